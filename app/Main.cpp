@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("zandeck");
+    return 0;
+}

@@ -1,0 +1,35 @@
+# Every library and test binary picks up its sources by glob, so adding a file never
+# means editing a CMakeLists.txt (CONFIGURE_DEPENDS re-globs on each build).
+function(zd_sources out)
+  set(result)
+  foreach(dir IN LISTS ARGN)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(APPEND result ${found})
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# One test binary per folder under tests/ that holds .cpp files, named after its path
+# (tests/game/runner -> test_game_runner), so one module's tests build and run alone.
+function(zd_test_binaries root)
+  file(GLOB_RECURSE all CONFIGURE_DEPENDS ${root}/*.cpp)
+  set(dirs)
+  foreach(f IN LISTS all)
+    get_filename_component(d ${f} DIRECTORY)
+    list(APPEND dirs ${d})
+  endforeach()
+  list(REMOVE_DUPLICATES dirs)
+  foreach(d IN LISTS dirs)
+    file(RELATIVE_PATH rel ${root} ${d})
+    if(rel STREQUAL "" OR rel MATCHES "^(fixtures|data|support)(/|$)")
+      continue()
+    endif()
+    string(REPLACE "/" "_" name "test_${rel}")
+    file(GLOB srcs CONFIGURE_DEPENDS ${d}/*.cpp)
+    add_executable(${name} ${srcs})
+    target_link_libraries(${name} PRIVATE zd_test_support GTest::gtest GTest::gmock)
+    target_compile_definitions(${name} PRIVATE ZD_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
+  endforeach()
+endfunction()

@@ -1,0 +1,103 @@
+#pragma once
+// Behaviour attached to a scene object. Hooks are called by the World in a fixed order each
+// frame (see engine/README.md); within a hook, components run by Order() and then by when
+// they were made. Derive game components from Behaviour<T> so that cloning copies them.
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Instance.h"
+#include "engine/core/Message.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TimeKind.h"
+
+namespace eng {
+
+class Collider;
+struct Contact;
+class World;
+
+class Component : public Instance {
+public:
+    Component() = default;
+    Component(const Component& other);
+    Component& operator=(const Component&) = delete;
+    ~Component() override;
+
+    SceneObject& Object() const { return *object_; }
+    World& GetWorld() const { return object_->GetWorld(); }
+
+    bool IsEnabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled and its object shown: the per-frame hooks run only then.
+    bool IsActive() const { return enabled_ && object_ && object_->IsShown(); }
+
+    template <class T>
+    T* GetComponent() const {
+        return object_->GetComponent<T>();
+    }
+
+    // Per-class place in every phase: lower runs first. Read once, when the component is made.
+    virtual int Order() const { return 0; }
+
+    // --- Timed calls, by name. Game-time calls follow the time scale (a pause holds them);
+    // real-time calls do not. They keep running while the object is hidden and end with the
+    // component. Scheduling a name again adds a second call; cancel first to replace.
+    void CallAfter(std::string_view name, float delay, std::function<void()> fn, TimeKind kind = TimeKind::game);
+    void CallRepeating(std::string_view name, float delay, float interval, std::function<void()> fn,
+                       TimeKind kind = TimeKind::game);
+    void CancelCall(std::string_view name);
+    void CancelAllCalls();
+    bool IsCallPending(std::string_view name) const;
+
+    // --- Routines across frames. They run at once up to their first wait, and stop when the
+    // object is hidden or the component destroyed.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+    bool IsRoutineRunning(RoutineId id) const;
+
+    // --- Hooks
+    virtual void OnCreate() {}
+    virtual void OnShow() {}
+    virtual void OnHide() {}
+    virtual void OnStart() {}
+    virtual void OnFrame() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnLateFrame() {}
+    virtual void OnContactBegin(const Contact&) {}
+    virtual void OnContactEnd(const Contact&) {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnDestroy() {}
+    // Named message (SceneObject::SendMessage); return true when handled.
+    virtual bool OnMessage(std::string_view, const MessageValue&) { return false; }
+
+    // Copies this component onto another object (Behaviour<T> implements it).
+    virtual std::unique_ptr<Component> CloneComponent() const = 0;
+
+private:
+    friend class SceneObject;
+    friend class World;
+    SceneObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool created_ = false;
+    bool started_ = false;
+    bool shownNotified_ = false;  // OnShow was the last of OnShow/OnHide delivered
+    bool destroyPending_ = false;
+    bool queuedForStart_ = false;
+    int order_ = 0;
+    uint64_t sequence_ = 0;
+};
+
+// Base for concrete components: supplies cloning through the copy constructor.
+template <class Derived, class Base = Component>
+class Behaviour : public Base {
+public:
+    std::unique_ptr<Component> CloneComponent() const override {
+        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace eng

@@ -1,0 +1,35 @@
+#pragma once
+// One-line diagnostics. Recoverable outside errors are logged with a module prefix
+// ("SAVE: ...", "HTTP: ...") and the caller falls back; programmer errors use ZD_ASSERT.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+enum class LogLevel { debug, info, warning, error };
+
+class Log {
+public:
+    static void Debug(std::string_view line) { Write(LogLevel::debug, line); }
+    static void Info(std::string_view line) { Write(LogLevel::info, line); }
+    static void Warning(std::string_view line) { Write(LogLevel::warning, line); }
+    static void Error(std::string_view line) { Write(LogLevel::error, line); }
+    static void Write(LogLevel level, std::string_view line);
+
+    // Lines below this level are dropped (default: info; debug lines only in development builds).
+    static void SetLevel(LogLevel level);
+    // Replaces the sink (standard error by default); pass nullptr to restore it. Tests capture lines here.
+    using Sink = std::function<void(LogLevel, std::string_view)>;
+    static void SetSink(Sink sink);
+};
+
+[[noreturn]] void AssertFailed(const char* expr, const char* file, int line, std::string_view message);
+
+}  // namespace eng
+
+#define ZD_ASSERT(cond, message)                                                \
+    do {                                                                        \
+        if (!(cond)) ::eng::AssertFailed(#cond, __FILE__, __LINE__, (message)); \
+    } while (0)

@@ -1,0 +1,206 @@
+#include "engine/core/SceneObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/World.h"
+
+namespace eng {
+
+namespace {
+uint64_t gTransformVersion = 1;
+}
+
+SceneObject::SceneObject(World& world, std::string n) : name(std::move(n)), world_(&world) {}
+
+SceneObject::~SceneObject() = default;
+
+// --- Hierarchy
+
+void SceneObject::DetachFromParent() {
+    if (parent_) {
+        auto& sib = parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+        parent_ = nullptr;
+    } else {
+        world_->RemoveRoot(this);
+    }
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
+    if (parent == parent_) return;
+    ZD_ASSERT(parent != this && !(parent && parent->IsDescendantOf(this)), "SetParent would make a cycle");
+    Vec3 pos{}, scale{};
+    Quat rot{};
+    if (keepWorldPlacement) {
+        pos = Position();
+        rot = Rotation();
+        scale = WorldScale();
+    }
+    DetachFromParent();
+    parent_ = parent;
+    if (parent)
+        parent->children_.push_back(this);
+    else
+        world_->roots_.push_back(this);
+    if (keepWorldPlacement) {
+        Quat parentRot = parent ? parent->Rotation() : Quat(1, 0, 0, 0);
+        Vec3 parentScale = parent ? parent->WorldScale() : Vec3(1);
+        localPosition_ = parent ? parent->InverseTransformPoint(pos) : pos;
+        localRotation_ = glm::normalize(glm::inverse(parentRot) * rot);
+        localScale_ = Vec3(parentScale.x != 0 ? scale.x / parentScale.x : scale.x,
+                           parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
+                           parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
+    }
+    MarkTransformDirty();
+    std::vector<SceneObject*> changed;
+    RefreshShownInHierarchy(parent ? parent->IsShown() : true, changed);
+    world_->NotifyShownChanged(changed);
+}
+
+int SceneObject::SiblingIndex() const {
+    const auto& list = parent_ ? parent_->children_ : world_->roots_;
+    auto it = std::find(list.begin(), list.end(), this);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+    auto& list = parent_ ? parent_->children_ : world_->roots_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    index = std::clamp(index, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + index, this);
+}
+
+SceneObject* SceneObject::FindChild(std::string_view path) const {
+    const SceneObject* at = this;
+    while (!path.empty() && at) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const SceneObject* next = nullptr;
+        for (auto* c : at->children_)
+            if (c->name == part) {
+                next = c;
+                break;
+            }
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return const_cast<SceneObject*>(at == this ? nullptr : at);
+}
+
+SceneObject* SceneObject::FindDescendant(std::string_view n) const {
+    for (auto* c : children_) {
+        if (c->name == n) return c;
+        if (auto* found = c->FindDescendant(n)) return found;
+    }
+    return nullptr;
+}
+
+bool SceneObject::IsDescendantOf(const SceneObject* ancestor) const {
+    for (const SceneObject* p = parent_; p; p = p->parent_)
+        if (p == ancestor) return true;
+    return false;
+}
+
+SceneObject* SceneObject::Root() {
+    SceneObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return o;
+}
+
+// --- Shown state
+
+void SceneObject::SetShown(bool shown) {
+    if (shownSelf_ == shown) return;
+    shownSelf_ = shown;
+    std::vector<SceneObject*> changed;
+    RefreshShownInHierarchy(parent_ ? parent_->IsShown() : true, changed);
+    world_->NotifyShownChanged(changed);
+}
+
+void SceneObject::RefreshShownInHierarchy(bool parentShown, std::vector<SceneObject*>& changed) {
+    bool now = parentShown && shownSelf_;
+    if (now != shownInHierarchy_) {
+        shownInHierarchy_ = now;
+        changed.push_back(this);
+    }
+    for (auto* c : children_) c->RefreshShownInHierarchy(now, changed);
+}
+
+// --- Transform
+
+void SceneObject::MarkTransformDirty() {
+    worldDirty_ = true;
+    transformVersion_ = ++gTransformVersion;
+    for (auto* c : children_) c->MarkTransformDirty();
+}
+
+void SceneObject::SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    MarkTransformDirty();
+}
+void SceneObject::SetLocalRotation(Quat q) {
+    localRotation_ = glm::normalize(q);
+    MarkTransformDirty();
+}
+void SceneObject::SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    MarkTransformDirty();
+}
+
+const Mat4& SceneObject::LocalToWorld() const {
+    if (worldDirty_) {
+        Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                     glm::scale(Mat4(1.0f), localScale_);
+        localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
+        worldDirty_ = false;
+    }
+    return localToWorld_;
+}
+
+Mat4 SceneObject::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+
+Vec3 SceneObject::Position() const { return Vec3(LocalToWorld()[3]); }
+
+void SceneObject::SetPosition(Vec3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+
+Quat SceneObject::Rotation() const {
+    return parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
+}
+
+void SceneObject::SetRotation(Quat q) {
+    SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * q : q);
+}
+
+Vec3 SceneObject::WorldScale() const { return parent_ ? parent_->WorldScale() * localScale_ : localScale_; }
+
+Vec3 SceneObject::TransformPoint(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 1.0f)); }
+Vec3 SceneObject::InverseTransformPoint(Vec3 world) const { return Vec3(WorldToLocal() * Vec4(world, 1.0f)); }
+Vec3 SceneObject::TransformDirection(Vec3 local) const { return Rotation() * local; }
+Vec3 SceneObject::InverseTransformDirection(Vec3 world) const { return glm::inverse(Rotation()) * world; }
+
+// --- Components
+
+Component* SceneObject::Attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->object_ = this;
+    components_.push_back(std::move(c));
+    world_->RegisterComponent(raw);
+    return raw;
+}
+
+bool SceneObject::SendMessage(std::string_view message, const MessageValue& value) {
+    bool handled = false;
+    // Index: a receiver may add components.
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (!components_[i]->destroyPending_) handled |= components_[i]->OnMessage(message, value);
+    return handled;
+}
+
+bool SceneObject::BroadcastMessage(std::string_view message, const MessageValue& value) {
+    bool handled = SendMessage(message, value);
+    for (size_t i = 0; i < children_.size(); ++i) handled |= children_[i]->BroadcastMessage(message, value);
+    return handled;
+}
+
+}  // namespace eng
