@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/StandardSystems.h"
 #include "engine/core/Time.h"
 
 namespace eng {
@@ -39,10 +40,12 @@ World::World() : scheduler_(std::make_unique<Scheduler>()), routines_(std::make_
     previous_ = gCurrent;
     gCurrent = this;
     Time::Internal() = {};
+    InstallStandardSystems(*this, ownedSystems_);
 }
 
 World::~World() {
     routines_.reset();
+    systems_.clear();
     scheduler_->Clear();
     // Tear down without hooks: nothing may run against a world that is going away.
     live_.clear();

@@ -138,6 +138,7 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<SceneObject*> builtObjects_;
     std::vector<System*> systems_;
+    std::vector<std::unique_ptr<System>> ownedSystems_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<RoutineRunner> routines_;
     std::function<void(World&)> sceneToLoad_;
