@@ -1,6 +1,38 @@
 #include <cstdio>
+#include <cstring>
+#include <span>
+#include <string_view>
 
-int main() {
-    std::puts("zandeck");
-    return 0;
+#include "app/Commands.h"
+
+namespace {
+
+void PrintUsage() {
+    std::puts(
+        "usage:\n"
+        "  zandeck                                   play in a window\n"
+        "  zandeck --headless --frames N --seed S    run the main scene N frames without a window\n"
+        "  zandeck sim [--seed N] [--script FILE|-] [--autopilot] [--seconds S] [--json] [--data-dir DIR]\n"
+        "  zandeck level replace PIECE_FILE          swap placeholders of a track piece for final models\n"
+        "common options: --data-dir DIR (where saves go), --help");
+}
+
+bool HasFlag(std::span<char*> args, std::string_view flag) {
+    for (char* a : args)
+        if (flag == a) return true;
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::span<char*> args(argv + 1, static_cast<size_t>(argc > 0 ? argc - 1 : 0));
+    if (HasFlag(args, "--help") || HasFlag(args, "-h")) {
+        PrintUsage();
+        return 0;
+    }
+    if (!args.empty() && std::string_view(args[0]) == "sim") return app::RunSim(args.subspan(1));
+    if (!args.empty() && std::string_view(args[0]) == "level") return app::RunLevel(args.subspan(1));
+    if (HasFlag(args, "--headless")) return app::RunHeadless(args);
+    return app::RunDesktop(args);
 }
