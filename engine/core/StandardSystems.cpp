@@ -1,6 +1,8 @@
 #include "engine/core/StandardSystems.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng {
 
@@ -14,8 +16,8 @@ void Install(World& world, std::vector<std::unique_ptr<System>>& owned) {
 
 void InstallStandardSystems(World& world, std::vector<std::unique_ptr<System>>& owned) {
     // One line per engine module, in this order: physics, interface, HTTP, animation, audio.
-    (void)world;
-    (void)owned;
+    Install<UiSystem>(world, owned);
+    Install<AudioSystem>(world, owned);
 }
 
 }  // namespace eng
