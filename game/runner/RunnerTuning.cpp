@@ -1,0 +1,22 @@
+#include "game/runner/RunnerTuning.h"
+
+#include "game/runner/HeroController.h"
+
+namespace zd {
+
+void ApplyRunnerTuning(HeroController& hero) {
+    hero.speedMoveLeftRight = tuning::kSpeedMoveLeftRight;
+    hero.speedMoveBack = tuning::kSpeedMoveBack;
+    hero.speedJumpNormal = tuning::kSpeedJumpNormal;
+    hero.speedJumpPower = tuning::kSpeedJumpPower;
+    hero.speedJumpJumper = tuning::kSpeedJumpJumper;
+    hero.speedJumpRocket = tuning::kSpeedJumpRocket;
+    hero.speedJumpCable = tuning::kSpeedJumpCable;
+    hero.speedJumpBonus = tuning::kSpeedJumpBonus;
+    hero.speedBalloonFly = tuning::kSpeedBalloonFly;
+}
+
+void ApplyRunnerGravity() {
+}
+
+}  // namespace zd
