@@ -1,6 +1,6 @@
 #pragma once
 // Advances every shown, enabled ClipPlayer and StateMachine in the frame update (after
-// routines, before OnLateFrame), in the order they were first shown. Players and machines
+// routines, before OnLateFrame), in the order they joined. Players and machines
 // join when shown and are dropped once hidden, disabled or destroyed.
 
 #include <unordered_set>
@@ -30,6 +30,7 @@ public:
 private:
     struct Entry {
         Ref<Component> component;
+        int id = 0;
         ClipPlayer* player = nullptr;
         StateMachine* machine = nullptr;
     };

@@ -23,7 +23,6 @@ public:
     // Adds (or replaces) a clip under `name`, or under the clip's own name when empty. Its
     // state starts with the clip's wrap mode and speed 1.
     void AddClip(std::shared_ptr<const AnimationClip> clip, std::string name = "");
-    void RemoveClip(std::string_view name);
     // nullptr when absent. Pointers stay valid while clips are added.
     ClipState* State(std::string_view name);
     const ClipState* State(std::string_view name) const;
@@ -48,8 +47,11 @@ public:
     // Called by the AnimationSystem.
     void Advance(float gameDelta, float realDelta);
 
+    ClipPlayer() = default;
+    // A copy has the same clips and settings, with nothing playing.
+    ClipPlayer(const ClipPlayer& other);
+
     void OnShow() override;
-    void OnCreate() override;
 
 private:
     std::deque<ClipState> states_;

@@ -3,6 +3,7 @@
 // over shared clip data. Advance moves the time, sends the events it crossed and poses the
 // model; it is shared by ClipPlayer and StateMachine.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,12 @@ namespace eng {
 class SceneObject;
 
 struct ClipState {
+    ClipState() = default;
+    ClipState(const ClipState&) = default;
+    ClipState& operator=(const ClipState&) = default;
+    // The same clip and settings, not playing, at time 0 (no resolved targets).
+    static ClipState FreshCopy(const ClipState& other);
+
     std::string name;
     std::shared_ptr<const AnimationClip> clip;
     float speed = 1;
@@ -44,15 +51,19 @@ struct ClipState {
     void Sample(SceneObject& owner);
 
     static constexpr int kMaxWrapsPerAdvance = 16;
+    static constexpr float kFoldCycles = 4096;
 
     // --- bookkeeping
     bool ended = false;
+    uint32_t playId = 0;                     // changes on every restart or stop, so an advance in progress
+                                             // notices that an event restarted or stopped the clip
     bool eventsFromStart = true;             // events exactly at the current time go out on the next advance
     std::vector<Ref<SceneObject>> bindings;  // resolved track targets, by track index
 
 private:
     SceneObject* Target(size_t track, SceneObject& owner);
-    void SendEvents(float from, float to, SceneObject& owner);
+    // false when an event restarted or stopped this state (or hid the owner): stop there.
+    bool SendEvents(const AnimationClip& clip, float from, float to, bool includeFrom, SceneObject& owner);
 };
 
 }  // namespace eng

@@ -45,6 +45,11 @@ public:
     // Called by the AnimationSystem.
     void Advance(float gameDelta, float realDelta);
 
+    StateMachine() = default;
+    // A copy has the same graph and settings; it enters its entry state when shown, with no
+    // trigger set.
+    StateMachine(const StateMachine& other);
+
     void OnShow() override;
 
 private:

@@ -1,5 +1,6 @@
 #include "engine/core/StandardSystems.h"
 
+#include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiSystem.h"
@@ -17,6 +18,7 @@ void Install(World& world, std::vector<std::unique_ptr<System>>& owned) {
 void InstallStandardSystems(World& world, std::vector<std::unique_ptr<System>>& owned) {
     // One line per engine module, in this order: physics, interface, HTTP, animation, audio.
     Install<UiSystem>(world, owned);
+    Install<AnimationSystem>(world, owned);
     Install<AudioSystem>(world, owned);
 }
 

@@ -22,6 +22,9 @@ public:
     bool castShadow = true;
     std::string mesh;
 
+    MeshShape() = default;
+    // A copy shares the material, even one this shape made its own; it copies on first change.
+    MeshShape(const MeshShape& other);
     ~MeshShape() override;
     // Gives this shape its own copy of its material (made once), so that changing it leaves
     // the other shapes alone; animated colours use it.
