@@ -1,0 +1,74 @@
+#pragma once
+// The collision layer of one World: steps the bodies, keeps the broad phase of every awake
+// collider and delivers contact and trigger events after each step.
+//
+// Each step (after the components' OnPhysicsStep): colliders are brought up to date with
+// their objects; every awake, non-kinematic body takes gravity and its pending force into its
+// velocity and moves in x and y; contacts and trigger entries are found; then solid colliders
+// push the body out along x or y. Events are queued and delivered, in a fixed order, by
+// DeliverPhysicsEvents: first the contacts that ended, then those that began, then trigger
+// entries, each first to the body's side and then to the other collider's object.
+//
+// The broad phase exploits how a track is built: colliders are kept in groups that move
+// rigidly (a track piece, a moving obstacle), each with cells along its own z axis, so a step
+// costs a check per group plus the few colliders near a body. Groups are found on their own:
+// a collider starts in the group of its topmost ancestor and moves to the group of whatever
+// keeps moving inside it.
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Layers.h"
+#include "engine/core/System.h"
+#include "engine/physics/RayHit.h"
+
+namespace eng {
+
+class Body;
+class Collider;
+class World;
+
+class PhysicsWorld : public System {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The current world's, or nullptr when there is no world.
+    static PhysicsWorld* Current();
+
+    void PhysicsStep(float step) override;
+    void DeliverPhysicsEvents() override;
+    void FrameEnd() override;
+
+    // The same as the Physics queries, on this world.
+    bool Raycast(Vec3 origin, Vec3 direction, RayHit& hit, float maxDistance, LayerMask mask, bool hitTriggers);
+    int OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& out, LayerMask mask, bool includeTriggers);
+
+    void SetGravity(Vec3 g) { gravity_ = g; }
+    Vec3 Gravity() const { return gravity_; }
+
+    // Skin added around a body's colliders when looking for contacts, so resting contact holds.
+    static constexpr float kContactSkin = 0.02f;
+
+    // Awake colliders and bodies (for tests and diagnostics).
+    int ColliderCount() const;
+    int BodyCount() const;
+    int GroupCount() const;
+
+    // Called by Collider and Body as they wake and sleep.
+    void AddCollider(Collider& c);
+    void RemoveCollider(Collider& c);
+    void RefreshCollider(Collider& c);
+    void AddBody(Body& b);
+    void RemoveBody(Body& b);
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+    Vec3 gravity_{0.0f, -9.81f, 0.0f};
+};
+
+}  // namespace eng
