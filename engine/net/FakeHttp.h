@@ -29,6 +29,9 @@ class FakeHttp : public HttpBackend {
 public:
     // Makes a fake, installs it with Http::Use and returns it (Http owns it).
     static FakeHttp& Install();
+    FakeHttp() = default;
+    // Requests still waiting end as aborted.
+    ~FakeHttp() override;
 
     // Answers requests to exactly this url (query included).
     void Answer(std::string url, FakeAnswer answer);

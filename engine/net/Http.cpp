@@ -1,0 +1,60 @@
+#include "engine/net/Http.h"
+
+#include <curl/curl.h>
+
+#include <utility>
+
+#include "engine/net/CurlHttp.h"
+
+namespace eng {
+
+namespace {
+std::unique_ptr<HttpBackend>& Slot() {
+    static std::unique_ptr<HttpBackend> backend;
+    return backend;
+}
+
+std::shared_ptr<HttpRequest> Send(std::string method, std::string url, HttpForm form) {
+    auto r = std::make_shared<HttpRequest>();
+    r->method = std::move(method);
+    r->url = std::move(url);
+    r->form = std::move(form);
+    Http::Backend().Start(r);
+    return r;
+}
+}  // namespace
+
+void Http::FrameStart(float) {
+    Poll();
+}
+
+std::shared_ptr<HttpRequest> Http::Get(std::string url) {
+    return Send("GET", std::move(url), {});
+}
+
+std::shared_ptr<HttpRequest> Http::PostForm(std::string url, HttpForm fields) {
+    return Send("POST", std::move(url), std::move(fields));
+}
+
+void Http::Use(std::unique_ptr<HttpBackend> backend) {
+    Slot() = std::move(backend);
+}
+
+HttpBackend& Http::Backend() {
+    auto& b = Slot();
+    if (!b) b = std::make_unique<CurlHttp>();
+    return *b;
+}
+
+void Http::Poll() {
+    if (Slot()) Slot()->Poll();
+}
+
+std::string Http::Escape(std::string_view value) {
+    char* e = curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size()));
+    std::string out = e ? e : "";
+    curl_free(e);
+    return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,296 @@
+#include "engine/prefs/SqlitePreferenceStore.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+
+namespace {
+
+enum StoredType { kInt = 0, kFloat = 1, kString = 2 };
+
+constexpr const char* kTable = "preferences";
+
+// Finalizes a statement on every path out of a function.
+struct Statement {
+    sqlite3_stmt* s = nullptr;
+    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &s, nullptr); }
+    ~Statement() { sqlite3_finalize(s); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    explicit operator bool() const { return s != nullptr; }
+};
+
+enum class OpenOutcome { ok, broken, unusable };
+
+struct Attempt {
+    OpenOutcome outcome = OpenOutcome::ok;
+    sqlite3* db = nullptr;
+    CachedPreferenceStore::Values values;
+    std::string why;
+    int skipped = 0;
+};
+
+std::string ErrorText(sqlite3* db) {
+    return db ? sqlite3_errmsg(db) : "out of memory";
+}
+
+bool Exec(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// A single-row pragma's text answer, or nullopt-like empty with ok=false on failure.
+bool PragmaText(sqlite3* db, const char* sql, std::string& out) {
+    Statement st(db, sql);
+    if (!st) return false;
+    int rc = sqlite3_step(st.s);
+    if (rc == SQLITE_ROW) {
+        auto* t = sqlite3_column_text(st.s, 0);
+        out = t ? reinterpret_cast<const char*>(t) : "";
+        return true;
+    }
+    return rc == SQLITE_DONE;
+}
+
+// Our table, with exactly the columns we write. False with `why` when it is another thing.
+bool CheckSchema(sqlite3* db, bool& haveTable, std::string& why) {
+    Statement tables(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
+    if (!tables) return why = ErrorText(db), false;
+    int others = 0;
+    haveTable = false;
+    int rc;
+    while ((rc = sqlite3_step(tables.s)) == SQLITE_ROW) {
+        auto* n = reinterpret_cast<const char*>(sqlite3_column_text(tables.s, 0));
+        if (n && std::string_view(n) == kTable)
+            haveTable = true;
+        else
+            ++others;
+    }
+    if (rc != SQLITE_DONE) return why = ErrorText(db), false;
+    if (!haveTable) {
+        if (others > 0) return why = "it holds other tables than the preference table", false;
+        return true;
+    }
+    Statement cols(db, "SELECT name FROM pragma_table_info('preferences')");
+    if (!cols) return why = ErrorText(db), false;
+    std::string names;
+    while ((rc = sqlite3_step(cols.s)) == SQLITE_ROW) {
+        auto* n = reinterpret_cast<const char*>(sqlite3_column_text(cols.s, 0));
+        names += n ? n : "?";
+        names += ',';
+    }
+    if (rc != SQLITE_DONE) return why = ErrorText(db), false;
+    if (names != "key,type,value,") return why = "its preference table has the columns " + names, false;
+    return true;
+}
+
+// One stored row as a value; false for a row of a form this store never writes.
+bool ReadValue(sqlite3_stmt* s, CachedPreferenceStore::Value& out) {
+    int type = sqlite3_column_int(s, 1);
+    int column = sqlite3_column_type(s, 2);
+    switch (type) {
+        case kInt: {
+            if (column != SQLITE_INTEGER) return false;
+            sqlite3_int64 v = sqlite3_column_int64(s, 2);
+            if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+            out = static_cast<int>(v);
+            return true;
+        }
+        case kFloat:
+            // SQLite keeps a NaN as NULL.
+            if (column == SQLITE_NULL) {
+                out = std::numeric_limits<float>::quiet_NaN();
+                return true;
+            }
+            if (column != SQLITE_FLOAT && column != SQLITE_INTEGER) return false;
+            out = static_cast<float>(sqlite3_column_double(s, 2));
+            return true;
+        case kString: {
+            if (column != SQLITE_TEXT && column != SQLITE_BLOB) return false;
+            const void* p = column == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(s, 2))
+                                                  : sqlite3_column_blob(s, 2);
+            int n = sqlite3_column_bytes(s, 2);
+            out = std::string(static_cast<const char*>(p ? p : ""), static_cast<size_t>(n));
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+Attempt TryOpen(const std::filesystem::path& file) {
+    Attempt a;
+    int rc = sqlite3_open_v2(file.c_str(), &a.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        a.why = ErrorText(a.db);
+        a.outcome = (rc & 0xff) == SQLITE_CANTOPEN || (rc & 0xff) == SQLITE_NOMEM ? OpenOutcome::unusable
+                                                                                  : OpenOutcome::broken;
+        return a;
+    }
+    sqlite3_busy_timeout(a.db, 2000);
+    auto broken = [&](std::string why) {
+        a.outcome = OpenOutcome::broken;
+        a.why = std::move(why);
+        return std::move(a);
+    };
+    std::string answer;
+    // The first read of the file: a file that is no database fails here.
+    if (!PragmaText(a.db, "PRAGMA journal_mode = WAL", answer)) return broken(ErrorText(a.db));
+    if (!Exec(a.db, "PRAGMA synchronous = FULL")) return broken(ErrorText(a.db));
+    if (!PragmaText(a.db, "PRAGMA quick_check", answer)) return broken(ErrorText(a.db));
+    if (answer != "ok") return broken("damaged: " + answer);
+    bool haveTable = false;
+    std::string why;
+    if (!CheckSchema(a.db, haveTable, why)) return broken(why);
+    if (!haveTable &&
+        !Exec(a.db,
+              "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)")) {
+        a.outcome = OpenOutcome::unusable;
+        a.why = ErrorText(a.db);
+        return a;
+    }
+    Statement rows(a.db, "SELECT key, type, value FROM preferences");
+    if (!rows) return broken(ErrorText(a.db));
+    while ((rc = sqlite3_step(rows.s)) == SQLITE_ROW) {
+        CachedPreferenceStore::Value v;
+        bool keyOk = sqlite3_column_type(rows.s, 0) == SQLITE_TEXT;
+        auto* k = keyOk ? reinterpret_cast<const char*>(sqlite3_column_text(rows.s, 0)) : nullptr;
+        int kn = sqlite3_column_bytes(rows.s, 0);
+        if (!k || !ReadValue(rows.s, v)) {
+            ++a.skipped;
+            continue;
+        }
+        a.values.insert_or_assign(std::string(k, static_cast<size_t>(kn)), std::move(v));
+    }
+    if (rc != SQLITE_DONE) return broken(ErrorText(a.db));
+    return a;
+}
+
+void Close(sqlite3*& db) {
+    if (db) sqlite3_close_v2(db);
+    db = nullptr;
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& p, const std::string& suffix) {
+    std::filesystem::path r = p;
+    r += suffix;
+    return r;
+}
+
+// Moves the damaged file (with its journal files) to the first free "<file>.broken-<n>".
+std::filesystem::path SetAside(const std::filesystem::path& file, std::string& why) {
+    std::error_code ec;
+    for (int n = 1; n < 10000; ++n) {
+        auto target = WithSuffix(file, ".broken-" + std::to_string(n));
+        if (std::filesystem::exists(target, ec) || std::filesystem::exists(WithSuffix(target, "-wal"), ec))
+            continue;
+        std::filesystem::rename(file, target, ec);
+        if (ec) {
+            why = ec.message();
+            return {};
+        }
+        for (const char* side : {"-wal", "-journal"}) {
+            auto from = WithSuffix(file, side);
+            if (std::filesystem::exists(from, ec))
+                std::filesystem::rename(from, WithSuffix(target, side), ec);
+        }
+        std::filesystem::remove(WithSuffix(file, "-shm"), ec);
+        return target;
+    }
+    why = "no free name to keep it under";
+    return {};
+}
+
+bool Bind(sqlite3_stmt* s, std::string_view key) {
+    return sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+}
+
+bool BindValue(sqlite3_stmt* s, const CachedPreferenceStore::Value& v) {
+    if (auto* i = std::get_if<int>(&v))
+        return sqlite3_bind_int(s, 2, kInt) == SQLITE_OK && sqlite3_bind_int(s, 3, *i) == SQLITE_OK;
+    if (auto* f = std::get_if<float>(&v))
+        return sqlite3_bind_int(s, 2, kFloat) == SQLITE_OK && sqlite3_bind_double(s, 3, *f) == SQLITE_OK;
+    const auto& str = std::get<std::string>(v);
+    return sqlite3_bind_int(s, 2, kString) == SQLITE_OK &&
+           sqlite3_bind_text(s, 3, str.data(), static_cast<int>(str.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+}
+
+bool RunBound(sqlite3_stmt* s) {
+    int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    return rc == SQLITE_DONE;
+}
+
+}  // namespace
+
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, sqlite3* db)
+    : file_(std::move(file)), db_(db) {
+}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    Close(db_);
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    Attempt a = TryOpen(file);
+    std::filesystem::path aside;
+    if (a.outcome == OpenOutcome::broken) {
+        Close(a.db);
+        std::string why;
+        aside = SetAside(file, why);
+        if (aside.empty()) {
+            Log::Error("SAVE: " + file.string() + " cannot be read as a store (" + a.why +
+                       ") and cannot be moved aside (" + why + "); not saving this session");
+            return nullptr;
+        }
+        Log::Error("SAVE: " + file.string() + " cannot be read as a store (" + a.why + "); kept it as " +
+                   aside.string() + " and started with empty progress");
+        a = TryOpen(file);
+    }
+    if (a.outcome != OpenOutcome::ok) {
+        Log::Error("SAVE: cannot open a store at " + file.string() + ": " + a.why);
+        Close(a.db);
+        return nullptr;
+    }
+    if (a.skipped > 0)
+        Log::Warning("SAVE: " + file.string() + ": ignored " + std::to_string(a.skipped) +
+                     " stored values of a form this game does not write");
+    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(file, a.db));
+    store->setAside_ = aside;
+    store->Load(std::move(a.values));
+    return store;
+}
+
+bool SqlitePreferenceStore::Commit(const Changes& changes) {
+    auto fail = [&](const char* what) {
+        Log::Error(std::string("SAVE: could not ") + what + " " + file_.string() + ": " + ErrorText(db_));
+        Exec(db_, "ROLLBACK");
+        return false;
+    };
+    if (!Exec(db_, "BEGIN IMMEDIATE")) return fail("start writing");
+    if (changes.clearAll && !Exec(db_, "DELETE FROM preferences")) return fail("clear");
+    Statement put(db_, "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)");
+    Statement del(db_, "DELETE FROM preferences WHERE key = ?1");
+    if (!put || !del) return fail("prepare writing");
+    for (const auto& key : changes.dirty) {
+        auto live = changes.values.find(key);
+        bool ok = live == changes.values.end()
+                      ? Bind(del.s, key) && RunBound(del.s)
+                      : Bind(put.s, key) && BindValue(put.s, live->second) && RunBound(put.s);
+        if (!ok) return fail("write to");
+    }
+    if (!Exec(db_, "COMMIT")) return fail("commit to");
+    return true;
+}
+
+}  // namespace eng
