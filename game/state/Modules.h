@@ -16,6 +16,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
+#include "engine/device/LocalDateTime.h"
 #include "game/state/GameSettings.h"
 
 namespace eng {
@@ -153,6 +154,8 @@ struct Modules : eng::Behaviour<Modules> {
     static void SaveBonusWinFirst();
     // The current local moment under firstSave + "Year", "Month", ... "Second".
     static void SaveNewDateTime(std::string_view firstSave);
+    // The moment saved under firstSave; each missing part is taken from the current moment.
+    static eng::LocalDateTime LoadOldDateTime(std::string_view firstSave);
 
     // --- Item panels and messages
     static void SetPanelShowItem(TypeItems codeItem, SpritePtr icon);
@@ -165,7 +168,10 @@ struct Modules : eng::Behaviour<Modules> {
     // --- Scene and sound helpers
     // The duration range of a power-up in seconds, after its upgrades.
     static eng::Vec2 GetTimeItemUse(TypeItems codeItem);
+    // Physics steps in that many seconds, rounded up.
     static int SecondsToTimePerFrame(int seconds);
+    static int SecondsToTimePerFrame(int seconds, float stepLength);
+    // Digits only, no validation, 32-bit wrap-around; a leading "-" negates.
     static int IntParseFast(std::string_view value);
     static eng::SceneObject* GetChildGameObject(eng::SceneObject* obj, std::string_view name);
     static eng::SceneObject* SetModelUseItem(eng::SceneObject* tran, std::string_view codeBody,
