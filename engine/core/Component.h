@@ -33,6 +33,8 @@ public:
     void SetEnabled(bool enabled);
     // Enabled and its object shown: the per-frame hooks run only then.
     bool IsActive() const { return enabled_ && object_ && object_->IsShown(); }
+    // World::Destroy was called on it or its object: no more hooks, gone at the end of the frame.
+    bool IsDestroyPending() const { return destroyPending_; }
 
     template <class T>
     T* GetComponent() const {

@@ -37,6 +37,8 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
         rot = Rotation();
         scale = WorldScale();
     }
+    if (watched_)  // the old parents lose a watched descendant
+        for (SceneObject* p = parent_; p; p = p->parent_) p->innerVersion_ = ++gTransformVersion;
     DetachFromParent();
     parent_ = parent;
     if (parent)
@@ -52,6 +54,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
                            parentScale.y != 0 ? scale.y / parentScale.y : scale.y,
                            parentScale.z != 0 ? scale.z / parentScale.z : scale.z);
     }
+    StampPlacement();
     MarkTransformDirty();
     std::vector<SceneObject*> changed;
     RefreshShownInHierarchy(parent ? parent->IsShown() : true, changed);
@@ -135,16 +138,29 @@ void SceneObject::MarkTransformDirty() {
     for (auto* c : children_) c->MarkTransformDirty();
 }
 
+void SceneObject::StampPlacement() {
+    localVersion_ = ++gTransformVersion;
+    if (watched_)
+        for (SceneObject* p = parent_; p; p = p->parent_) p->innerVersion_ = localVersion_;
+}
+
+void SceneObject::WatchPlacement() {
+    for (SceneObject* o = this; o; o = o->parent_) o->watched_ = true;
+}
+
 void SceneObject::SetLocalPosition(Vec3 p) {
     localPosition_ = p;
+    StampPlacement();
     MarkTransformDirty();
 }
 void SceneObject::SetLocalRotation(Quat q) {
     localRotation_ = glm::normalize(q);
+    StampPlacement();
     MarkTransformDirty();
 }
 void SceneObject::SetLocalScale(Vec3 s) {
     localScale_ = s;
+    StampPlacement();
     MarkTransformDirty();
 }
 

@@ -83,6 +83,14 @@ public:
     Vec3 Up() const { return TransformDirection({0, 1, 0}); }
     // Changes whenever this object's world matrix may have changed (its own or a parent's move).
     uint64_t TransformVersion() const { return transformVersion_; }
+    // Changes when this object's own local placement or its parent is set (not when a parent moves).
+    uint64_t LocalVersion() const { return localVersion_; }
+    // Changes when a watched object below this one has its local placement or parent set, so a
+    // holder of a subtree that moves rigidly can skip it while this stays the same.
+    uint64_t InnerVersion() const { return innerVersion_; }
+    // Marks this object and its parents as watched (the physics layer marks the objects that
+    // carry colliders). It stays on; a watched object's move costs a walk up its parents.
+    void WatchPlacement();
 
     // --- Components
     template <class T, class... Args>
@@ -148,6 +156,7 @@ private:
 
     Component* Attach(std::unique_ptr<Component> c);
     void MarkTransformDirty();
+    void StampPlacement();
     void RefreshShownInHierarchy(bool parentShown, std::vector<SceneObject*>& changed);
     void DetachFromParent();
 
@@ -166,6 +175,9 @@ private:
     mutable Mat4 localToWorld_{1.0f};
     mutable bool worldDirty_ = true;
     uint64_t transformVersion_ = 1;
+    uint64_t localVersion_ = 1;
+    uint64_t innerVersion_ = 1;
+    bool watched_ = false;
 };
 
 }  // namespace eng
