@@ -1,0 +1,9 @@
+#include "game/track/BarrierInformation.h"
+
+namespace zd {
+
+void BarrierInformation::OnCreate() {
+    if (!parentBarrier) parentBarrier = &Object();
+}
+
+}  // namespace zd
