@@ -141,14 +141,19 @@ Attempt TryOpen(const std::filesystem::path& file) {
         return std::move(a);
     };
     std::string answer;
-    // The first read of the file: a file that is no database fails here.
-    if (!PragmaText(a.db, "PRAGMA journal_mode = WAL", answer)) return broken(ErrorText(a.db));
-    if (!Exec(a.db, "PRAGMA synchronous = FULL")) return broken(ErrorText(a.db));
+    // Nothing is written before the file is known to be ours: a foreign or damaged file is
+    // kept aside byte for byte. The first read fails on a file that is no database at all.
     if (!PragmaText(a.db, "PRAGMA quick_check", answer)) return broken(ErrorText(a.db));
     if (answer != "ok") return broken("damaged: " + answer);
     bool haveTable = false;
     std::string why;
     if (!CheckSchema(a.db, haveTable, why)) return broken(why);
+    // Write-ahead log with a sync on every commit: a commit is whole on disk or absent.
+    if (!PragmaText(a.db, "PRAGMA journal_mode = WAL", answer) || !Exec(a.db, "PRAGMA synchronous = FULL")) {
+        a.outcome = OpenOutcome::unusable;
+        a.why = ErrorText(a.db);
+        return a;
+    }
     if (!haveTable &&
         !Exec(a.db,
               "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)")) {
