@@ -11,8 +11,7 @@ namespace {
 uint64_t gTransformVersion = 1;
 }
 
-SceneObject::SceneObject(World& world, std::string n) : name(std::move(n)), world_(&world) {
-}
+SceneObject::SceneObject(World& world, std::string n) : name(std::move(n)), world_(&world) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -39,8 +38,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
         scale = WorldScale();
     }
     if (watched_)  // the old parents lose a watched descendant
-        for (SceneObject* p = parent_; p; p = p->parent_)
-            p->innerVersion_ = ++gTransformVersion;
+        for (SceneObject* p = parent_; p; p = p->parent_) p->innerVersion_ = ++gTransformVersion;
     DetachFromParent();
     parent_ = parent;
     if (parent)
@@ -109,8 +107,7 @@ bool SceneObject::IsDescendantOf(const SceneObject* ancestor) const {
 
 SceneObject* SceneObject::Root() {
     SceneObject* o = this;
-    while (o->parent_)
-        o = o->parent_;
+    while (o->parent_) o = o->parent_;
     return o;
 }
 
@@ -130,8 +127,7 @@ void SceneObject::RefreshShownInHierarchy(bool parentShown, std::vector<SceneObj
         shownInHierarchy_ = now;
         changed.push_back(this);
     }
-    for (auto* c : children_)
-        c->RefreshShownInHierarchy(now, changed);
+    for (auto* c : children_) c->RefreshShownInHierarchy(now, changed);
 }
 
 // --- Transform
@@ -139,20 +135,17 @@ void SceneObject::RefreshShownInHierarchy(bool parentShown, std::vector<SceneObj
 void SceneObject::MarkTransformDirty() {
     worldDirty_ = true;
     transformVersion_ = ++gTransformVersion;
-    for (auto* c : children_)
-        c->MarkTransformDirty();
+    for (auto* c : children_) c->MarkTransformDirty();
 }
 
 void SceneObject::StampPlacement() {
     localVersion_ = ++gTransformVersion;
     if (watched_)
-        for (SceneObject* p = parent_; p; p = p->parent_)
-            p->innerVersion_ = localVersion_;
+        for (SceneObject* p = parent_; p; p = p->parent_) p->innerVersion_ = localVersion_;
 }
 
 void SceneObject::WatchPlacement() {
-    for (SceneObject* o = this; o; o = o->parent_)
-        o->watched_ = true;
+    for (SceneObject* o = this; o; o = o->parent_) o->watched_ = true;
 }
 
 void SceneObject::SetLocalPosition(Vec3 p) {
@@ -181,17 +174,11 @@ const Mat4& SceneObject::LocalToWorld() const {
     return localToWorld_;
 }
 
-Mat4 SceneObject::WorldToLocal() const {
-    return glm::inverse(LocalToWorld());
-}
+Mat4 SceneObject::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
 
-Vec3 SceneObject::Position() const {
-    return Vec3(LocalToWorld()[3]);
-}
+Vec3 SceneObject::Position() const { return Vec3(LocalToWorld()[3]); }
 
-void SceneObject::SetPosition(Vec3 p) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
-}
+void SceneObject::SetPosition(Vec3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 Quat SceneObject::Rotation() const {
     return parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
@@ -201,22 +188,12 @@ void SceneObject::SetRotation(Quat q) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * q : q);
 }
 
-Vec3 SceneObject::WorldScale() const {
-    return parent_ ? parent_->WorldScale() * localScale_ : localScale_;
-}
+Vec3 SceneObject::WorldScale() const { return parent_ ? parent_->WorldScale() * localScale_ : localScale_; }
 
-Vec3 SceneObject::TransformPoint(Vec3 local) const {
-    return Vec3(LocalToWorld() * Vec4(local, 1.0f));
-}
-Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
-    return Vec3(WorldToLocal() * Vec4(world, 1.0f));
-}
-Vec3 SceneObject::TransformDirection(Vec3 local) const {
-    return Rotation() * local;
-}
-Vec3 SceneObject::InverseTransformDirection(Vec3 world) const {
-    return glm::inverse(Rotation()) * world;
-}
+Vec3 SceneObject::TransformPoint(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 1.0f)); }
+Vec3 SceneObject::InverseTransformPoint(Vec3 world) const { return Vec3(WorldToLocal() * Vec4(world, 1.0f)); }
+Vec3 SceneObject::TransformDirection(Vec3 local) const { return Rotation() * local; }
+Vec3 SceneObject::InverseTransformDirection(Vec3 world) const { return glm::inverse(Rotation()) * world; }
 
 // --- Components
 
@@ -228,9 +205,7 @@ Component* SceneObject::Attach(std::unique_ptr<Component> c) {
     return raw;
 }
 
-Component* SceneObject::AddComponentCopy(const Component& original) {
-    return Attach(original.CloneComponent());
-}
+Component* SceneObject::AddComponentCopy(const Component& original) { return Attach(original.CloneComponent()); }
 
 bool SceneObject::SendMessage(std::string_view message, const MessageValue& value) {
     bool handled = false;
@@ -242,8 +217,7 @@ bool SceneObject::SendMessage(std::string_view message, const MessageValue& valu
 
 bool SceneObject::BroadcastMessage(std::string_view message, const MessageValue& value) {
     bool handled = SendMessage(message, value);
-    for (size_t i = 0; i < children_.size(); ++i)
-        handled |= children_[i]->BroadcastMessage(message, value);
+    for (size_t i = 0; i < children_.size(); ++i) handled |= children_[i]->BroadcastMessage(message, value);
     return handled;
 }
 

@@ -101,7 +101,8 @@ public:
     // Runs `configure` on the new component before it is told it was created, as a scene
     // file would set its fields first.
     template <class T, class F>
-    requires std::is_invocable_v<F, T&> T* AddConfigured(F&& configure) {
+        requires std::is_invocable_v<F, T&>
+    T* AddConfigured(F&& configure) {
         auto c = std::make_unique<T>();
         configure(*c);
         return static_cast<T*>(Attach(std::move(c)));
@@ -133,8 +134,7 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeHidden = false) const {
         if (!includeHidden && !IsShown()) return;
         GetComponents<T>(out);
-        for (auto* child : children_)
-            child->GetComponentsInChildren<T>(out, includeHidden);
+        for (auto* child : children_) child->GetComponentsInChildren<T>(out, includeHidden);
     }
     // This object first, then its parents.
     template <class T>
