@@ -1,10 +1,11 @@
 #include "game/runner/AddChangeMesh.h"
 
-#include "game/runner/ExecutionOrder.h"
+#include "engine/core/World.h"
 
 namespace zd {
 
 void AddChangeMesh::OnStart() {
+    if (objectCheck) GetWorld().Clone(*objectCheck, &Object(), false);
 }
 
 }  // namespace zd

@@ -21,6 +21,7 @@
 #include "game/runner/StatusHero.h"
 #include "game/runner/TypeAniRun.h"
 #include "game/state/Modules.h"
+#include "game/track/BarrierInformation.h"
 
 namespace eng {
 class Body;
@@ -136,6 +137,7 @@ public:
     float originPointY = 0.5f;
 
     // --- Contacts
+    TypeCollider typeCollider = TypeCollider::front;
     int checkEnterExitCol = 0;  // instance id of what the runner last stood on
     eng::Ref<eng::SceneObject> itemCamera;
     std::string valueChallenge;
@@ -182,6 +184,7 @@ public:
 
     // --- Collisions
     void ColliderObjectSlowSpeed();
+    void ColliderWithBarrier(TypeFalling typeDie);
     void ShowBoxSaveMe();
     void ShowPanelCrack();
     void SetStopGame();
@@ -256,9 +259,10 @@ private:
     void LowerCameraPitch();
     void SetColliderHeight(float scaleFactor);
     void SetColliderWidth(float scaleFactor);
-    bool BottomContact(const eng::Contact& contact, int id);
 
     // Collisions
+    TypeCollider ClassifyContact(const eng::Contact& contact) const;
+    void ReactToContact(TypeCollider kind, const eng::Contact& contact);
     void StartWallRide(bool leftSide);
     void PickupItem(eng::SceneObject& trigger);
     void CommonPickup(eng::SceneObject& trigger, TypeItems typeItem, bool hideTrigger);

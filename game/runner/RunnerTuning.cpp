@@ -1,5 +1,6 @@
 #include "game/runner/RunnerTuning.h"
 
+#include "engine/physics/Physics.h"
 #include "game/runner/HeroController.h"
 
 namespace zd {
