@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "engine/net/Http.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/UiSystem.h"
 
 namespace eng {
@@ -18,6 +19,7 @@ void Install(World& world, std::vector<std::unique_ptr<System>>& owned) {
 
 void InstallStandardSystems(World& world, std::vector<std::unique_ptr<System>>& owned) {
     // One line per engine module, in this order: physics, interface, HTTP, animation, audio.
+    Install<PhysicsWorld>(world, owned);
     Install<UiSystem>(world, owned);
     Install<Http>(world, owned);
     Install<AnimationSystem>(world, owned);

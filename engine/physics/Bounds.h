@@ -9,7 +9,9 @@ struct Bounds {
     Vec3 min{0.0f};
     Vec3 max{0.0f};
 
-    static Bounds FromCenterSize(Vec3 center, Vec3 size) { return {center - size * 0.5f, center + size * 0.5f}; }
+    static Bounds FromCenterSize(Vec3 center, Vec3 size) {
+        return {center - size * 0.5f, center + size * 0.5f};
+    }
 
     Vec3 Center() const { return (min + max) * 0.5f; }
     Vec3 Size() const { return max - min; }
@@ -20,8 +22,8 @@ struct Bounds {
     }
     // Boxes that only touch count as intersecting.
     bool Intersects(const Bounds& o) const {
-        return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y && min.z <= o.max.z &&
-               max.z >= o.min.z;
+        return min.x <= o.max.x && max.x >= o.min.x && min.y <= o.max.y && max.y >= o.min.y &&
+               min.z <= o.max.z && max.z >= o.min.z;
     }
     void Encapsulate(Vec3 p) {
         min = glm::min(min, p);

@@ -22,8 +22,8 @@ public:
                         LayerMask mask = kAllLayers, bool hitTriggers = false);
     // Every collider whose box touches the sphere, exactly (turned boxes too), in creation order.
     // Appends to `out` (clear it yourself); returns how many were added.
-    static int OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& out, LayerMask mask = kAllLayers,
-                             bool includeTriggers = true);
+    static int OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& out,
+                             LayerMask mask = kAllLayers, bool includeTriggers = true);
     // A setting of the scene; (0, -9.81, 0) until set.
     static void SetGravity(Vec3 g);
     static Vec3 Gravity();

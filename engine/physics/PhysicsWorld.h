@@ -43,8 +43,10 @@ public:
     void FrameEnd() override;
 
     // The same as the Physics queries, on this world.
-    bool Raycast(Vec3 origin, Vec3 direction, RayHit& hit, float maxDistance, LayerMask mask, bool hitTriggers);
-    int OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& out, LayerMask mask, bool includeTriggers);
+    bool Raycast(Vec3 origin, Vec3 direction, RayHit& hit, float maxDistance, LayerMask mask,
+                 bool hitTriggers);
+    int OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& out, LayerMask mask,
+                      bool includeTriggers);
 
     void SetGravity(Vec3 g) { gravity_ = g; }
     Vec3 Gravity() const { return gravity_; }
@@ -63,10 +65,12 @@ public:
     void RefreshCollider(Collider& c);
     void AddBody(Body& b);
     void RemoveBody(Body& b);
+    Body* BodyOf(const Collider& c) const;
 
     struct Impl;
 
 private:
+    friend struct Impl;
     std::unique_ptr<Impl> impl_;
     Vec3 gravity_{0.0f, -9.81f, 0.0f};
 };
