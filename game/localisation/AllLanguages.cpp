@@ -1,13 +1,12 @@
 #include "game/localisation/AllLanguages.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
+#include "game/localisation/LanguageFile.h"
 #include "game/localisation/LanguageTableFile.h"
 #include "game/state/Modules.h"
 #include "game/ui/pages/GetCountryPlayer.h"
@@ -167,32 +166,12 @@ const std::vector<std::pair<std::string_view, NestedLanguageTable*>>& NestedTabl
     return tables;
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string& error) {
-    std::error_code ec;
-    auto size = std::filesystem::file_size(path, ec);
-    if (ec) {
-        error = "cannot be read (" + ec.message() + ")";
-        return std::nullopt;
-    }
-    if (size > LanguageTableFile::kMaxBytes) {
-        error = "file is larger than " + std::to_string(LanguageTableFile::kMaxBytes) + " bytes";
-        return std::nullopt;
-    }
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-        error = "cannot be read";
-        return std::nullopt;
-    }
-    return std::move(text).str();
-}
-
 std::optional<LanguageTableFile> ReadLanguage(const std::filesystem::path& folder, int language) {
     auto path = folder / (AllLanguages::listLangShort[language] + ".json");
     std::string error;
     std::optional<LanguageTableFile> file;
-    if (auto text = ReadWholeFile(path, error)) file = LanguageTableFile::Parse(*text, language, error);
+    if (auto text = ReadLanguageFileText(path, LanguageTableFile::kMaxBytes, error))
+        file = LanguageTableFile::Parse(*text, language, error);
     if (!file) {
         eng::Log::Error("LANG: " + path.string() + ": " + error + "; " +
                         (language == 0 ? "texts left as they were" : "English texts shown instead"));
