@@ -27,6 +27,18 @@ void FakeHttp::Answer(std::string url, HttpForm formMatch, FakeAnswer answer) {
     table_.push_back({std::move(url), std::move(formMatch), std::move(answer)});
 }
 
+void FakeHttp::Answer(std::string url, std::string body, int delayFrames) {
+    Answer(std::move(url), {}, std::move(body), delayFrames);
+}
+
+void FakeHttp::Answer(std::string url, HttpForm formMatch, std::string body, int delayFrames) {
+    Answer(std::move(url), std::move(formMatch), FakeAnswer{200, std::move(body), delayFrames, ""});
+}
+
+void FakeHttp::Hold(std::string url, std::string body) {
+    Answer(std::move(url), std::move(body), -1);
+}
+
 void FakeHttp::Fail(std::string url, std::string error, int delayFrames) {
     FakeAnswer a;
     a.status = 0;

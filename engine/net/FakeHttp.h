@@ -3,7 +3,8 @@
 // frames; every request is recorded. A url without an answer fails like an unreachable host.
 //
 //   auto& http = eng::FakeHttp::Install();
-//   http.Answer("http://s/GetMissions.php", {{"table", "MissionsJexo"}}, {.body = "a;b;1;5;0;200"});
+//   http.Answer("http://s/GetMissions.php", {{"table", "MissionsJexo"}}, "a;b;1;5;0;200");
+//   http.Answer("http://s/GetScoreZD.php", FakeAnswer{500, "oops", 3, ""});
 
 #include <cstddef>
 #include <memory>
@@ -38,6 +39,11 @@ public:
     // Answers requests to the url whose form holds all of these fields with these values. The
     // entry matching the most fields wins; among equals, the one set last.
     void Answer(std::string url, HttpForm formMatch, FakeAnswer answer);
+    // Shorthands: status 200 with this body.
+    void Answer(std::string url, std::string body, int delayFrames = 0);
+    void Answer(std::string url, HttpForm formMatch, std::string body, int delayFrames = 0);
+    // An answer that waits until ReleaseHeld().
+    void Hold(std::string url, std::string body);
     void Fail(std::string url, std::string error = "could not connect", int delayFrames = 0);
     void ClearAnswers() { table_.clear(); }
 

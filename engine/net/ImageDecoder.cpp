@@ -24,8 +24,48 @@
 
 namespace eng {
 
+namespace {
+
+// The stb_image release Debian ships (2.27) trusts the symbol counts of a JPEG Huffman table
+// and writes past its arrays when they add up to more than 256. Such a file is refused here,
+// before stb sees it, by walking the marker segments of the file.
+bool JpegTablesFit(const uint8_t* d, size_t n) {
+    if (n < 2 || d[0] != 0xFF || d[1] != 0xD8) return true;  // not a JPEG: not this check's business
+    size_t at = 2;
+    while (at + 4 <= n) {
+        if (d[at] != 0xFF) {
+            ++at;  // entropy-coded bytes after a scan header
+            continue;
+        }
+        uint8_t m = d[at + 1];
+        if (m == 0xFF || m == 0x00 || (m >= 0xD0 && m <= 0xD7) || m == 0x01) {
+            at += m == 0xFF ? 1 : 2;
+            continue;
+        }
+        if (m == 0xD9) return true;
+        size_t len = (size_t{d[at + 2]} << 8) | d[at + 3];
+        if (len < 2 || at + 2 + len > n) return true;  // truncated: stb stops at the end safely
+        if (m == 0xC4) {
+            size_t p = at + 4, end = at + 2 + len;
+            while (p < end) {
+                if (p + 17 > end) return false;
+                size_t symbols = 0;
+                for (size_t i = 1; i <= 16; ++i)
+                    symbols += d[p + i];
+                if (symbols > 256 || p + 17 + symbols > end) return false;
+                p += 17 + symbols;
+            }
+        }
+        at += 2 + len;
+    }
+    return true;
+}
+
+}  // namespace
+
 ImageData ImageDecoder::Decode(const uint8_t* data, size_t size, int maxSide) {
     if (!data || size == 0 || size > static_cast<size_t>(INT_MAX)) return {};
+    if (!JpegTablesFit(data, size)) return {};
     int len = static_cast<int>(size);
     int w = 0, h = 0, channels = 0;
     // The header alone first, so a huge picture is refused before any pixel is allocated.

@@ -59,35 +59,32 @@ bool PragmaText(sqlite3* db, const char* sql, std::string& out) {
     return rc == SQLITE_DONE;
 }
 
-// Our table, with exactly the columns we write. False with `why` when it is another thing.
+constexpr const char* kCreateTable =
+    "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
+
+// This store's own file holds its one table (and the table's key index) and nothing else: no
+// other tables, views or triggers that could change what a write does. An empty file is new.
 bool CheckSchema(sqlite3* db, bool& haveTable, std::string& why) {
-    Statement tables(db, "SELECT name FROM sqlite_master WHERE type = 'table'");
-    if (!tables) return why = ErrorText(db), false;
-    int others = 0;
+    Statement all(db, "SELECT type, name, sql FROM sqlite_master");
+    if (!all) return why = ErrorText(db), false;
     haveTable = false;
     int rc;
-    while ((rc = sqlite3_step(tables.s)) == SQLITE_ROW) {
-        auto* n = reinterpret_cast<const char*>(sqlite3_column_text(tables.s, 0));
-        if (n && std::string_view(n) == kTable)
+    while ((rc = sqlite3_step(all.s)) == SQLITE_ROW) {
+        auto text = [&](int col) {
+            auto* t = reinterpret_cast<const char*>(sqlite3_column_text(all.s, col));
+            return std::string(t ? t : "");
+        };
+        std::string type = text(0), name = text(1), sql = text(2);
+        if (type == "table" && name == kTable && sql == kCreateTable) {
             haveTable = true;
-        else
-            ++others;
+            continue;
+        }
+        if (type == "index" && name == "sqlite_autoindex_preferences_1" &&
+            sqlite3_column_type(all.s, 2) == SQLITE_NULL)
+            continue;
+        return why = "it is not this game's store (it holds the " + type + " " + name + ")", false;
     }
     if (rc != SQLITE_DONE) return why = ErrorText(db), false;
-    if (!haveTable) {
-        if (others > 0) return why = "it holds other tables than the preference table", false;
-        return true;
-    }
-    Statement cols(db, "SELECT name FROM pragma_table_info('preferences')");
-    if (!cols) return why = ErrorText(db), false;
-    std::string names;
-    while ((rc = sqlite3_step(cols.s)) == SQLITE_ROW) {
-        auto* n = reinterpret_cast<const char*>(sqlite3_column_text(cols.s, 0));
-        names += n ? n : "?";
-        names += ',';
-    }
-    if (rc != SQLITE_DONE) return why = ErrorText(db), false;
-    if (names != "key,type,value,") return why = "its preference table has the columns " + names, false;
     return true;
 }
 

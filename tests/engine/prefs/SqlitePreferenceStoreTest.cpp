@@ -113,6 +113,16 @@ INSTANTIATE_TEST_SUITE_P(
                     p,
                     "CREATE TABLE preferences (k TEXT, v TEXT); INSERT INTO preferences VALUES ('a','b');");
             }},
+        BrokenCase{
+            "ATriggerOnTheTable",
+            [](auto& p) {
+                MakeFullStore(p);
+                RunSql(p,
+                       "CREATE TRIGGER t BEFORE INSERT ON preferences BEGIN SELECT RAISE(ABORT, 'no'); END;");
+            }},
+        BrokenCase{
+            "AViewInItsPlace",
+            [](auto& p) { RunSql(p, "CREATE VIEW preferences AS SELECT 1 AS key, 2 AS type, 3 AS value;"); }},
         BrokenCase{"AnotherProgramsDatabase",
                    [](auto& p) { RunSql(p, "CREATE TABLE scores (name TEXT, score INTEGER);"); }}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,0 +1,118 @@
+#include "engine/net/ImageDecoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/net/HttpRequest.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+using namespace eng;
+
+namespace {
+
+void Append(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<uint8_t>*>(context);
+    auto* p = static_cast<uint8_t*>(data);
+    out->insert(out->end(), p, p + size);
+}
+
+std::vector<uint8_t> Rgba(int w, int h) {
+    std::vector<uint8_t> px(static_cast<size_t>(w * h * 4));
+    for (size_t i = 0; i < px.size(); ++i)
+        px[i] = static_cast<uint8_t>(i * 37 + 11);
+    return px;
+}
+
+std::vector<uint8_t> Png(int w, int h) {
+    std::vector<uint8_t> out;
+    auto px = Rgba(w, h);
+    stbi_write_png_to_func(Append, &out, w, h, 4, px.data(), w * 4);
+    return out;
+}
+
+std::vector<uint8_t> Jpeg(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+    std::vector<uint8_t> px;
+    for (int i = 0; i < w * h; ++i)
+        px.insert(px.end(), {r, g, b});
+    std::vector<uint8_t> out;
+    stbi_write_jpg_to_func(Append, &out, w, h, 3, px.data(), 95);
+    return out;
+}
+
+TEST(ImageDecoder, PngDecodesToItsExactPixelsTopRowFirst) {
+    auto png = Png(5, 3);
+    ImageData img = ImageDecoder::Decode(png.data(), png.size());
+    ASSERT_EQ(img.width, 5);
+    ASSERT_EQ(img.height, 3);
+    EXPECT_EQ(img.rgba, Rgba(5, 3));
+}
+
+TEST(ImageDecoder, JpegDecodesToOpaqueRgba) {
+    auto jpg = Jpeg(16, 8, 200, 40, 90);
+    ImageData img = ImageDecoder::Decode(jpg.data(), jpg.size());
+    ASSERT_EQ(img.width, 16);
+    ASSERT_EQ(img.height, 8);
+    ASSERT_EQ(img.rgba.size(), 16u * 8u * 4u);
+    EXPECT_NEAR(img.rgba[0], 200, 4);
+    EXPECT_NEAR(img.rgba[1], 40, 4);
+    EXPECT_NEAR(img.rgba[2], 90, 4);
+    EXPECT_EQ(img.rgba[3], 255);
+}
+
+TEST(ImageDecoder, BadOrOversizedDataDecodesToNothing) {
+    auto png = Png(20, 4);
+    auto truncated = std::vector<uint8_t>(png.begin(), png.begin() + static_cast<long>(png.size() / 2));
+    std::string html = "<html><body>404</body></html>";
+    std::vector<uint8_t> page(html.begin(), html.end());
+    std::vector<uint8_t> gif = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0};
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        int maxSide;
+    } cases[] = {
+        {"empty", {}, ImageDecoder::kMaxSide},
+        {"truncated png", truncated, ImageDecoder::kMaxSide},
+        {"error page", page, ImageDecoder::kMaxSide},
+        {"other format", gif, ImageDecoder::kMaxSide},
+        {"wider than allowed", png, 16},
+    };
+    for (const auto& c : cases) {
+        ImageData img = ImageDecoder::Decode(c.bytes.data(), c.bytes.size(), c.maxSide);
+        EXPECT_TRUE(img.Empty()) << c.name;
+        EXPECT_TRUE(img.rgba.empty()) << c.name;
+    }
+    EXPECT_FALSE(ImageDecoder::Decode(png.data(), png.size(), 20).Empty());
+}
+
+TEST(ImageDecoder, AHugeDeclaredSizeIsRefusedFromTheHeaderAlone) {
+    // A valid PNG header declaring 100000 x 100000 pixels, followed by nothing.
+    auto png = Png(1, 1);
+    auto put = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i)
+            png[at + i] = static_cast<uint8_t>(v >> (24 - 8 * i));
+    };
+    put(16, 100000);
+    put(20, 100000);
+    EXPECT_TRUE(ImageDecoder::Decode(png.data(), png.size()).Empty());
+}
+
+TEST(ImageDecoder, ARequestDecodesItsBodyOnlyWhenItSucceeded) {
+    auto png = Png(2, 2);
+    HttpRequest ok;
+    ok.Complete(200, std::string(png.begin(), png.end()));
+    EXPECT_EQ(ok.DecodeImage().width, 2);
+    HttpRequest failed;
+    failed.Fail("timed out");
+    EXPECT_TRUE(failed.DecodeImage().Empty());
+}
+
+}  // namespace
