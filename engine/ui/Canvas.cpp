@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/Input.h"
+#include "engine/ui/UiSystem.h"
 
 namespace eng {
 
@@ -29,6 +30,14 @@ Vec2 Canvas::ScreenToReference(Vec2 screenPx) const {
 }
 Vec2 Canvas::ReferenceToScreen(Vec2 referencePx) const {
     return referencePx * ScaleFactor();
+}
+
+void Canvas::OnShow() {
+    if (auto* ui = UiSystem::Current()) ui->AddCanvas(this);
+}
+
+void Canvas::OnHide() {
+    if (auto* ui = UiSystem::Current()) ui->RemoveCanvas(this);
 }
 
 }  // namespace eng

@@ -28,6 +28,9 @@ public:
     Vec2 Size() const;
     Vec2 ScreenToReference(Vec2 screenPx) const;
     Vec2 ReferenceToScreen(Vec2 referencePx) const;
+
+    void OnShow() override;
+    void OnHide() override;
 };
 
 }  // namespace eng

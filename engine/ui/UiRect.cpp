@@ -25,32 +25,45 @@ UiRect::Frame ParentFrame(const SceneObject& object) {
 
 }  // namespace
 
+UiRect::Frame UiRect::CanvasFrame(const Canvas& canvas) {
+    Vec2 size = canvas.Size();
+    Frame f;
+    f.local = {0, 0, size.x, size.y};
+    return f;
+}
+
 UiRect::Frame UiRect::FrameOf(const SceneObject& object) {
     // A canvas is the whole screen, whatever else it carries.
-    if (const Canvas* canvas = object.GetComponent<Canvas>()) {
-        Vec2 size = canvas->Size();
-        Frame f;
-        f.local = {0, 0, size.x, size.y};
-        return f;
-    }
+    if (const Canvas* canvas = object.GetComponent<Canvas>()) return CanvasFrame(*canvas);
     const UiRect* rect = OwnRect(object);
     // Pass-through objects take their parent's frame and rect.
     if (!rect) return ParentFrame(object);
-    Frame parent = ParentFrame(object);
+    return rect->FrameIn(ParentFrame(object));
+}
+
+UiRect::Frame UiRect::FrameIn(const Frame& parent) const {
     Vec2 pMin{parent.local.x, parent.local.y};
     Vec2 pSize{parent.local.w, parent.local.h};
-    Vec2 aMin = pMin + rect->anchorMin * pSize;
-    Vec2 aMax = pMin + rect->anchorMax * pSize;
-    Vec2 size = (aMax - aMin) + rect->sizeDelta;
-    Vec3 lp = object.LocalPosition();
-    Vec2 pivotAt = aMin + (aMax - aMin) * rect->pivot + rect->anchoredPosition + Vec2{lp.x, lp.y};
-    Vec3 ls = object.LocalScale();
+    Vec2 aMin = pMin + anchorMin * pSize;
+    Vec2 aMax = pMin + anchorMax * pSize;
+    Vec2 size = (aMax - aMin) + sizeDelta;
+    Vec3 lp = Object().LocalPosition();
+    Vec2 pivotAt = aMin + (aMax - aMin) * pivot + anchoredPosition + Vec2{lp.x, lp.y};
+    Vec3 ls = Object().LocalScale();
 
     Frame f;
     f.origin = parent.origin + parent.scale * pivotAt;
     f.scale = parent.scale * Vec2{ls.x, ls.y};
-    f.local = {-rect->pivot.x * size.x, -rect->pivot.y * size.y, size.x, size.y};
+    f.local = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
     return f;
+}
+
+UiRect::Rect UiRect::ScreenRectOf(const Frame& f) {
+    Vec2 a = f.origin + f.scale * Vec2{f.local.x, f.local.y};
+    Vec2 b = f.origin + f.scale * Vec2{f.local.x + f.local.w, f.local.y + f.local.h};
+    // A negative scale mirrors the rect; keep it a proper rect.
+    Vec2 lo = glm::min(a, b), hi = glm::max(a, b);
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 Canvas* UiRect::CanvasOf(const SceneObject& object) {
@@ -60,12 +73,7 @@ Canvas* UiRect::CanvasOf(const SceneObject& object) {
 }
 
 UiRect::Rect UiRect::ScreenRect() const {
-    Frame f = FrameOf(Object());
-    Vec2 a = f.origin + f.scale * Vec2{f.local.x, f.local.y};
-    Vec2 b = f.origin + f.scale * Vec2{f.local.x + f.local.w, f.local.y + f.local.h};
-    // A negative scale mirrors the rect; keep it a proper rect.
-    Vec2 lo = glm::min(a, b), hi = glm::max(a, b);
-    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+    return ScreenRectOf(FrameOf(Object()));
 }
 
 bool UiRect::Contains(Vec2 p) const {

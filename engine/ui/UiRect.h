@@ -45,6 +45,12 @@ public:
         Rect local;      // the object's rect in its own local units (pivot at 0, 0)
     };
     static Frame FrameOf(const SceneObject& object);
+    // The frame of this element inside its layout parent's frame (walks from the top use it,
+    // so each element costs one step instead of a climb to the canvas).
+    Frame FrameIn(const Frame& parent) const;
+    static Rect ScreenRectOf(const Frame& frame);
+    // A canvas's own frame: its full screen in reference pixels.
+    static Frame CanvasFrame(const Canvas& canvas);
     // The Canvas the object is laid out in: the nearest one up the parent chain, or none.
     static Canvas* CanvasOf(const SceneObject& object);
 };

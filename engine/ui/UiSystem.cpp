@@ -35,21 +35,34 @@ bool IsRaycastTarget(const SceneObject& o) {
     return OwnHandler(o) != nullptr;
 }
 
-// Shown objects of one canvas layer in draw order; nested canvases are layers of their own.
+// Shown objects of one canvas layer in draw order, each with its layout frame; nested
+// canvases are layers of their own.
 template <class Visit>
-void WalkLayer(const SceneObject& o, bool isLayerRoot, Visit&& visit) {
-    if (!o.IsShown() || o.IsDestroyPending()) return;
-    if (!isLayerRoot && o.GetComponent<Canvas>()) return;
-    visit(o);
+void WalkLayer(const SceneObject& o, const UiRect::Frame& parentFrame, Visit&& visit) {
+    if (!o.IsShown() || o.IsDestroyPending() || o.GetComponent<Canvas>()) return;
+    const UiRect* rect = o.GetComponent<UiRect>();
+    UiRect::Frame frame = rect ? rect->FrameIn(parentFrame) : parentFrame;
+    visit(o, rect, frame);
     for (size_t i = 0; i < o.ChildCount(); ++i)
-        WalkLayer(*o.Child(i), false, visit);
+        WalkLayer(*o.Child(i), frame, visit);
 }
 
-void CollectCanvases(const SceneObject& o, std::vector<Canvas*>& out) {
-    if (!o.IsShown() || o.IsDestroyPending()) return;
-    if (auto* c = o.GetComponent<Canvas>(); Usable(c)) out.push_back(c);
-    for (size_t i = 0; i < o.ChildCount(); ++i)
-        CollectCanvases(*o.Child(i), out);
+template <class Visit>
+void WalkCanvas(const Canvas& canvas, Visit&& visit) {
+    const SceneObject& root = canvas.Object();
+    UiRect::Frame frame = UiRect::CanvasFrame(canvas);
+    visit(root, nullptr, frame);
+    for (size_t i = 0; i < root.ChildCount(); ++i)
+        WalkLayer(*root.Child(i), frame, visit);
+}
+
+// Sibling indices from the root down: hierarchy order, for canvases of equal sortOrder.
+std::vector<int> HierarchyPath(const SceneObject& o) {
+    std::vector<int> path;
+    for (const SceneObject* p = &o; p; p = p->Parent())
+        path.push_back(p->SiblingIndex());
+    std::reverse(path.begin(), path.end());
+    return path;
 }
 
 Component* HandlerFrom(const SceneObject* hit) {
@@ -86,13 +99,24 @@ UiSystem* UiSystem::Current() {
     return w ? w->GetSystem<UiSystem>() : nullptr;
 }
 
+void UiSystem::AddCanvas(Canvas* canvas) {
+    if (std::none_of(canvases_.begin(), canvases_.end(),
+                     [&](const Ref<Canvas>& c) { return c.Get() == canvas; }))
+        canvases_.push_back(canvas);
+}
+
+void UiSystem::RemoveCanvas(Canvas* canvas) {
+    std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.Get() == canvas; });
+}
+
 std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
     std::vector<Canvas*> canvases;
-    if (World* w = World::CurrentOrNull())
-        for (SceneObject* root : w->Roots())
-            CollectCanvases(*root, canvases);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    for (const Ref<Canvas>& c : canvases_)
+        if (Canvas* k = c.Get(); Usable(k)) canvases.push_back(k);
+    std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
+        return HierarchyPath(a->Object()) < HierarchyPath(b->Object());
+    });
     return canvases;
 }
 
@@ -100,9 +124,11 @@ SceneObject* UiSystem::RaycastAt(Vec2 screenPx) const {
     const SceneObject* top = nullptr;
     for (Canvas* canvas : CanvasesInDrawOrder()) {
         Vec2 p = canvas->ScreenToReference(screenPx);
-        WalkLayer(canvas->Object(), true, [&](const SceneObject& o) {
-            const UiRect* rect = o.GetComponent<UiRect>();
-            if (rect && IsRaycastTarget(o) && rect->Contains(p)) top = &o;
+        WalkCanvas(*canvas, [&](const SceneObject& o, const UiRect* rect, const UiRect::Frame& frame) {
+            if (!rect) return;
+            UiRect::Rect r = UiRect::ScreenRectOf(frame);
+            bool inside = p.x >= r.x && p.x <= r.x + r.w && p.y >= r.y && p.y <= r.y + r.h;
+            if (inside && IsRaycastTarget(o)) top = &o;
         });
     }
     return const_cast<SceneObject*>(top);
@@ -114,9 +140,10 @@ Component* UiSystem::HandlerAt(Vec2 screenPx) const {
 
 std::vector<Button*> UiSystem::PressableButtons() const {
     std::vector<Button*> out;
+    std::vector<Button*> here;
     for (Canvas* canvas : CanvasesInDrawOrder())
-        WalkLayer(canvas->Object(), true, [&](const SceneObject& o) {
-            std::vector<Button*> here;
+        WalkCanvas(*canvas, [&](const SceneObject& o, const UiRect*, const UiRect::Frame&) {
+            here.clear();
             o.GetComponents<Button>(here);
             for (Button* b : here)
                 if (b->IsPressable()) out.push_back(b);

@@ -60,7 +60,9 @@ public:
     // Presses the topmost pressable button whose object has that name; false when none.
     bool PressButton(std::string_view objectName);
 
-    // --- Bodies (Body2D registers itself while shown)
+    // --- Canvases and bodies register themselves while shown
+    void AddCanvas(Canvas* canvas);
+    void RemoveCanvas(Canvas* canvas);
     void AddBody(Body2D* body);
     void RemoveBody(Body2D* body);
 
@@ -70,6 +72,7 @@ private:
     void StepBody(Body2D& body, float step);
     void EndPress();
 
+    std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<Body2D>> bodies_;
     Ref<Component> pressed_;
     bool heldThisFrame_ = false;
