@@ -197,6 +197,8 @@ struct Modules : eng::Behaviour<Modules> {
     static void CollectItemMissions();
     // The runner picked up a letter placed when `indexText` letters had been collected.
     static void CollectItemChallenge(std::string_view valueText, int indexText);
+    // The in-run buy buttons again, after the head starts or score boosters in stock changed.
+    static void RebuildButtonItemBuys();
 };
 
 }  // namespace zd

@@ -132,6 +132,9 @@ void Modules::UpdateValueSensitivity() {
 void Modules::SetAllowHoverbike(bool) {
 }
 
+void Modules::RebuildButtonItemBuys() {
+}
+
 void Modules::PlayAudioClipFree(const ClipPtr& audio, bool typeCoin) {
     if (!audio || volumeAction < 1) return;
     float now = eng::Time::Now();

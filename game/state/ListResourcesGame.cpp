@@ -1,0 +1,51 @@
+#include "game/state/ListResourcesGame.h"
+
+#include "engine/ui/Text.h"
+#include "game/localisation/AllLanguages.h"
+
+namespace zd {
+
+// The frame rate (60, no vertical sync) is the front end's setting; nothing to do here.
+void ListResourcesGame::OnStart() {
+    AllLanguages::listIconLang = listIconLang;
+    Modules::listIconItem = listIconItem;
+    Modules::listIconBonus = listIconBonus;
+    Modules::listMissions = listMissions;
+    Modules::listChallenge = listChallenge;
+    Modules::iconHeadStart = iconHeadStart;
+    Modules::iconScoreBooster = iconScoreBooster;
+    Modules::iconAvatarNull = iconAvatarNull;
+    Modules::audioSource = audioSource;
+
+    Modules::audioBackgrond = audioBackgrond;
+    Modules::audioRoadBonus = audioRoadBonus;
+    Modules::audioButton = audioButton;
+    Modules::audioTapPlay = audioTapPlay;
+    Modules::audioOpenBox = audioOpenBox;
+    Modules::audioSwipeMove = audioSwipeMove;
+    Modules::audioSwipeUp = audioSwipeUp;
+    Modules::audioSwipeDown = audioSwipeDown;
+    Modules::audioUpSkis = audioUpSkis;
+    Modules::audioCollider = audioCollider;
+    Modules::audioColliderDie = audioColliderDie;
+    Modules::audioSurprise = audioSurprise;
+    Modules::audioShowMessage = audioShowMessage;
+    Modules::audioRocket = audioRocket;
+    Modules::audioCable = audioCable;
+    Modules::audioTrapoline = audioTrapoline;
+    Modules::audioBrokenGlass = audioBrokenGlass;
+    Modules::audioParReborn = audioParReborn;
+    Modules::audioParColSkis = audioParColSkis;
+    Modules::audioBonusText = audioBonusText;
+    Modules::audioEatBonusBox = audioEatBonusBox;
+    Modules::audioPoStart = audioPoStart;
+    Modules::audioPoNear = audioPoNear;
+    Modules::audioPoFar = audioPoFar;
+
+    if (eng::Text* text = textWaitAMoment.Get()) {
+        int i = Modules::indexLanguage;
+        text->text = AllLanguages::menuWaitMoment[static_cast<size_t>(i >= 0 && i < kLanguageCount ? i : 0)];
+    }
+}
+
+}  // namespace zd

@@ -1,0 +1,30 @@
+#include "game/state/LoadDataGame.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/Preferences.h"
+#include "game/state/Modules.h"
+
+namespace zd {
+
+void LoadDataGame::OnCreate() {
+    // The screen timeout follows the system setting on every platform this build targets.
+    eng::Time::SetScale(1);
+
+    Modules::totalUseGame = eng::Preferences::GetInt("SaveTotalUseGame", 0);
+    if (Modules::totalUseGame == 0) {
+        // First start ever: both timed free rewards count from now.
+        Modules::SaveNewDateTime("GetSkis");
+        Modules::SaveNewDateTime("GetKey");
+    }
+    Modules::totalUseGame = std::min(Modules::totalUseGame + 1, kMaxCountedStarts);
+    eng::Preferences::SetInt("SaveTotalUseGame", Modules::totalUseGame);
+    if (!eng::Preferences::Save()) eng::Log::Warning("SAVE: the start count could not be written");
+
+    Modules::LoadDataSave();
+    Modules::listResources = listResources;
+}
+
+}  // namespace zd
