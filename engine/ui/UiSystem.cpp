@@ -134,6 +134,13 @@ SceneObject* UiSystem::RaycastAt(Vec2 screenPx) const {
     return const_cast<SceneObject*>(top);
 }
 
+void UiSystem::VisitDrawOrder(const DrawVisitor& visit) const {
+    for (Canvas* canvas : CanvasesInDrawOrder())
+        WalkCanvas(*canvas, [&](const SceneObject& o, const UiRect*, const UiRect::Frame& frame) {
+            visit(*canvas, o, UiRect::ScreenRectOf(frame));
+        });
+}
+
 Component* UiSystem::HandlerAt(Vec2 screenPx) const {
     return HandlerFrom(RaycastAt(screenPx));
 }

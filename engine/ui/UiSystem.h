@@ -18,6 +18,7 @@
 // for as long as the pointer stays down. A press whose handler is destroyed or hidden ends
 // without an up.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/UiRect.h"
 
 namespace eng {
 
@@ -53,6 +55,12 @@ public:
     SceneObject* RaycastAt(Vec2 screenPx) const;
     // The component that would take a press at that point (Button, Slider or PointerArea).
     Component* HandlerAt(Vec2 screenPx) const;
+    // Every shown object of every shown canvas, back to front: the order to draw in, the same
+    // one taps see. `rect` is in reference pixels of `canvas` (an object without a UiRect
+    // gets its layout parent's; the canvas object itself the whole canvas).
+    using DrawVisitor =
+        std::function<void(const Canvas& canvas, const SceneObject& object, const UiRect::Rect& rect)>;
+    void VisitDrawOrder(const DrawVisitor& visit) const;
 
     // --- Tooling (headless "buttons" and "press NAME")
     // Shown, enabled, interactable buttons in draw order (topmost last).

@@ -256,4 +256,29 @@ TEST_F(PointerDispatchTest, ToolingListsAndPressesShownInteractableButtonsByName
     EXPECT_EQ(clicks, std::vector<std::string>{"Play on top"});
 }
 
+TEST_F(PointerDispatchTest, DrawOrderIsTheOrderTapsSee) {
+    SceneObject* dialogs = MakeCanvas(world, "Dialogs", 1);
+    SceneObject* menu = MakeCanvas(world, "Menu", 0);
+    Button* play = MakeButton(world, menu, "Play", {240, 400}, {100, 100});
+    SceneObject* hiddenPage = MakeBox(world, menu, "Shop", {240, 400}, {480, 800});
+    hiddenPage->SetShown(false);
+    MakeBox(world, hiddenPage, "ShopItem", {10, 10}, {10, 10});
+    SceneObject* popup = MakeCanvas(world, "Popup", 0);  // nested: a layer of its own
+    popup->SetParent(&play->Object(), false);
+    MakeBox(world, popup, "PopupBox", {240, 400}, {10, 10});
+    MakeBox(world, dialogs, "Box", {50, 60}, {20, 40});
+
+    std::vector<std::string> order;
+    UiRect::Rect boxRect;
+    world.GetSystem<UiSystem>()->VisitDrawOrder(
+        [&](const Canvas& c, const SceneObject& o, const UiRect::Rect& r) {
+            order.push_back(c.Object().name + ":" + o.name);
+            if (o.name == "Box") boxRect = r;
+        });
+    std::vector<std::string> expected = {"Menu:Menu",      "Menu:Play",       "Popup:Popup",
+                                         "Popup:PopupBox", "Dialogs:Dialogs", "Dialogs:Box"};
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(boxRect, (UiRect::Rect{40, 40, 20, 40}));
+}
+
 }  // namespace
