@@ -57,7 +57,9 @@ TEST_F(ContactTest, HeadOnHitReportsAPointInFrontAndDoesNotPushSideways) {
         train->Translate({0, 0, -0.5f});
         Steps(1);
     }
+    // Its z is frozen, so the train passes through; it is not shoved aside, up or down.
     EXPECT_EQ(runner->Object().Position().x, 0.0f);
+    EXPECT_NEAR(runner->Object().Position().y, 1, 0.02f);
 }
 
 TEST_F(ContactTest, SideHitReportsAPointAtTheSideAndStopsAtTheFace) {
