@@ -53,7 +53,11 @@ void ClipState::Advance(float delta, SceneObject& owner) {
             finishes = true;
         }
     }
-    if (delta == 0 && !finishes) return;  // held: nothing crosses, the pose stands
+    if (delta == 0 && !finishes) {
+        // Held: nothing crosses. A clip just started (while paused, say) still shows its first pose.
+        if (eventsFromStart) Sample(owner);
+        return;
+    }
     const bool includeFrom = eventsFromStart;
     eventsFromStart = false;
     time = to;

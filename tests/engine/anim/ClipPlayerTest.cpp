@@ -135,9 +135,18 @@ TEST_F(ClipPlayerTest, UnscaledPlayerRunsWhileTheGameIsPaused) {
     gamePlayer->Play("pop");
     player->Play("count");
 
+    auto pose = MakeClip("pose", 1);
+    pose->tracks.push_back(MakeTrack("", AnimProperty::localPosition, {{0, Vec4(3)}, {1, Vec4(0)}}));
+    gamePlayer->AddClip(pose);
+
     Time::SetScale(0);
     Frames(4, 0.25f);
     EXPECT_EQ(Count("Tick"), 2);
+    gamePlayer->Play("pose");  // started while paused: shows its first pose, goes no further
+    world.RunFrame(0.25f);
+    EXPECT_EQ(other->LocalPosition(), Vec3(3));
+    EXPECT_EQ(gamePlayer->State("pose")->time, 0);
+    gamePlayer->Play("pop");
     EXPECT_TRUE(gamePlayer->IsPlaying());
     EXPECT_EQ(gamePlayer->State("pop")->time, 0);
 
