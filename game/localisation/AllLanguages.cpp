@@ -249,16 +249,16 @@ void AllLanguages::CheckStartLanguage() {
 }
 
 void AllLanguages::CheckStartLanguage(std::string_view deviceLanguage) {
-    if (Modules::autoCheckLang == 1) {
-        const std::string code = GetCountryPlayer::ToCountryCode(deviceLanguage);
-        bool known = std::find(listLangShort.begin(), listLangShort.end(), code) != listLangShort.end();
-        if (known && listSupport[0]) {
-            Modules::autoCheckLang = 0;
-            Modules::SaveCheckLanguage();
-            Modules::SaveSettingValue();
-        }
-    }
+    // Set first: the settings saved below store the code of the language in use, "EN".
     Modules::indexLanguage = 0;
+    if (Modules::autoCheckLang != 1) return;
+    const std::string code = GetCountryPlayer::ToCountryCode(deviceLanguage);
+    bool known = std::find(listLangShort.begin(), listLangShort.end(), code) != listLangShort.end();
+    if (known && listSupport[0]) {
+        Modules::autoCheckLang = 0;
+        Modules::SaveCheckLanguage();
+        Modules::SaveSettingValue();
+    }
 }
 
 }  // namespace zd
