@@ -1,5 +1,7 @@
 #include "engine/ui/Input.h"
 
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace eng {
@@ -14,8 +16,18 @@ struct State {
 State gState;
 
 void Queue(Input::PointerEvent::Kind kind, Vec2 p) {
-    if (gState.queue.size() >= Input::kMaxQueued) return;
-    gState.queue.push_back({kind, p});
+    using Kind = Input::PointerEvent::Kind;
+    auto& q = gState.queue;
+    if (q.size() >= Input::kMaxQueued) {
+        // Full (the frame loop stalled): moves give way, so a down or an up is never lost
+        // and the pointer cannot stay stuck down.
+        if (kind == Kind::move) return;
+        auto move = std::find_if(q.rbegin(), q.rend(),
+                                 [](const Input::PointerEvent& e) { return e.kind == Kind::move; });
+        if (move == q.rend()) return;
+        q.erase(std::next(move).base());
+    }
+    q.push_back({kind, p});
 }
 }  // namespace
 

@@ -35,7 +35,8 @@ public:
         Kind kind;
         Vec2 position;
     };
-    // Events beyond this many wait unqueued are dropped (a stalled frame loop does not grow it).
+    // At most this many events wait (a stalled frame loop does not grow the queue); beyond it
+    // new moves are dropped, and a down or an up takes the place of the latest move.
     static constexpr size_t kMaxQueued = 1024;
     static std::vector<PointerEvent> TakeQueued();
     // Makes the state answer as of this event.

@@ -281,4 +281,22 @@ TEST_F(PointerDispatchTest, DrawOrderIsTheOrderTapsSee) {
     EXPECT_EQ(boxRect, (UiRect::Rect{40, 40, 20, 40}));
 }
 
+TEST_F(PointerDispatchTest, AFullQueueDropsMovesButNeverTheRelease) {
+    SceneObject* canvas = MakeCanvas(world);
+    SceneObject* areaObj = MakeBox(world, canvas, "TouchArea", {240, 400}, {480, 800});
+    auto* area = areaObj->AddComponent<PointerArea>();
+    int downs = 0, ups = 0;
+    area->AddDownListener(area, [&] { ++downs; });
+    area->AddUpListener(area, [&] { ++ups; });
+    Input::PointerDown({10, 10});
+    for (size_t i = 0; i < 3 * Input::kMaxQueued; ++i)
+        Input::PointerMove({10, 10 + i * 0.01f});
+    Input::PointerUp({10, 50});
+    world.RunFrame(0.02f);
+    EXPECT_EQ(downs, 1);
+    EXPECT_EQ(ups, 1);
+    EXPECT_FALSE(Input::IsPointerHeld());
+    EXPECT_EQ(Input::PointerPosition(), (Vec2{10, 50}));
+}
+
 }  // namespace
