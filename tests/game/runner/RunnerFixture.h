@@ -22,7 +22,7 @@
 namespace zd::test {
 
 class RunnerFixture : public ::testing::Test {
-protected:
+public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
     void SetUp() override;
