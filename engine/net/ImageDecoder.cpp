@@ -28,35 +28,44 @@ namespace {
 
 // The stb_image release Debian ships (2.27) trusts the symbol counts of a JPEG Huffman table
 // and writes past its arrays when they add up to more than 256. Such a file is refused here,
-// before stb sees it, by walking the marker segments of the file.
+// before stb sees it, by walking the marker segments the way stb does: fill bytes before a
+// marker are skipped, stray bytes between segments are stepped over one at a time, and bytes
+// past the end of the data read as zeros.
 bool JpegTablesFit(const uint8_t* d, size_t n) {
-    if (n < 2 || d[0] != 0xFF || d[1] != 0xD8) return true;  // not a JPEG: not this check's business
-    size_t at = 2;
-    while (at + 4 <= n) {
-        if (d[at] != 0xFF) {
-            ++at;  // entropy-coded bytes after a scan header
+    auto at = [&](size_t i) -> uint8_t { return i < n ? d[i] : 0; };
+    size_t p = 0;
+    if (at(0) != 0xFF) return true;  // not a JPEG: not this check's business
+    while (at(p) == 0xFF && p < n)
+        ++p;
+    if (at(p) != 0xD8) return true;
+    ++p;
+    while (p < n) {
+        if (d[p] != 0xFF) {
+            ++p;  // stray or entropy-coded bytes
             continue;
         }
-        uint8_t m = d[at + 1];
-        if (m == 0xFF || m == 0x00 || (m >= 0xD0 && m <= 0xD7) || m == 0x01) {
-            at += m == 0xFF ? 1 : 2;
+        size_t q = p + 1;
+        while (q < n && d[q] == 0xFF)
+            ++q;
+        uint8_t m = at(q);
+        if (m == 0x00 || m == 0x01 || (m >= 0xD0 && m <= 0xD8)) {
+            p = q + 1;  // stuffed byte, restart or stand-alone markers
             continue;
         }
         if (m == 0xD9) return true;
-        size_t len = (size_t{d[at + 2]} << 8) | d[at + 3];
-        if (len < 2 || at + 2 + len > n) return true;  // truncated: stb stops at the end safely
+        const size_t len = (size_t{at(q + 1)} << 8) | at(q + 2);
+        const size_t end = q + 1 + len;
         if (m == 0xC4) {
-            size_t p = at + 4, end = at + 2 + len;
-            while (p < end) {
-                if (p + 17 > end) return false;
+            for (size_t t = q + 3; t < end && t < n;) {
                 size_t symbols = 0;
                 for (size_t i = 1; i <= 16; ++i)
-                    symbols += d[p + i];
-                if (symbols > 256 || p + 17 + symbols > end) return false;
-                p += 17 + symbols;
+                    symbols += at(t + i);
+                if (symbols > 256) return false;
+                t += 17 + symbols;
             }
         }
-        at += 2 + len;
+        if (len < 2) return true;  // stb gives up on such a segment
+        p = end;
     }
     return true;
 }

@@ -105,6 +105,26 @@ TEST(ImageDecoder, AHugeDeclaredSizeIsRefusedFromTheHeaderAlone) {
     EXPECT_TRUE(ImageDecoder::Decode(png.data(), png.size()).Empty());
 }
 
+// A Huffman table whose sixteen counts add up to more than 256 symbols would make the decoder
+// write past its tables; such a file must be refused however it is wrapped.
+TEST(ImageDecoder, AJpegWhoseHuffmanTableClaimsTooManySymbolsIsRefused) {
+    const auto good = Jpeg(8, 8, 10, 20, 30);
+    size_t dht = 0;
+    for (size_t i = 2; i + 1 < good.size() && !dht; ++i)
+        if (good[i] == 0xFF && good[i + 1] == 0xC4) dht = i;
+    ASSERT_NE(dht, 0u);
+    auto overflowing = good;
+    for (size_t i = 0; i < 16; ++i)
+        overflowing[dht + 5 + i] = 0x20;  // 16 x 32 = 512 symbols
+    auto cutShort =
+        std::vector<uint8_t>(overflowing.begin(), overflowing.begin() + static_cast<long>(dht + 21));
+    auto fillBytesFirst = overflowing;
+    fillBytesFirst.insert(fillBytesFirst.begin(), 0xFF);
+    for (const auto* bytes : {&overflowing, &cutShort, &fillBytesFirst})
+        EXPECT_TRUE(ImageDecoder::Decode(bytes->data(), bytes->size()).Empty());
+    EXPECT_FALSE(ImageDecoder::Decode(good.data(), good.size()).Empty());
+}
+
 TEST(ImageDecoder, ARequestDecodesItsBodyOnlyWhenItSucceeded) {
     auto png = Png(2, 2);
     HttpRequest ok;
