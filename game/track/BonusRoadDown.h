@@ -19,13 +19,19 @@ public:
     float runStart = 0, runEnd = 0, runTrap = 0;
     bool startRunStart = false, startRunEnd = false, startRunTrap = false;
 
-    // True while the tile is dropping away.
-    bool GetStatusTrap() const { return startRunTrap; }
+    // True once the tile has started to drop away (and until it is laid again): ground that
+    // is falling, or gone, is no ground.
+    bool GetStatusTrap() const { return trapStarted_; }
     void StartTrap();
 
     void OnShow() override;
     void OnContactBegin(const eng::Contact& contact) override;
     void OnFrame() override;
+
+private:
+    eng::Vec3 restPlace_{0.0f};
+    bool hasRestPlace_ = false;
+    bool trapStarted_ = false;
 };
 
 }  // namespace zd

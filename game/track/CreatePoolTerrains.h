@@ -35,7 +35,10 @@ public:
 
 private:
     eng::SceneObject* FindTemplate(const std::string& code) const;
+    eng::SceneObject* FirstTemplate() const;
     void MakeOneClone();
+    // Scenes without codes get their (empty) clone list at once.
+    void CloseEmptyScenes();
 };
 
 }  // namespace zd

@@ -10,6 +10,8 @@
 
 namespace zd {
 
+class TerrainController;
+
 class HighItemsController : public eng::Behaviour<HighItemsController> {
 public:
     float heighItems = 27;                              // height of the trail
@@ -37,6 +39,17 @@ public:
     void PlayEffectEatItems(eng::Vec3 point);
 
     void OnPhysicsStep() override;
+
+private:
+    void PlayEatEffect(const std::vector<eng::Ref<eng::SceneObject>>& pool, eng::Vec3 point, bool coin);
+    eng::SceneObject* NewestPiece();
+    // Shows, places and restarts an air coin or item, then hands it to the newest piece.
+    void LayAt(eng::SceneObject& thing, eng::Vec3 at);
+    int DrawCoinsInLane() const;
+    void LayPowerUps();
+    void ChangeLane();
+    eng::Ref<TerrainController> terrain_;
+    std::vector<eng::SceneObject*> candidates_;  // reused: no allocation per step
 };
 
 }  // namespace zd

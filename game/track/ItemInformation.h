@@ -32,6 +32,14 @@ public:
     void ResetItem();
 
     void OnPhysicsStep() override;
+
+private:
+    // Coins and air items are shown with a shine as they come near.
+    bool RevealsNear() const;
+    void TryReveal(float z);
+    bool TakeChallengeModel();
+    bool TakeMissionModel();
+    void ReplaceModel(const eng::SceneObject& model);
 };
 
 }  // namespace zd

@@ -71,14 +71,21 @@ public:
     void OnLateFrame() override;
 
 private:
+    void EnsureReady();
     TerrainInformation* InfoOf(const eng::Ref<eng::SceneObject>& piece) const;
+    float LengthOf(const eng::Ref<eng::SceneObject>& piece) const;
+    static float DepthOf(const eng::Ref<eng::SceneObject>& piece);
     const std::vector<eng::Ref<eng::SceneObject>>* SceneClones(int scene) const;
-    void HideAllShown();
     bool IsNormalScene(int scene) const;
+    int DrawOtherNormalScene(int previous) const;
+    void CheckSavedPosition();
+    void HideAllShown();
+    void ReverseBonusRun(bool handleSafe);
+    eng::SceneObject* ChooseSubstitute(const std::vector<eng::Ref<eng::SceneObject>>& clones, int k);
     void DeathSlide();
     void MoveAndRecycle(float step);
     void CountScore(float step);
-    std::string lastScoreText_;
+    bool ready_ = false;
 };
 
 }  // namespace zd
