@@ -1,0 +1,118 @@
+// A process killed while it saves never leaves the store unreadable, and every value reads
+// back old or new, with a check copy that matches it.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "engine/prefs/Preferences.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "game/state/Modules.h"
+#include "game/state/SaveLoadData.h"
+#include "game/state/SaveStore.h"
+
+namespace zd {
+namespace {
+
+constexpr const char* kKey = "k1lL5";
+
+int Runs() {
+    const char* env = std::getenv("ZD_SAVE_KILL_RUNS");
+    return env ? std::max(1, std::atoi(env)) : 150;
+}
+
+std::string Record(int n) {
+    return "m;" + std::to_string(n) + ";0;" + std::string(200, 'x') + ";1;" + std::to_string(n);
+}
+std::string Word(int n) {
+    return "w " + std::to_string(n);
+}  // a space: the escaped check copy
+
+// Saves round after round through the game's own operations until it is killed.
+[[noreturn]] void SaveForever(const std::filesystem::path& dir) {
+    if (!SaveStore::Open(dir)) _exit(3);
+    SaveLoadData::khoaBiMat = kKey;
+    // Keys are saved last in a round: go on from the last whole round.
+    int n = Modules::IntParseFast(SaveLoadData::LoadData("SaveKey", true));
+    for (;;) {
+        ++n;
+        Modules::totalCoin = n;
+        Modules::SaveCoin();
+        Modules::dataMissionsUse = Record(n);
+        Modules::SaveDataMissions();
+        Modules::dataChallengeUse = Word(n);
+        Modules::SaveDataChallenge();
+        Modules::totalKey = n;
+        Modules::SaveKey();
+        Modules::valueSensitivity = n % 100;
+        Modules::SaveSettingValue();
+    }
+}
+
+int ParseTail(const std::string& text) {
+    return std::atoi(text.substr(text.find_last_of("; ") + 1).c_str());
+}
+
+TEST(SaveKillTest, AKilledSaveLeavesEveryValueOldOrNewAndChecked) {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("zd-save-kill-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::mt19937 delays(12345);
+    int last = 0;
+    const int runs = Runs();
+    for (int run = 0; run < runs; ++run) {
+        eng::Preferences::Use(nullptr);  // no connection open across the fork
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) SaveForever(dir);
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + delays() % 25000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
+
+        auto store = eng::SqlitePreferenceStore::Open(dir / SaveStore::kFileName);
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(store->SetAsidePath().empty()) << "run " << run << ": the store was unreadable";
+        eng::Preferences::Use(std::move(store));
+        SaveLoadData::khoaBiMat = kKey;
+        if (!eng::Preferences::HasKey("SaveCoin")) continue;  // killed before its first save
+
+        SCOPED_TRACE("run " + std::to_string(run));
+        std::string coin = SaveLoadData::LoadData("SaveCoin", true);
+        ASSERT_FALSE(coin.empty()) << "coins failed their check";
+        int n = Modules::IntParseFast(coin);
+        EXPECT_GE(n, last) << "a saved value went back";
+        last = n;
+        // Each later save of the round is its own transaction: it holds this round or the last.
+        for (const char* key : {"SaveDataMissions", "SaveDataChallenge", "SaveKey"}) {
+            if (!eng::Preferences::HasKey(key)) continue;
+            std::string v = SaveLoadData::LoadData(key, true);
+            ASSERT_FALSE(v.empty()) << key << " failed its check";
+            int m = key == std::string("SaveKey") ? Modules::IntParseFast(v) : ParseTail(v);
+            EXPECT_TRUE(m == n || m == n - 1) << key << " = " << v << " with coins " << n;
+        }
+        if (eng::Preferences::HasKey("SaveDataMissions")) {
+            std::string v = SaveLoadData::LoadData("SaveDataMissions", true);
+            EXPECT_TRUE(v == Record(n) || v == Record(n - 1)) << "a record was cut: " << v.size();
+        }
+        if (eng::Preferences::HasKey("SaveSensitivity"))
+            EXPECT_FALSE(SaveLoadData::LoadData("SaveSensitivity", true).empty());
+    }
+    EXPECT_GT(last, 0) << "no save ever landed: the delays are too short for this machine";
+    eng::Preferences::Use(nullptr);
+    SaveLoadData::khoaBiMat = std::string(GameSettings::initialCipherKey);
+    Modules::ResetToInitialValues();
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace zd
