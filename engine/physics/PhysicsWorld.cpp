@@ -145,6 +145,7 @@ struct PhysicsWorld::Impl {
     // anchor's rigid frame (world = pos + rot * frame), so moving the anchor moves them all.
     struct Group {
         Ref<SceneObject> anchor;
+        const SceneObject* parent = nullptr;  // the anchor's, compared only
         int anchorId = 0;
         uint64_t innerVersion = 0, transformVersion = 0;
         Vec3 pos{0.0f};
@@ -284,6 +285,7 @@ struct PhysicsWorld::Impl {
         g.listed = false;
         g.dirty = true;
         g.innerVersion = anchor->InnerVersion();
+        g.parent = anchor->Parent();
         ReadFrame(g, *anchor);
         groupByAnchor[g.anchorId] = gi;
         return gi;
@@ -509,7 +511,7 @@ struct PhysicsWorld::Impl {
         // By index and count: moves found below are applied after the loop.
         const size_t count = activeGroups.size();
         for (size_t k = 0; k < count; ++k)
-            SyncGroup(activeGroups[k], step);
+            SyncGroup(activeGroups[k]);
         ApplyPending();
         for (int gi : activeGroups)
             if (groups[gi].dirty) RebuildCells(groups[gi]);
@@ -526,10 +528,13 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    void SyncGroup(int gi, bool step) {
+    void SyncGroup(int gi) {
         Group& g = groups[gi];
         SceneObject* anchor = g.anchor.Get();
-        if (!anchor) {
+        // A destroyed anchor, or one placed under another parent (perhaps a body's subtree, or
+        // another moving part): its colliders look for their place again.
+        if (!anchor || anchor->Parent() != g.parent) {
+            if (anchor) g.parent = anchor->Parent();
             for (const Member& m : g.members)
                 pendingPlace.push_back(m.slot);
             return;
@@ -563,9 +568,12 @@ struct PhysicsWorld::Impl {
             }
             TakeStaticBox(e, g, m);
             g.dirty = true;
-            if (!moved || !step) continue;
-            e.moveStreak = stepCount - e.lastMoveStep <= 2 ? e.moveStreak + 1 : 1;
-            e.lastMoveStep = stepCount;
+            if (!moved) continue;
+            // Counted once per step interval, whether a step or a query saw the move first.
+            if (e.moveStreak == 0 || e.lastMoveStep != stepCount) {
+                e.moveStreak = e.moveStreak > 0 && stepCount - e.lastMoveStep <= 2 ? e.moveStreak + 1 : 1;
+                e.lastMoveStep = stepCount;
+            }
             if (e.moveStreak >= kMoverStreak && highest) pendingMove.emplace_back(m.slot, highest);
         }
     }
