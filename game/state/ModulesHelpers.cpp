@@ -1,5 +1,6 @@
 // Scene and sound helpers shared by many scripts.
 
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -61,8 +62,10 @@ int Modules::SecondsToTimePerFrame(int seconds) {
 
 int Modules::SecondsToTimePerFrame(int seconds, float stepLength) {
     // Divided in 32-bit float on purpose: 1 / 0.02f is exactly 50 there, one step more in double.
-    float steps = static_cast<float>(seconds) / stepLength;
-    return static_cast<int>(std::ceil(steps));
+    float steps = std::ceil(static_cast<float>(seconds) / stepLength);
+    if (!(steps < 2147483648.0f)) return INT_MAX;
+    if (!(steps > -2147483648.0f)) return INT_MIN;
+    return static_cast<int>(steps);
 }
 
 int Modules::IntParseFast(std::string_view value) {

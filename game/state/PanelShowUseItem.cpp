@@ -31,7 +31,9 @@ void PanelShowUseItem::OnStart() {
 
 void PanelShowUseItem::ResetTime(eng::Vec2 newTime) {
     timeUseItem = newTime;
-    int seconds = static_cast<int>(std::nearbyint(eng::Random::Range(newTime.x, newTime.y)));
+    // Upgrade levels come from saved data: keep an absurd one to a bounded duration.
+    float drawn = eng::Clamp(eng::Random::Range(newTime.x, newTime.y), 0.0f, kLongestSeconds);
+    int seconds = static_cast<int>(std::nearbyint(drawn));
     totalTime = Modules::SecondsToTimePerFrame(seconds);
     runTimeCool = 0;
 }

@@ -26,6 +26,8 @@ public:
     static constexpr eng::Vec2 kDropForce{1.0f, -7000.0f};
     // From the start of the close animation to the close-out.
     static constexpr float kCloseSeconds = 0.3f;
+    // No power-up lasts longer than this (a day), whatever its upgrade level says.
+    static constexpr float kLongestSeconds = 86400.0f;
 
     int numberSlot = 0;
     TypeItems codeItemNow = TypeItems::coin;
