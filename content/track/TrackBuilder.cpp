@@ -89,10 +89,12 @@ eng::SceneObject* TrackBuilder::BuildTree(eng::World& world, const TrackNode& no
 
 void TrackBuilder::BuildAlternative(eng::World& world, eng::SceneObject& obj, const TrackNode& otherNode,
                                     eng::SceneObject* parent, eng::SceneObject* insteads) const {
-    // The alternative's position is an offset from the object it stands in for.
-    eng::SceneObject* other = BuildNode(world, otherNode, insteads ? insteads : parent, insteads);
-    const eng::Vec3 offset = parent ? parent->TransformDirection(otherNode.position) : otherNode.position;
-    other->SetPosition(obj.Position() + offset);
+    // The alternative stands where the object would have stood (its x and z, offset by its
+    // own), at its own height.
+    eng::SceneObject* home = insteads ? insteads : parent;
+    eng::SceneObject* other = BuildNode(world, otherNode, home, insteads);
+    const eng::Vec3 at = obj.LocalPosition();
+    other->SetLocalPosition({at.x + otherNode.position.x, otherNode.position.y, at.z + otherNode.position.z});
     other->SetShown(false);
     if (auto* barrier = obj.GetComponent<BarrierController>()) barrier->objectOther = other;
     if (auto* item = obj.GetComponent<ItemInformation>()) item->objectOther = other;

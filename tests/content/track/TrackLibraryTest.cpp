@@ -1,0 +1,229 @@
+// The piece library as shipped, and the loader's answers to broken files.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/track/TrackLibrary.h"
+#include "engine/core/Log.h"
+
+namespace zd {
+namespace {
+
+const std::filesystem::path kContent = std::filesystem::path(ZD_SOURCE_DIR) / "content";
+
+std::string AllErrors(const TrackLibrary& lib) {
+    std::string s;
+    for (const auto& e : lib.errors)
+        s += e.Line() + "\n";
+    return s;
+}
+
+class ShippedLibrary : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { lib_ = new TrackLibrary(TrackLibrary::Load(kContent)); }
+    static void TearDownTestSuite() {
+        delete lib_;
+        lib_ = nullptr;
+    }
+    static TrackLibrary* lib_;
+};
+TrackLibrary* ShippedLibrary::lib_ = nullptr;
+
+TEST_F(ShippedLibrary, LoadsWithoutErrors) {
+    EXPECT_TRUE(lib_->errors.empty()) << AllErrors(*lib_);
+    EXPECT_FALSE(lib_->usedFallback);
+}
+
+TEST_F(ShippedLibrary, HasTheScenesAndPiecesTheGameNeeds) {
+    EXPECT_GE(lib_->pieces.size(), 30u);
+    EXPECT_GE(lib_->NormalScenes().size(), 3u);
+    EXPECT_GE(lib_->BonusScenes().size(), 2u);
+    float shortest = 1e9f, longest = 0;
+    bool resumable = false, notResumable = false, substituted = false;
+    for (const auto& p : lib_->pieces) {
+        shortest = std::min(shortest, p.info->lengthTerrain);
+        longest = std::max(longest, p.info->lengthTerrain);
+        (p.info->supportMenu ? resumable : notResumable) = true;
+        substituted = substituted || (!p.info->listTerrainRan.empty() && p.info->percentRan > 0);
+    }
+    EXPECT_EQ(shortest, 40);
+    EXPECT_EQ(longest, 100);
+    EXPECT_TRUE(resumable && notResumable && substituted);
+}
+
+TEST_F(ShippedLibrary, OffersEveryKindOfObstacleAndItem) {
+    std::set<TypeBarrier> barriers;
+    std::set<TypeItems> items;
+    bool moving = false, horn = false, lights = false, skis = false, wallLeft = false, wallRight = false,
+         neverDestroy = false, follow = false, tile = false, balloonPlaceholder = false;
+    auto visit = [&](auto&& self, const TrackNode& n) -> void {
+        if (n.barrier) {
+            moving = moving || n.barrier->speedMove < 0;
+            horn = horn || !n.hornSound.empty();
+            lights = lights || !n.lightsPath.empty();
+        }
+        if (n.barrierInfo) {
+            barriers.insert(n.barrierInfo->typeBarrier);
+            skis = skis || n.barrierInfo->supportSkis;
+            wallLeft = wallLeft || n.barrierInfo->isWallLeft;
+            wallRight = wallRight || n.barrierInfo->isWallRight;
+            neverDestroy = neverDestroy || n.barrierInfo->neverDestroy;
+        }
+        if (n.item) {
+            items.insert(n.item->typeItem);
+            follow = follow || !n.followPath.empty();
+        }
+        tile = tile || static_cast<bool>(n.bonusTile);
+        balloonPlaceholder = balloonPlaceholder || n.name == "PreBalloone";
+        for (const auto& c : n.children)
+            self(self, c);
+    };
+    for (const auto& p : lib_->prefabs)
+        visit(visit, p);
+    EXPECT_EQ(barriers.size(), 4u);
+    for (TypeItems t : {TypeItems::coin, TypeItems::key, TypeItems::sneaker, TypeItems::magnet,
+                        TypeItems::jetpack, TypeItems::trampoline, TypeItems::xpoint, TypeItems::hoverboard,
+                        TypeItems::mysteryBox, TypeItems::hoverbike, TypeItems::balloon, TypeItems::missions,
+                        TypeItems::challenge, TypeItems::nextGate, TypeItems::roadBonus, TypeItems::boxBonus,
+                        TypeItems::startTunner, TypeItems::endTunner})
+        EXPECT_TRUE(items.count(t)) << "no prefab is an item of kind " << static_cast<int>(t);
+    EXPECT_TRUE(moving && horn && lights && skis && wallLeft && wallRight && neverDestroy && follow && tile &&
+                balloonPlaceholder);
+}
+
+TEST_F(ShippedLibrary, ScenesNamePiecesOnly) {
+    for (const auto& scene : lib_->scenes) {
+        EXPECT_GE(scene.codes.size(), TrackLibrary::kMinSceneLength) << scene.name;
+        for (const auto& code : scene.codes)
+            EXPECT_NE(lib_->FindPiece(code), nullptr) << scene.name << " " << code;
+    }
+}
+
+// --- Broken files: each answer names the file and the field.
+
+struct BrokenCase {
+    const char* what;
+    const char* text;
+    const char* field;    // expected in the error
+    const char* message;  // expected in the error
+};
+
+class BrokenPiece : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenPiece, IsRejectedWithItsFileAndField) {
+    TrackLibrary lib;
+    ASSERT_TRUE(lib.ParsePrefabs(R"({"prefabs": [{"name": "Coin", "item": {"typeItem": "coin"}},
+                                                 {"name": "Barrier_1", "barrier": {"lengthBarrier": 0.5}}]})",
+                                 "track/prefabs.json"))
+        << AllErrors(lib);
+    const BrokenCase& c = GetParam();
+    EXPECT_FALSE(lib.ParsePiece(c.text, "track/pieces/X01.json"));
+    EXPECT_TRUE(lib.pieces.empty());
+    ASSERT_FALSE(lib.errors.empty());
+    const std::string line = lib.errors.front().Line();
+    EXPECT_NE(line.find("TRACK: track/pieces/X01.json"), std::string::npos) << line;
+    EXPECT_NE(line.find(c.field), std::string::npos) << line;
+    EXPECT_NE(line.find(c.message), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenPiece,
+    ::testing::Values(
+        BrokenCase{"not JSON", R"({"code": "X01", "length": 60,)", "", "is not valid JSON"},
+        BrokenCase{"not an object", R"([1, 2])", "", "must be an object"},
+        BrokenCase{"no code", R"({"length": 60})", "code", "is required"},
+        BrokenCase{"bad code", R"({"code": "x1", "length": 60})", "code", "three capital letters"},
+        BrokenCase{"length as text", R"({"code": "X01", "length": "60"})", "length", "must be a number"},
+        BrokenCase{"length too short", R"({"code": "X01", "length": 2})", "length", "must be 10"},
+        BrokenCase{"chance over 100", R"({"code": "X01", "length": 60, "percentRan": 140})", "percentRan",
+                   "must be 0 to 100"},
+        BrokenCase{"misspelt field", R"({"code": "X01", "length": 60, "lenght": 40})", "lenght",
+                   "unknown field"},
+        BrokenCase{"unknown prefab", R"({"code": "X01", "length": 60, "objects": [{"prefab": "Barier_1"}]})",
+                   "objects[0].prefab", "unknown prefab \"Barier_1\""},
+        BrokenCase{"object outside the piece",
+                   R"({"code": "X01", "length": 60, "objects": [{"prefab": "Barrier_1", "z": 45}]})",
+                   "objects[0].z", "within the piece"},
+        BrokenCase{
+            "bad obstacle chance",
+            R"({"code": "X01", "length": 60, "objects": [{"prefab": "Barrier_1", "barrier": {"percentShow": -5}}]})",
+            "objects[0].barrier.percentShow", "must be 0 to 100"},
+        BrokenCase{
+            "bad item kind",
+            R"({"code": "X01", "length": 60, "objects": [{"name": "Thing", "item": {"typeItem": "diamond"}}]})",
+            "objects[0].item.typeItem", "\"diamond\" is not one of"},
+        BrokenCase{"bad lane", R"({"code": "X01", "length": 60, "coins": [{"lane": 2, "z": 0}]})",
+                   "coins[0].lane", "must be -1 to 1"},
+        BrokenCase{"coin row beyond the end",
+                   R"({"code": "X01", "length": 60, "coins": [{"z": 20, "count": 10}]})", "coins[0].z",
+                   "within the piece"},
+        BrokenCase{"bad colour",
+                   R"({"code": "X01", "length": 60, "objects": [{"name": "Box", "look": {"color": "red"}}]})",
+                   "objects[0].look.color", "#rrggbb"},
+        BrokenCase{"bad layer",
+                   R"({"code": "X01", "length": 60, "objects": [{"name": "Box", "layer": "Water"}]})",
+                   "objects[0].layer", "is not one of"},
+        BrokenCase{"number out of range", R"({"code": "X01", "length": 1e999})", "", "is not valid JSON"}),
+    [](const auto& info) {
+        std::string n = info.param.what;
+        std::replace_if(
+            n.begin(), n.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+        return n;
+    });
+
+TEST(TrackLibraryLoad, BrokenSceneFallsBackToThePlainRoadAndLogsIt) {
+    std::vector<std::string> lines;
+    eng::Log::SetSink([&](eng::LogLevel, std::string_view l) { lines.emplace_back(l); });
+    TrackLibrary lib;
+    lib.ParsePrefabs(R"({"prefabs": []})", "track/prefabs.json");
+    lib.ParsePiece(R"({"code": "A01", "length": 60})", "track/pieces/A01.json");
+    EXPECT_FALSE(
+        lib.ParseScenes(R"({"scenes": [{"name": "Short", "kind": "normal", "codes": ["A01", "A09"]}]})",
+                        "track/scenes.json"));
+    lib.Validate();
+    lib.LogErrors();
+    eng::Log::SetSink(nullptr);
+    EXPECT_TRUE(lib.usedFallback);
+    ASSERT_EQ(lib.NormalScenes().size(), 1u);
+    ASSERT_EQ(lib.BonusScenes().size(), 1u);
+    bool namedCode = false;
+    for (const auto& l : lines)
+        namedCode =
+            namedCode || l.find("scenes[0].codes[1]: no valid piece has code \"A09\"") != std::string::npos;
+    EXPECT_TRUE(namedCode);
+    for (const auto& l : lines)
+        EXPECT_EQ(l.rfind("TRACK: ", 0), 0u) << l;
+}
+
+TEST(TrackLibraryLoad, MissingFolderGivesAClearErrorAndThePlainRoad) {
+    eng::Log::SetSink([](eng::LogLevel, std::string_view) {});
+    TrackLibrary lib = TrackLibrary::Load("/nonexistent/zandeck-content");
+    eng::Log::SetSink(nullptr);
+    EXPECT_TRUE(lib.usedFallback);
+    ASSERT_FALSE(lib.errors.empty());
+    EXPECT_EQ(lib.errors.front().file, "track/prefabs.json");
+}
+
+TEST(TrackLibraryLoad, SubstituteOutsideItsSceneIsReported) {
+    TrackLibrary lib;
+    lib.ParsePrefabs(R"({"prefabs": []})", "track/prefabs.json");
+    for (const char* code : {"A01", "A02", "A03"})
+        lib.ParsePiece(std::string(R"({"code": ")") + code + R"(", "length": 60, "substitutes": ["A03"]})",
+                       std::string("track/pieces/") + code + ".json");
+    lib.ParseScenes(
+        R"({"scenes": [{"name": "N", "kind": "normal", "codes": ["A01","A02","A01","A02","A01","A02"]},
+                                   {"name": "B", "kind": "bonus", "codes": ["A03","A03","A03","A03","A03","A03"]}]})",
+        "track/scenes.json");
+    lib.Validate();
+    ASSERT_FALSE(lib.errors.empty());
+    EXPECT_EQ(lib.errors.front().Line(),
+              "TRACK: track/pieces/A01.json: substitutes[0]: \"A03\" is not in scene \"N\", so it can never "
+              "stand in there");
+}
+
+}  // namespace
+}  // namespace zd
