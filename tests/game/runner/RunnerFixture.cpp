@@ -22,13 +22,14 @@ void RunnerFixture::TearDown() {
 }
 
 void RunnerFixture::Rebuild() {
-    world.reset();
     Build();
 }
 
 void RunnerFixture::Build() {
     Modules::ResetToInitialValues();
     eng::Random::Seed(7);
+    // Worlds are current in a stack: the old one goes before the new one is made.
+    world.reset();
     world = std::make_unique<eng::World>();
     eng::Time::SetScale(1);
     ApplyRunnerGravity();
