@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 #include <system_error>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -122,6 +123,26 @@ bool ReadValue(sqlite3_stmt* s, CachedPreferenceStore::Value& out) {
     }
 }
 
+// Every row of the table into the attempt's values; false when the table cannot be read to
+// its end (the rows read so far stay).
+bool ReadRows(sqlite3* db, Attempt& a) {
+    Statement rows(db, "SELECT key, type, value FROM preferences");
+    if (!rows) return false;
+    int rc;
+    while ((rc = sqlite3_step(rows.s)) == SQLITE_ROW) {
+        CachedPreferenceStore::Value v;
+        bool keyOk = sqlite3_column_type(rows.s, 0) == SQLITE_TEXT;
+        auto* k = keyOk ? reinterpret_cast<const char*>(sqlite3_column_text(rows.s, 0)) : nullptr;
+        int kn = sqlite3_column_bytes(rows.s, 0);
+        if (!k || !ReadValue(rows.s, v)) {
+            ++a.skipped;
+            continue;
+        }
+        a.values.insert_or_assign(std::string(k, static_cast<size_t>(kn)), std::move(v));
+    }
+    return rc == SQLITE_DONE;
+}
+
 Attempt TryOpen(const std::filesystem::path& file) {
     Attempt a;
     int rc = sqlite3_open_v2(file.c_str(), &a.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -140,38 +161,23 @@ Attempt TryOpen(const std::filesystem::path& file) {
     std::string answer;
     // Nothing is written before the file is known to be ours: a foreign or damaged file is
     // kept aside byte for byte. The first read fails on a file that is no database at all.
-    if (!PragmaText(a.db, "PRAGMA quick_check", answer)) return broken(ErrorText(a.db));
-    if (answer != "ok") return broken("damaged: " + answer);
+    if (!PragmaText(a.db, "PRAGMA integrity_check(1)", answer)) return broken(ErrorText(a.db));
     bool haveTable = false;
     std::string why;
     if (!CheckSchema(a.db, haveTable, why)) return broken(why);
+    if (answer != "ok") {
+        // Damaged inside (a write would fail): what can still be read moves to the new file.
+        if (haveTable) ReadRows(a.db, a);
+        return broken("damaged: " + answer);
+    }
     // Write-ahead log with a sync on every commit: a commit is whole on disk or absent.
-    if (!PragmaText(a.db, "PRAGMA journal_mode = WAL", answer) || !Exec(a.db, "PRAGMA synchronous = FULL")) {
+    if (!PragmaText(a.db, "PRAGMA journal_mode = WAL", answer) || !Exec(a.db, "PRAGMA synchronous = FULL") ||
+        (!haveTable && !Exec(a.db, kCreateTable))) {
         a.outcome = OpenOutcome::unusable;
         a.why = ErrorText(a.db);
         return a;
     }
-    if (!haveTable &&
-        !Exec(a.db,
-              "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)")) {
-        a.outcome = OpenOutcome::unusable;
-        a.why = ErrorText(a.db);
-        return a;
-    }
-    Statement rows(a.db, "SELECT key, type, value FROM preferences");
-    if (!rows) return broken(ErrorText(a.db));
-    while ((rc = sqlite3_step(rows.s)) == SQLITE_ROW) {
-        CachedPreferenceStore::Value v;
-        bool keyOk = sqlite3_column_type(rows.s, 0) == SQLITE_TEXT;
-        auto* k = keyOk ? reinterpret_cast<const char*>(sqlite3_column_text(rows.s, 0)) : nullptr;
-        int kn = sqlite3_column_bytes(rows.s, 0);
-        if (!k || !ReadValue(rows.s, v)) {
-            ++a.skipped;
-            continue;
-        }
-        a.values.insert_or_assign(std::string(k, static_cast<size_t>(kn)), std::move(v));
-    }
-    if (rc != SQLITE_DONE) return broken(ErrorText(a.db));
+    if (!ReadRows(a.db, a)) return broken(ErrorText(a.db));
     return a;
 }
 
@@ -246,6 +252,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::fi
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     Attempt a = TryOpen(file);
     std::filesystem::path aside;
+    CachedPreferenceStore::Values carried;
     if (a.outcome == OpenOutcome::broken) {
         Close(a.db);
         std::string why;
@@ -255,8 +262,12 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::fi
                        ") and cannot be moved aside (" + why + "); not saving this session");
             return nullptr;
         }
+        carried = std::move(a.values);
         Log::Error("SAVE: " + file.string() + " cannot be read as a store (" + a.why + "); kept it as " +
-                   aside.string() + " and started with empty progress");
+                   aside.string() +
+                   (carried.empty() ? " and started with empty progress"
+                                    : " and carried over the " + std::to_string(carried.size()) +
+                                          " values that could still be read"));
         a = TryOpen(file);
     }
     if (a.outcome != OpenOutcome::ok) {
@@ -270,6 +281,21 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::fi
     std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(file, a.db));
     store->setAside_ = aside;
     store->Load(std::move(a.values));
+    if (!carried.empty()) {
+        for (const auto& [key, value] : carried)
+            std::visit(
+                [&, k = std::string_view(key)](const auto& v) {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, int>)
+                        store->SetInt(k, v);
+                    else if constexpr (std::is_same_v<T, float>)
+                        store->SetFloat(k, v);
+                    else
+                        store->SetString(k, v);
+                },
+                value);
+        store->Save();
+    }
     return store;
 }
 

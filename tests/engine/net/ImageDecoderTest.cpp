@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,31 @@ TEST(ImageDecoder, AJpegWhoseHuffmanTableClaimsTooManySymbolsIsRefused) {
     for (const auto* bytes : {&overflowing, &cutShort, &fillBytesFirst})
         EXPECT_TRUE(ImageDecoder::Decode(bytes->data(), bytes->size()).Empty());
     EXPECT_FALSE(ImageDecoder::Decode(good.data(), good.size()).Empty());
+}
+
+size_t FindMarker(const std::vector<uint8_t>& b, uint8_t marker) {
+    for (size_t i = 2; i + 1 < b.size(); ++i)
+        if (b[i] == 0xFF && b[i + 1] == marker) return i;
+    return 0;
+}
+
+TEST(ImageDecoder, FilesThatWouldLeadTheDecoderOutsideItsTablesAreRefused) {
+    // A scan naming Huffman tables 3/3, which the file never defines.
+    auto undefinedTables = Jpeg(8, 8, 1, 2, 3);
+    size_t sos = FindMarker(undefinedTables, 0xDA);
+    ASSERT_NE(sos, 0u);
+    undefinedTables[sos + 6] = 0x33;
+    // An empty image-data chunk ahead of the real one.
+    auto emptyFirstData = Png(3, 3);
+    const uint8_t emptyIdat[] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
+    size_t idat = 0;
+    for (size_t i = 8; i + 4 < emptyFirstData.size() && !idat; ++i)
+        if (std::memcmp(&emptyFirstData[i], "IDAT", 4) == 0) idat = i - 4;
+    ASSERT_NE(idat, 0u);
+    emptyFirstData.insert(emptyFirstData.begin() + static_cast<long>(idat), std::begin(emptyIdat),
+                          std::end(emptyIdat));
+    for (const auto* bytes : {&undefinedTables, &emptyFirstData})
+        EXPECT_TRUE(ImageDecoder::Decode(bytes->data(), bytes->size()).Empty());
 }
 
 TEST(ImageDecoder, ARequestDecodesItsBodyOnlyWhenItSucceeded) {

@@ -127,6 +127,58 @@ INSTANTIATE_TEST_SUITE_P(
                    [](auto& p) { RunSql(p, "CREATE TABLE scores (name TEXT, score INTEGER);"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+int RootPage(const std::filesystem::path& p, const char* name) {
+    sqlite3* db = nullptr;
+    sqlite3_open(p.c_str(), &db);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE name = ?1", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, name, -1, SQLITE_STATIC);
+    int page = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : 0;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return page;
+}
+
+// A file whose key index no longer matches its rows opens for reading but fails every write;
+// it is kept aside, and its rows, still readable, carry over into the new file.
+TEST(SqlitePreferenceStore, AFileDamagedInsideIsKeptAsideAndItsReadableValuesCarryOver) {
+    ScratchDir dir;
+    auto file = dir / "prefs.db";
+    {
+        auto s = SqlitePreferenceStore::Open(file);
+        for (int i = 0; i < 50; ++i)
+            s->SetInt("key" + std::to_string(1000 + i), i);
+        s->SetString("SaveCoin", "250");
+        ASSERT_TRUE(s->Save());
+    }
+    const int indexPage = RootPage(file, "sqlite_autoindex_preferences_1");
+    ASSERT_GT(indexPage, 0);
+    std::string bytes = ReadFile(file);
+    const size_t pageStart = static_cast<size_t>(indexPage - 1) * 4096;
+    size_t at = bytes.find("key1042", pageStart);
+    ASSERT_LT(at, pageStart + 4096);
+    bytes[at + 2] = 'z';  // the index now names "kez1042"
+    WriteFile(file, bytes);
+
+    LogCatcher log;
+    auto s = SqlitePreferenceStore::Open(file);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->SetAsidePath(), dir / "prefs.db.broken-1");
+    EXPECT_TRUE(ReadFile(dir / "prefs.db.broken-1") == bytes) << "the kept copy differs from the file";
+    ASSERT_EQ(log.CountStartingWith("SAVE: "), 1);
+    EXPECT_NE(log.lines[0].find("carried over the 51 values"), std::string::npos) << log.lines[0];
+    EXPECT_EQ(s->GetInt("key1042"), 42);
+    EXPECT_EQ(s->GetString("SaveCoin"), "250");
+    EXPECT_FALSE(s->HasUnsavedChanges());
+    s->SetInt("after", 1);
+    EXPECT_TRUE(s->Save());
+    s.reset();
+    s = SqlitePreferenceStore::Open(file);
+    EXPECT_TRUE(s->SetAsidePath().empty());
+    EXPECT_EQ(s->GetInt("key1042"), 42);
+    EXPECT_EQ(s->GetInt("after"), 1);
+}
+
 TEST(SqlitePreferenceStore, AnEarlierKeptCopyIsNeverOverwritten) {
     ScratchDir dir;
     auto file = dir / "prefs.db";
