@@ -1,5 +1,6 @@
 #include "engine/device/Device.h"
 
+#include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <spawn.h>
@@ -75,18 +76,28 @@ std::string NewIdentifier() {
     return id;
 }
 
+// Written beside the target, synced, then renamed over it: a crash leaves the old file or the
+// new one, never an empty one (the saved progress is bound to this value).
 bool WriteAtomically(const std::filesystem::path& file, const std::string& text) {
     auto tmp = file;
     tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << text << '\n';
-        out.flush();
-        if (!out) return false;
-    }
+    const std::string line = text + "\n";
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
     std::error_code ec;
-    std::filesystem::rename(tmp, file, ec);
-    return !ec;
+    if (ok) std::filesystem::rename(tmp, file, ec);
+    if (!ok || ec) {
+        std::filesystem::remove(tmp, ec);
+        return false;
+    }
+    if (int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
 }
 
 std::string LoadOrMakeIdentifier() {
