@@ -34,7 +34,6 @@ TEST(LanguageFileFuzzTest, HostileFilesAreHandled) {
         "<Language ID=\"2147483647\" LANG=\"x\"/>",
         "<Language ID=\" 1\" LANG=\"x\"/>",
         "<Language ID=\"1\" LANG=\"\xff\xfe\"><Text key=\"\xc3\x28\">\xed\xa0\x80</Text></Language>",
-        std::string("\xff\xfe<\0L\0a\0n\0g\0u\0a\0g\0e\0/\0>\0", 26),
         "<!DOCTYPE a [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">"
         "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;\">]><Language ID=\"0\" LANG=\"x\"><T "
         "key=\"k\">&c;</T></Language>",
@@ -42,6 +41,8 @@ TEST(LanguageFileFuzzTest, HostileFilesAreHandled) {
         arabic.substr(0, arabic.size() / 2),
         arabic + "<trailing/>",
     };
+    static const char utf16[] = "\xff\xfe<\0L\0a\0n\0g\0u\0a\0g\0e\0/\0>\0";
+    corpus.push_back(std::string(utf16, sizeof utf16 - 1));
     std::string deep = "<Language ID=\"0\" LANG=\"x\">";
     for (int i = 0; i < 100000; ++i)
         deep += "<a>";
