@@ -32,6 +32,15 @@ bool InOwnLane(const eng::SceneObject& obj, const eng::Vec3& oldPointBefore) {
     return std::fabs(obj.Position().x - oldPointBefore.x) <= 1.5f;
 }
 
+// The top of the obstacle's box. Our pieces size colliders through Collider::size rather than
+// by scaling a unit box, so the top is read from the collider; for a unit box scaled to its
+// size it is the object's centre plus half its height scale.
+float ObstacleTop(const eng::Contact& contact) {
+    if (contact.collider) return contact.collider->WorldBounds().max.y;
+    const eng::SceneObject& obj = *contact.object;
+    return obj.Position().y + obj.LocalScale().y * 0.5f;
+}
+
 HighItemsController* HighItems() {
     eng::SceneObject* pool = Modules::poolOthers.Get();
     return pool ? pool->GetComponent<HighItemsController>() : nullptr;
@@ -73,7 +82,7 @@ TypeCollider HeroController::ClassifyContact(const eng::Contact& contact) const 
         if (local.y < (isDown ? -0.1f : -0.4f)) {
             kind = TypeCollider::bottom;
             // Met the face of the obstacle well below its top: ran into it, not onto it.
-            const float topLimit = obj.Position().y + obj.LocalScale().y * 0.5f - 1.5f;
+            const float topLimit = ObstacleTop(contact) - 1.5f;
             if (info && info->typeBarrier != TypeBarrier::neverFall && last->point.y < topLimit)
                 kind = TypeCollider::front;
         } else if (local.x < -0.05f || local.x > 0.05f) {

@@ -2,6 +2,7 @@
 
 #include "RunnerFixture.h"
 #include "engine/anim/StateMachine.h"
+#include "engine/core/Layers.h"
 #include "engine/physics/Contact.h"
 #include "game/runner/MoveToMagnet.h"
 #include "game/state/PanelShowUseItem.h"
@@ -272,6 +273,29 @@ TEST_F(Contacts, ClassificationOfTheLastContactPoint) {
         EXPECT_EQ(runner->checkEnterExitCol == other->InstanceId(), c.expected == TypeCollider::bottom);
         EXPECT_TRUE(runner->doneJumpHero);
         EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    }
+}
+
+// Our pieces size an obstacle's collider through Collider::size on an unscaled child placed at
+// the obstacle's centre: the face test reads that collider's top.
+TEST_F(Contacts, TheFaceTestReadsTheObstaclesColliderAsThePiecesBuildIt) {
+    struct Face {
+        float feetY;
+        TypeCollider expected;
+    };
+    for (const Face& f : {Face{2.0f, TypeCollider::front}, Face{2.6f, TypeCollider::bottom}}) {
+        SCOPED_TRACE(f.feetY);
+        Rebuild();
+        Modules::useJumper = true;
+        eng::SceneObject* root = world->CreateObject("Crates");
+        eng::SceneObject* body = world->CreateObject("Body", root);
+        body->layer = eng::Layers::Get("QRT-Barrier");
+        body->SetLocalPosition({0, 2, 3});
+        body->AddConfigured<eng::Collider>([](eng::Collider& c) { c.size = {3.6f, 4, 2}; });
+        body->AddComponent<BarrierInformation>();
+        hero->SetPosition({0, f.feetY, 0});
+        runner->OnContactBegin(ContactWith(*body, {0, f.feetY, 0.5f}, *colliderObject));
+        EXPECT_EQ(runner->typeCollider, f.expected);
     }
 }
 
