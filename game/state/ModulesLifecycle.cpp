@@ -162,7 +162,11 @@ void Modules::ResetGame() {
     DestroyChildren(containButtonBuy);
     DestroyChildren(containMesItems);
 
-    if (eng::Text* text = textXPointPlay.Get()) text->text = "x" + std::to_string(xPointPlayer);
+    if (eng::Text* text = textXPointPlay.Get()) {
+        std::string shown = "x";
+        shown += std::to_string(xPointPlayer);
+        text->text = std::move(shown);
+    }
 
     if (eng::SceneObject* pool = poolOthers.Get())
         if (auto* high = pool->GetComponent<HighItemsController>()) high->ResetAllItems();

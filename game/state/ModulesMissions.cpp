@@ -163,7 +163,11 @@ void Modules::BonusMissionsChallenge(int indexBonus, std::string_view title, int
         const SpritePtr* icon = At(listIconBonus, indexBonus);
         image->sprite = icon ? *icon : nullptr;
     }
-    if (eng::Text* text = TextOf(group->Child(1))) text->text = "x" + std::to_string(amount);
+    if (eng::Text* text = TextOf(group->Child(1))) {
+        std::string shown = "x";
+        shown += std::to_string(amount);
+        text->text = std::move(shown);
+    }
 }
 
 void Modules::CollectItemMissions() {

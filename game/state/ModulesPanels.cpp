@@ -111,7 +111,9 @@ void Modules::ShowPanelEffectAddPoint(int pointAdd, eng::Vec3 location, eng::Sce
     eng::SceneObject* made = world.Clone(*templ, parent, false);
     made->SetLocalPosition(location);
     made->SetLocalRotation(eng::Quat(1, 0, 0, 0));
-    SetChildText(*made, "TextXPoint", "+" + std::to_string(pointAdd));
+    std::string points = "+";
+    points += std::to_string(pointAdd);
+    SetChildText(*made, "TextXPoint", points);
     world.Destroy(made, timeDestroy);
 }
 
@@ -143,7 +145,11 @@ void Modules::ShowMessageWinLose(int typeMessage, std::string_view textTitle, in
         if (eng::SceneObject* l = line(i)) l->SetShown(paid);
     if (paid) {
         SetLine(line(1), nullptr, textTitle);
-        SetLine(line(2), nullptr, "+" + std::to_string(valueBonus) + " " + Text(AllLanguages::playCoins));
+        std::string coins = "+";
+        coins += std::to_string(valueBonus);
+        coins += " ";
+        coins += Text(AllLanguages::playCoins);
+        SetLine(line(2), nullptr, coins);
         totalCoin += valueBonus;
         SaveCoin();
     }
