@@ -680,7 +680,7 @@ bool HeroController::PanelShown(TypeItems code) const {
     if (!container) return false;
     for (eng::SceneObject* child : container->Children()) {
         auto* panel = child->GetComponent<PanelShowUseItem>();
-        if (panel && panel->codeItemNow == code && child->IsShown() && !child->IsDestroyPending())
+        if (panel && panel->codeItemNow == code && child->ShownSelf() && !child->IsDestroyPending())
             return true;
     }
     return false;
@@ -691,7 +691,7 @@ void HeroController::RemoveProgress(TypeItems code) {
     if (!container) return;
     for (eng::SceneObject* child : container->Children()) {
         auto* panel = child->GetComponent<PanelShowUseItem>();
-        if (panel && panel->codeItemNow == code && child->IsShown()) panel->RemovePanel(true);
+        if (panel && panel->codeItemNow == code && child->ShownSelf()) panel->RemovePanel(true);
     }
 }
 
