@@ -114,7 +114,8 @@ private:
 };
 
 // stb copies the first image-data chunk into a buffer it has not made yet when that chunk is
-// empty (a null copy target). Such a file is refused.
+// empty (a null copy target), and sizes its buffer by what a chunk claims before reading it (a
+// few bytes claiming gigabytes). Such files are refused.
 bool PngDataChunksSafe(const uint8_t* d, size_t n) {
     static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (n < 8 || std::memcmp(d, signature, 8) != 0) return true;
@@ -125,7 +126,8 @@ bool PngDataChunksSafe(const uint8_t* d, size_t n) {
         const bool idat = std::memcmp(d + p + 4, "IDAT", 4) == 0;
         if (idat && len == 0 && !haveData) return false;
         haveData = haveData || (idat && len > 0);
-        if (std::memcmp(d + p + 4, "IEND", 4) == 0 || len > n) return true;
+        if (len > n - p - 8) return false;  // the chunk runs past the end of the data
+        if (std::memcmp(d + p + 4, "IEND", 4) == 0) return true;
         p += 12 + size_t{len};
     }
     return true;
