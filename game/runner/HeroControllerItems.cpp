@@ -119,8 +119,10 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
             SetLaneFollowItem(pointXItems);
             Modules::distanceEnemy = 2;
             Modules::useJumper = true;
-            CreateEffectItemFly(0.75f);
+            // The running mode first: it ends a jetpack or hoverbike flight, whose undo
+            // would otherwise take back the trampoline's own flight effect.
             SetAniAddJumper();
+            CreateEffectItemFly(0.75f);
             JumpHero();
             break;
         case TypeItems::xpoint:
@@ -540,7 +542,15 @@ void HeroController::LandBalloon(eng::SceneObject& ground) {
     CallAniNew(aniMoveDown, TypeAniRun::balloonDown, false, 1, 0, -1);
     if (myHotAirBalloon) {
         myHotAirBalloon->SetParent(&ground, true);
-        CallAfter("DestroyBalloon", 3.0f, [this] { DestroyBalloon(); });
+        // The copy that landed goes, not one a newer balloon ride may be carrying by then.
+        eng::Ref<eng::SceneObject> landed = myHotAirBalloon;
+        CallAfter("DestroyBalloon", 3.0f, [this, landed] {
+            if (landed == myHotAirBalloon.Get()) {
+                DestroyBalloon();
+            } else if (landed) {
+                GetWorld().Destroy(landed.Get());
+            }
+        });
     }
     CameraController* cam = FollowCamera();
     if (auto* fog = cam ? cam->GetComponent<ChangeHeightFog>() : nullptr) {

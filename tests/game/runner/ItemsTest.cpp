@@ -222,6 +222,16 @@ TEST_F(Items, OneFlightAtATime) {
     EXPECT_EQ(PanelCount(TypeItems::hoverbike), 1);
 }
 
+TEST_F(Items, ATrampolineTakenDuringAJetpackFlightKeepsItsOwnFlightEffect) {
+    Take(TypeItems::jetpack);
+    Frames(5);
+    Take(TypeItems::trampoline);
+    EXPECT_FALSE(Modules::useRocket);
+    EXPECT_TRUE(Modules::useJumper);
+    EXPECT_FLOAT_EQ(Modules::speedAddMoreUse, Modules::speedAddUseRocket * 0.75f);
+    EXPECT_FLOAT_EQ(colliderObject->LocalScale().x, runner->originScaleX * 2);
+}
+
 TEST_F(Items, PowerUpsStackWithAFlight) {
     Take(TypeItems::sneaker);
     Take(TypeItems::magnet);
@@ -426,6 +436,22 @@ TEST_F(Items, TheBalloonRide) {
     EXPECT_EQ(runner->mesAniRunNow, TypeAniRun::runNormal);
     Seconds(3);
     EXPECT_FALSE(runner->myHotAirBalloon);
+}
+
+TEST_F(Items, ASecondBalloonSoonAfterALandingKeepsItsCopy) {
+    runner->balloonHeight = 10;
+    eng::SceneObject* first = MakeItem(TypeItems::balloon, {0, 0.5f, 0.2f});
+    runner->OnTriggerEnter(*first->GetComponent<eng::Collider>());
+    ASSERT_TRUE(RunUntil([] { return Modules::statusGame == StatusGame::play; }, 8.0f));
+    eng::Ref<eng::SceneObject> landedCopy = runner->myHotAirBalloon;
+    ASSERT_TRUE(landedCopy);
+    eng::SceneObject* second = MakeItem(TypeItems::balloon, {0, 0.5f, 0.2f});
+    runner->OnTriggerEnter(*second->GetComponent<eng::Collider>());
+    Frames(1);
+    EXPECT_FALSE(landedCopy);  // the earlier copy goes at once
+    eng::Ref<eng::SceneObject> carried = runner->myHotAirBalloon;
+    Seconds(3.1f);
+    EXPECT_TRUE(carried);
 }
 
 }  // namespace
