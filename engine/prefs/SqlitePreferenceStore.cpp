@@ -47,7 +47,7 @@ bool Exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-// A single-row pragma's text answer, or nullopt-like empty with ok=false on failure.
+// The first answer row of a pragma as text; false when the pragma itself fails.
 bool PragmaText(sqlite3* db, const char* sql, std::string& out) {
     Statement st(db, sql);
     if (!st) return false;
