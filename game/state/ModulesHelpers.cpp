@@ -141,11 +141,13 @@ void Modules::RebuildButtonItemBuys() {
 void Modules::PlayAudioClipFree(const ClipPtr& audio, bool typeCoin) {
     if (!audio || volumeAction < 1) return;
     float now = eng::Time::Now();
+    // A clock behind the saved moments (a new world's) counts as long after them.
+    auto within = [now](float since, float seconds) { return now >= since && now - since < seconds; };
     if (typeCoin) {
-        if (now - oldTimePlayCoin < 0.1f) return;
+        if (within(oldTimePlayCoin, 0.1f)) return;
         if (oldTime == 0) {
             pitchCoin = minPitchCoin;
-        } else if (now - oldTime < 0.5f) {
+        } else if (within(oldTime, 0.5f)) {
             pitchCoin = std::min(pitchCoin + numChangePith, maxPitchCoin);
         } else {
             pitchCoin = minPitchCoin;
