@@ -288,7 +288,6 @@ private:
     void HoldOnBonusRoad();
     void RunFlyBalloon();
     void LandBalloon(eng::SceneObject& ground);
-    void PlayFlyEffect(bool play);
     void ShowRunnerChildren(bool shown);
     bool PanelShown(TypeItems code) const;
 
