@@ -9,9 +9,12 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
 #include "game/runner/HeroController.h"
 #include "game/state/ItemAddHero.h"
 #include "game/state/Modules.h"
+#include "game/ui/main/ButtonItemBuy.h"
+#include "game/ui/main/PageMainGame.h"
 
 namespace zd {
 namespace {
@@ -130,12 +133,32 @@ void Modules::SetLayer(eng::SceneObject* parent, std::string_view layerName, boo
 }
 
 void Modules::UpdateValueSensitivity() {
+    // Higher sensitivity shortens the swipe needed: 60 takes 2 reference pixels off.
+    float offset = std::nearbyint(static_cast<float>(50 - valueSensitivity) / 10.0f * 2.0f);
+    PageMainGame* page = PageMainGame::Current();
+    if (!page) return;
+    page->minSwipeDistX = page->originSwipeDistX + offset;
+    page->minSwipeDistY = page->originSwipeDistY + offset;
 }
 
-void Modules::SetAllowHoverbike(bool) {
+void Modules::SetAllowHoverbike(bool valueSet) {
+    if (allowUseHoverbike == valueSet) return;
+    allowUseHoverbike = valueSet;
+    eng::SceneObject* buttons = containButtonBuy.Get();
+    if (!buttons) return;
+    for (eng::SceneObject* child : buttons->Children()) {
+        auto* button = child->GetComponent<ButtonItemBuy>();
+        if (!button || button->codeItem != ButtonItemBuy::kHeadStart) continue;
+        eng::SceneObject* lock = child->FindChild("IconLock");
+        if (!lock) continue;
+        if (auto* image = lock->GetComponent<eng::Image>()) image->SetEnabled(!valueSet);
+        for (eng::SceneObject* part : lock->Children())
+            part->SetShown(!valueSet);
+    }
 }
 
 void Modules::RebuildButtonItemBuys() {
+    if (PageMainGame* page = PageMainGame::Current()) page->ReCreateButtonItemBuys();
 }
 
 void Modules::PlayAudioClipFree(const ClipPtr& audio, bool typeCoin) {

@@ -24,6 +24,7 @@
 #include "game/track/HighItemsController.h"
 #include "game/track/ItemInformation.h"
 #include "game/track/TerrainController.h"
+#include "game/ui/main/PageMainGame.h"
 
 namespace zd {
 namespace {
@@ -48,8 +49,11 @@ eng::World* CurrentWorld() {
     return eng::World::CurrentOrNull();
 }
 
-// The police officer of this run: the main page keeps it; the first chaser of the world is it.
+// The police officer of this run, kept by the main page; without the page, the world's first.
 EnemyController* PoliceChaser() {
+    if (PageMainGame* page = PageMainGame::Current())
+        if (eng::SceneObject* officer = page->createEnemyLeft.Get())
+            return officer->GetComponent<EnemyController>();
     eng::World* w = CurrentWorld();
     return w ? w->FindComponent<EnemyController>(true) : nullptr;
 }
@@ -113,6 +117,16 @@ void Revive() {
     if (hero) ClearAroundRunner(hero->Object().Position());
     if (EnemyController* police = PoliceChaser()) police->ReStart(false);
     if (hero) hero->statusHero = StatusHero::run;
+}
+
+// A page lives under its container; its component on the container's child "MainCamera" is
+// started by name, as the scene's buttons start pages.
+void OpenPage(const ObjectRef& container) {
+    eng::SceneObject* page = container.Get();
+    if (!page) return;
+    page->SetShown(true);
+    Hide(Modules::containMainGame);
+    if (eng::SceneObject* camera = page->FindChild("MainCamera")) camera->SendMessage("CallStart");
 }
 
 int ReviveCost(int revivesSoFar) {
@@ -232,8 +246,12 @@ void Modules::HandleGameOver() {
     if (scorePlayer > totalScore) {
         totalScore = scorePlayer;
         SaveScore();
+        OpenPage(containHighScore);
     } else if (totalMysteryBox >= 1) {
         nextPageOpenBox = "ShowAchievement";
+        OpenPage(containOpenBox);
+    } else {
+        OpenPage(containAchievement);
     }
 
     if (eng::SceneObject* main = containMainGame.Get())

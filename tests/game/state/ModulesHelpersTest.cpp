@@ -10,8 +10,11 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/Image.h"
 #include "game/state/ItemAddHero.h"
 #include "game/state/Modules.h"
+#include "game/ui/main/ButtonItemBuy.h"
+#include "game/ui/main/PageMainGame.h"
 
 namespace zd {
 namespace {
@@ -152,6 +155,53 @@ TEST_F(ModulesHelpersTest, LayersGoToChildrenOnlyWhenAsked) {
     EXPECT_EQ(child->layer, 0);
     Modules::SetLayer(model, "HeroMenu", true);
     EXPECT_EQ(grandChild->layer, eng::Layers::Get("HeroMenu"));
+}
+
+TEST_F(ModulesHelpersTest, TheHeadStartButtonShowsItsLockWhileTheHoverbikeIsBarred) {
+    Modules::containButtonBuy = Make("ContainButtonBuy");
+    auto button = [&](const char* code) {
+        eng::SceneObject* b = Make("Button", Modules::containButtonBuy.Get());
+        b->AddConfigured<ButtonItemBuy>([&](ButtonItemBuy& x) { x.codeItem = code; });
+        eng::SceneObject* lock = Make("IconLock", b);
+        lock->AddComponent<eng::Image>()->SetEnabled(false);
+        Make("Chain", lock)->SetShown(false);
+        return lock;
+    };
+    eng::SceneObject* headStart = button(ButtonItemBuy::kHeadStart);
+    eng::SceneObject* booster = button(ButtonItemBuy::kScoreBooster);
+    auto locked = [](eng::SceneObject* lock) {
+        return lock->GetComponent<eng::Image>()->IsEnabled() && lock->Child(0)->ShownSelf();
+    };
+
+    Modules::SetAllowHoverbike(false);
+    EXPECT_FALSE(Modules::allowUseHoverbike);
+    EXPECT_TRUE(locked(headStart));
+    EXPECT_FALSE(locked(booster));
+
+    headStart->Child(0)->SetShown(false);
+    Modules::SetAllowHoverbike(false);  // no change of permission: the buttons are left alone
+    EXPECT_FALSE(headStart->Child(0)->ShownSelf());
+
+    Modules::SetAllowHoverbike(true);
+    EXPECT_FALSE(headStart->GetComponent<eng::Image>()->IsEnabled());
+    EXPECT_FALSE(headStart->Child(0)->ShownSelf());
+}
+
+TEST_F(ModulesHelpersTest, SensitivityMovesBothSwipeThresholds) {
+    auto* page = Make("MainCamera")->AddComponent<PageMainGame>();
+    page->originSwipeDistX = 50;
+    page->originSwipeDistY = 70;
+    struct Case {
+        int sensitivity;
+        float offset;
+    };
+    for (const Case& c :
+         {Case{60, -2}, Case{50, 0}, Case{55, -1}, Case{75, -5}, Case{45, 1}, Case{0, 10}, Case{100, -10}}) {
+        Modules::valueSensitivity = c.sensitivity;
+        Modules::UpdateValueSensitivity();
+        EXPECT_EQ(page->minSwipeDistX, 50 + c.offset) << c.sensitivity;
+        EXPECT_EQ(page->minSwipeDistY, 70 + c.offset) << c.sensitivity;
+    }
 }
 
 std::shared_ptr<const eng::AudioClip> ShortClip() {

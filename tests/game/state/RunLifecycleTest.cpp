@@ -17,10 +17,22 @@
 #include "game/state/SaveLoadData.h"
 #include "game/track/BarrierController.h"
 #include "game/track/BarrierInformation.h"
+#include "game/track/CheckActiveMain.h"
 #include "game/track/ItemInformation.h"
 
 namespace zd {
 namespace {
+
+// Stands for a page: counts the starts it is given.
+class PageStub : public eng::Behaviour<PageStub> {
+public:
+    int starts = 0;
+    bool OnMessage(std::string_view name, const eng::MessageValue&) override {
+        if (name != "CallStart") return false;
+        ++starts;
+        return true;
+    }
+};
 
 class RunLifecycleTest : public ::testing::Test {
 protected:
@@ -200,6 +212,46 @@ TEST_F(RunLifecycleTest, TheEndOfARunCreditsCoinsOnceAndKeepsTheBestScore) {
     Modules::coinPlayer = 5;
     Modules::HandleGameOver();
     EXPECT_EQ(Modules::totalCoin, 70);
+}
+
+TEST_F(RunLifecycleTest, TheEndOfARunOpensTheNextPage) {
+    auto page = [&](const char* name, ObjectRef& member) {
+        eng::SceneObject* container = world.CreateObject(name);
+        container->SetShown(false);
+        member = container;
+        return world.CreateObject("MainCamera", container)->AddComponent<PageStub>();
+    };
+    PageStub* high = page("ContainHighScore", Modules::containHighScore);
+    PageStub* box = page("ContainOpenBox", Modules::containOpenBox);
+    PageStub* results = page("ContainAchievement", Modules::containAchievement);
+    eng::SceneObject* main = world.CreateObject("ContainMainGame");
+    eng::SceneObject* hud = world.CreateObject("GamePlayPanel");
+    main->AddComponent<CheckActiveMain>()->GamePlayPanel = hud;
+    Modules::containMainGame = main;
+
+    struct Case {
+        float score;
+        int boxes;
+        PageStub* opened;
+    };
+    const Case cases[] = {{150, 0, high}, {150, 3, high}, {120, 3, box}, {100, 0, results}};
+    for (const auto& c : cases) {
+        for (auto* p : {high, box, results})
+            p->starts = 0, p->Object().Parent()->SetShown(false);
+        main->SetShown(true);
+        hud->SetShown(true);
+        Modules::ResetGame();
+        Modules::totalScore = 120;
+        Modules::scorePlayer = c.score;
+        Modules::totalMysteryBox = c.boxes;
+        Modules::HandleGameOver();
+        for (auto* p : {high, box, results}) {
+            EXPECT_EQ(p->starts, p == c.opened ? 1 : 0) << c.score << "/" << c.boxes;
+            EXPECT_EQ(p->Object().Parent()->ShownSelf(), p == c.opened);
+        }
+        EXPECT_FALSE(main->ShownSelf());
+        EXPECT_FALSE(hud->ShownSelf());
+    }
 }
 
 TEST_F(RunLifecycleTest, RewardedVideosPayBoardsOrKeys) {
