@@ -1,0 +1,472 @@
+#include "engine/desktop/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/desktop/GlProgram.h"
+#include "engine/desktop/GlUiRenderer.h"
+#include "engine/desktop/ShapeMeshes.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshShape.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/RenderSettings.h"
+
+namespace eng {
+
+namespace {
+
+// The bending must match RenderSettings::BendOffset: depth ahead of the camera, past the
+// bias, squared, times the bend, times kBendScale.
+const char* kShapeVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 iModel0;
+layout(location = 3) in vec4 iModel1;
+layout(location = 4) in vec4 iModel2;
+layout(location = 5) in vec4 iModel3;
+layout(location = 6) in vec4 iColor;
+layout(location = 7) in vec4 iEmission;
+layout(location = 8) in float iUnlit;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uCameraForward;
+uniform vec4 uBend;      // bend x, bend y, bias x, bias y
+uniform float uBendOn;
+uniform float uBendScale;
+out vec3 vNormal;
+out vec3 vToCamera;
+out vec4 vColor;
+out vec3 vEmission;
+out float vUnlit;
+out float vDepth;
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    float depth = dot(world.xyz - uCameraPosition, uCameraForward);
+    vec2 past = max(vec2(0.0), vec2(depth) - uBend.zw);
+    world.xy += uBendOn * uBend.xy * past * past * uBendScale;
+    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    vToCamera = uCameraPosition - world.xyz;
+    vColor = iColor;
+    vEmission = iEmission.rgb * iEmission.a;
+    vUnlit = iUnlit;
+    vec4 view = uView * world;
+    vDepth = -view.z;
+    gl_Position = uProjection * view;
+}
+)";
+
+const char* kShapeFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec3 vToCamera;
+in vec4 vColor;
+in vec3 vEmission;
+in float vUnlit;
+in float vDepth;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uFogColor;
+uniform vec3 uFog;  // start, end, on
+out vec4 outColor;
+float FogAmount(float d) {
+    if (uFog.z < 0.5) return 0.0;
+    if (uFog.y <= uFog.x) return d >= uFog.y ? 1.0 : 0.0;
+    return clamp((d - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
+}
+void main() {
+    vec3 n = normalize(vNormal);
+    if (dot(n, vToCamera) < 0.0) n = -n;  // two-sided quads light from the side one sees
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    vec3 lit = vColor.rgb * (uAmbient + uLightColor * diffuse);
+    vec3 c = mix(lit, vColor.rgb, vUnlit) + vEmission;
+    c = mix(c, uFogColor, FogAmount(vDepth));
+    outColor = vec4(c, vColor.a);
+}
+)";
+
+const char* kSkyVertex = R"(#version 330 core
+out float vHeight;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vHeight = p.y * 0.5;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* kSkyFragment = R"(#version 330 core
+in float vHeight;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+out vec4 outColor;
+void main() {
+    outColor = vec4(mix(uHorizon, uTop, smoothstep(0.3, 0.95, vHeight)), 1.0);
+}
+)";
+
+const char* kParticleVertex = R"(#version 330 core
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 iPositionSize;
+layout(location = 2) in vec3 iStretch;
+layout(location = 3) in vec4 iColor;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uCameraForward;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+uniform vec4 uBend;
+uniform float uBendOn;
+uniform float uBendScale;
+out vec2 vCorner;
+out vec4 vColor;
+out float vStreak;
+void main() {
+    vec3 p = iPositionSize.xyz;
+    float size = iPositionSize.w;
+    if (dot(iStretch, iStretch) > 0.0) {
+        vec3 side = normalize(cross(iStretch, uCameraPosition - p)) * size;
+        p += side * aCorner.x + iStretch * 0.5 * aCorner.y;
+        vStreak = 1.0;
+    } else {
+        p += (uCameraRight * aCorner.x + uCameraUp * aCorner.y) * size;
+        vStreak = 0.0;
+    }
+    float depth = dot(p - uCameraPosition, uCameraForward);
+    vec2 past = max(vec2(0.0), vec2(depth) - uBend.zw);
+    p.xy += uBendOn * uBend.xy * past * past * uBendScale;
+    vCorner = aCorner;
+    vColor = iColor;
+    gl_Position = uProjection * (uView * vec4(p, 1.0));
+}
+)";
+
+const char* kParticleFragment = R"(#version 330 core
+in vec2 vCorner;
+in vec4 vColor;
+in float vStreak;
+out vec4 outColor;
+void main() {
+    float r = vStreak > 0.5 ? abs(vCorner.x) : length(vCorner);
+    float a = vColor.a * (1.0 - smoothstep(0.35, 1.0, r));
+    if (a <= 0.002) discard;
+    outColor = vec4(vColor.rgb, a);
+}
+)";
+
+void SetMat4(GlProgram& p, const char* name, const Mat4& m) {
+    glUniformMatrix4fv(p.Uniform(name), 1, GL_FALSE, &m[0][0]);
+}
+void SetVec3(GlProgram& p, const char* name, Vec3 v) {
+    glUniform3f(p.Uniform(name), v.x, v.y, v.z);
+}
+void SetColor3(GlProgram& p, const char* name, const Color& c) {
+    glUniform3f(p.Uniform(name), c.r, c.g, c.b);
+}
+
+struct ViewSetup {
+    Mat4 view, projection;
+    Vec3 position, forward, right, up;
+};
+
+ViewSetup SetupOf(const Camera& camera, float aspect) {
+    const SceneObject& o = camera.Object();
+    return {camera.ViewMatrix(),         camera.ProjectionMatrix(aspect), o.Position(),
+            glm::normalize(o.Forward()), glm::normalize(o.Right()),       glm::normalize(o.Up())};
+}
+
+void SetBend(GlProgram& p) {
+    const RenderSettings& rs = RenderSettings::Current();
+    glUniform4f(p.Uniform("uBend"), rs.bendX, rs.bendY, rs.biasX, rs.biasY);
+    glUniform1f(p.Uniform("uBendOn"), rs.bendEnabled ? 1.0f : 0.0f);
+    glUniform1f(p.Uniform("uBendScale"), RenderSettings::kBendScale);
+}
+
+void SetView(GlProgram& p, const ViewSetup& v) {
+    SetMat4(p, "uView", v.view);
+    SetMat4(p, "uProjection", v.projection);
+    SetVec3(p, "uCameraPosition", v.position);
+    SetVec3(p, "uCameraForward", v.forward);
+}
+
+uint32_t NameHash(const std::string& s) {
+    uint32_t h = 2166136261u;
+    for (char c : s)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer() {
+    Build();
+    ui_ = std::make_unique<GlUiRenderer>();
+}
+
+GlRenderer::~GlRenderer() {
+    for (ShapeMesh& m : meshes_) {
+        glDeleteBuffers(1, &m.vbo);
+        glDeleteVertexArrays(1, &m.vao);
+    }
+    glDeleteBuffers(1, &instanceVbo_);
+    glDeleteVertexArrays(1, &skyVao_);
+    glDeleteVertexArrays(1, &particleVao_);
+    glDeleteBuffers(1, &particleVbo_);
+    glDeleteBuffers(1, &particleQuadVbo_);
+}
+
+TextEngine& GlRenderer::Text() {
+    return ui_->Text();
+}
+
+void GlRenderer::Build() {
+    shapeProgram_ = std::make_unique<GlProgram>();
+    skyProgram_ = std::make_unique<GlProgram>();
+    particleProgram_ = std::make_unique<GlProgram>();
+    ready_ = shapeProgram_->Build("shape", kShapeVertex, kShapeFragment) &&
+             skyProgram_->Build("sky", kSkyVertex, kSkyFragment) &&
+             particleProgram_->Build("particle", kParticleVertex, kParticleFragment);
+
+    glGenBuffers(1, &instanceVbo_);
+    for (int s = 0; s < 5; ++s) {
+        ShapeMesh& m = meshes_[s];
+        std::vector<MeshVertex> vertices = BuildShapeMesh(static_cast<Shape>(s));
+        m.vertexCount = static_cast<int>(vertices.size());
+        glGenVertexArrays(1, &m.vao);
+        glBindVertexArray(m.vao);
+        glGenBuffers(1, &m.vbo);
+        glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+                     vertices.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                              reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+        for (int a = 2; a <= 8; ++a) {
+            glEnableVertexAttribArray(static_cast<GLuint>(a));
+            glVertexAttribDivisor(static_cast<GLuint>(a), 1);
+        }
+    }
+    glGenVertexArrays(1, &skyVao_);
+
+    static const float kCorners[] = {-1, -1, 1, -1, 1, 1, -1, -1, 1, 1, -1, 1};
+    glGenVertexArrays(1, &particleVao_);
+    glBindVertexArray(particleVao_);
+    glGenBuffers(1, &particleQuadVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleQuadVbo_);
+    glBufferData(GL_ARRAY_BUFFER, sizeof kCorners, kCorners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), nullptr);
+    glGenBuffers(1, &particleVbo_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    constexpr GLsizei stride = 11 * sizeof(float);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(4 * sizeof(float)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(7 * sizeof(float)));
+    for (GLuint a = 1; a <= 3; ++a)
+        glVertexAttribDivisor(a, 1);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::SetViewport(int width, int height) {
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+}
+
+void GlRenderer::Render(World& world) {
+    stats_ = {};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!ready_) return;
+    list_.Gather(world);
+    for (const Camera* camera : list_.cameras)
+        DrawCamera(*camera, list_);
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_SCISSOR_TEST);
+    ui_->Draw(width_, height_, stats_);
+}
+
+void GlRenderer::DrawSky(const Camera& camera) {
+    const RenderSettings& rs = RenderSettings::Current();
+    skyProgram_->Use();
+    SetColor3(*skyProgram_, "uTop", camera.background);
+    SetColor3(*skyProgram_, "uHorizon",
+              rs.fog ? Lerp(camera.background, rs.fogColor, 0.85f) : camera.background);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+}
+
+void GlRenderer::DrawInstances(int shape, const std::vector<Instance>& instances) {
+    if (instances.empty()) return;
+    const ShapeMesh& m = meshes_[shape];
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)),
+                 instances.data(), GL_STREAM_DRAW);
+    constexpr GLsizei stride = sizeof(Instance);
+    for (int c = 0; c < 4; ++c)
+        glVertexAttribPointer(static_cast<GLuint>(2 + c), 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(Instance, model) + c * 4 * sizeof(float)));
+    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Instance, color)));
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Instance, emission)));
+    glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(Instance, unlit)));
+    glDrawArraysInstanced(GL_TRIANGLES, 0, m.vertexCount, static_cast<GLsizei>(instances.size()));
+    ++stats_.drawCalls;
+    stats_.shapes += static_cast<int>(instances.size());
+}
+
+void GlRenderer::DrawCamera(const Camera& camera, const RenderList& list) {
+    const Vec4 vp = camera.viewport;
+    const int x = static_cast<int>(vp.x * width_), y = static_cast<int>(vp.y * height_);
+    const int w = std::max(1, static_cast<int>(vp.z * width_)),
+              h = std::max(1, static_cast<int>(vp.w * height_));
+    glViewport(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x, y, w, h);
+    if (!camera.clearDepthOnly) DrawSky(camera);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+
+    const ViewSetup setup = SetupOf(camera, static_cast<float>(w) / static_cast<float>(h));
+    for (auto& b : buckets_)
+        b.clear();
+    blended_.clear();
+    for (const RenderItem& item : list.items) {
+        if (!camera.SeesLayer(item.layer)) continue;
+        const MeshShape& shape = *item.shape;
+        Instance inst;
+        Mat4 model = glm::scale(item.model, shape.size);
+        std::memcpy(inst.model, &model[0][0], sizeof inst.model);
+        const Material* mat = shape.material.get();
+        Color c = mat ? mat->color : Color{};
+        Color e = mat ? mat->emission : Color{0, 0, 0, 0};
+        inst.color[0] = c.r, inst.color[1] = c.g, inst.color[2] = c.b, inst.color[3] = c.a;
+        inst.emission[0] = e.r, inst.emission[1] = e.g, inst.emission[2] = e.b, inst.emission[3] = e.a;
+        inst.unlit = mat && mat->unlit ? 1.0f : 0.0f;
+        inst.pad[0] = inst.pad[1] = inst.pad[2] = 0;
+        const int kind = static_cast<int>(shape.shape);
+        if ((mat && mat->transparent) || c.a < 1) {
+            if (c.a <= 0) continue;
+            float depth = glm::dot(Vec3(item.model[3]) - setup.position, setup.forward);
+            blended_.push_back({depth, kind, inst});
+        } else {
+            buckets_[kind].push_back(inst);
+        }
+    }
+
+    const RenderSettings& rs = RenderSettings::Current();
+    shapeProgram_->Use();
+    SetView(*shapeProgram_, setup);
+    SetBend(*shapeProgram_);
+    Vec3 light = glm::length(rs.lightDirection) > 0 ? glm::normalize(rs.lightDirection) : Vec3(0, -1, 0);
+    SetVec3(*shapeProgram_, "uLightDirection", light);
+    SetColor3(*shapeProgram_, "uLightColor", rs.lightColor);
+    SetColor3(*shapeProgram_, "uAmbient", rs.ambient);
+    SetColor3(*shapeProgram_, "uFogColor", rs.fogColor);
+    glUniform3f(shapeProgram_->Uniform("uFog"), rs.fogStart, rs.fogEnd, rs.fog ? 1.0f : 0.0f);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);  // mirrored models (negative scale) and quads show either side
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (int s = 0; s < 5; ++s)
+        DrawInstances(s, buckets_[s]);
+
+    if (!blended_.empty()) {
+        std::stable_sort(blended_.begin(), blended_.end(),
+                         [](const Blended& a, const Blended& b) { return a.depth > b.depth; });
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (size_t i = 0; i < blended_.size();) {
+            batch_.clear();
+            const int kind = blended_[i].shape;
+            while (i < blended_.size() && blended_[i].shape == kind)
+                batch_.push_back(blended_[i++].instance);
+            DrawInstances(kind, batch_);
+        }
+        glDepthMask(GL_TRUE);
+    }
+    DrawParticles(camera, list, setup.view);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::DrawParticles(const Camera& camera, const RenderList& list, const Mat4&) {
+    particles_.clear();
+    for (const ParticleEffect* effect : list.particles) {
+        if (!camera.SeesLayer(effect->Object().layer)) continue;
+        uint32_t seed = NameHash(effect->look) ^ NameHash(effect->Object().name) ^
+                        static_cast<uint32_t>(effect->PlayCount() * 0x9e3779b9u);
+        EmitParticles(ParticleParamsOf(*effect), effect->Object().Position(), effect->Elapsed(), seed,
+                      particles_);
+    }
+    if (particles_.empty()) return;
+    std::vector<float> data;
+    data.reserve(particles_.size() * 11);
+    for (const Particle& p : particles_) {
+        const float v[11] = {p.position.x, p.position.y, p.position.z, p.size,    p.stretch.x, p.stretch.y,
+                             p.stretch.z,  p.color.r,    p.color.g,    p.color.b, p.color.a};
+        data.insert(data.end(), v, v + 11);
+    }
+    const Vec4 vp = camera.viewport;
+    const float aspect = std::max(1.0f, vp.z * width_) / std::max(1.0f, vp.w * height_);
+    const ViewSetup setup = SetupOf(camera, aspect);
+    particleProgram_->Use();
+    SetView(*particleProgram_, setup);
+    SetVec3(*particleProgram_, "uCameraRight", setup.right);
+    SetVec3(*particleProgram_, "uCameraUp", setup.up);
+    SetBend(*particleProgram_);
+    glBindVertexArray(particleVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(),
+                 GL_STREAM_DRAW);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    glDepthMask(GL_FALSE);
+    glDrawArraysInstanced(GL_TRIANGLES, 0, 6, static_cast<GLsizei>(particles_.size()));
+    glDepthMask(GL_TRUE);
+    ++stats_.drawCalls;
+    stats_.particles += static_cast<int>(particles_.size());
+}
+
+ImageData GlRenderer::ReadPixels() const {
+    ImageData img;
+    img.width = width_;
+    img.height = height_;
+    img.rgba.resize(static_cast<size_t>(width_) * height_ * 4);
+    std::vector<uint8_t> rows(img.rgba.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    const size_t stride = static_cast<size_t>(width_) * 4;
+    for (int y = 0; y < height_; ++y)
+        std::memcpy(&img.rgba[static_cast<size_t>(y) * stride],
+                    &rows[static_cast<size_t>(height_ - 1 - y) * stride], stride);
+    for (size_t i = 3; i < img.rgba.size(); i += 4)
+        img.rgba[i] = 255;  // the picture as seen: the window is opaque
+    return img;
+}
+
+}  // namespace eng

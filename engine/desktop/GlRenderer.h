@@ -1,0 +1,95 @@
+#pragma once
+// The OpenGL 3.3 renderer of the desktop game. Each frame it draws, for every camera by depth,
+// the sky (the camera's background fading to the fog colour at the horizon), every shown shape
+// the camera's layers hold (a directional light and ambient, linear fog, the world bending of
+// RenderSettings computed in the vertex shader exactly as RenderSettings::BendOffset does),
+// transparent shapes back to front, and the playing particle effects; then the interface
+// canvases on top (GlUiRenderer). Shapes of one kind share one instanced draw call.
+//
+// Needs a current OpenGL 3.3 core context (Window) for its whole life.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/ImageData.h"
+#include "engine/core/Math.h"
+#include "engine/desktop/ParticleLooks.h"
+#include "engine/render/RenderList.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+class GlUiRenderer;
+class TextEngine;
+
+struct GlFrameStats {
+    int drawCalls = 0;   // glDraw* calls, interface included
+    int shapes = 0;      // shapes drawn, summed over cameras
+    int particles = 0;   // particles drawn
+    int uiElements = 0;  // images, texts and sliders drawn
+    int texts = 0;
+};
+
+class GlRenderer : public Renderer {
+public:
+    GlRenderer();
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // False when a shader did not build (logged): Render then only clears.
+    bool Ready() const { return ready_; }
+    // The framebuffer size in pixels (the drawable of the window).
+    void SetViewport(int width, int height);
+    int ViewportWidth() const { return width_; }
+    int ViewportHeight() const { return height_; }
+
+    void Render(World& world) override;
+    const GlFrameStats& LastFrame() const { return stats_; }
+    GlUiRenderer& Ui() { return *ui_; }
+    TextEngine& Text();
+
+    // The framebuffer as drawn, rows top to bottom.
+    ImageData ReadPixels() const;
+
+private:
+    struct ShapeMesh {
+        unsigned vao = 0, vbo = 0;
+        int vertexCount = 0;
+    };
+    struct Instance {
+        float model[16];
+        float color[4];
+        float emission[4];
+        float unlit;
+        float pad[3];
+    };
+    void Build();
+    void DrawCamera(const Camera& camera, const RenderList& list);
+    void DrawSky(const Camera& camera);
+    void DrawInstances(int shape, const std::vector<Instance>& instances);
+    void DrawParticles(const Camera& camera, const RenderList& list, const Mat4& view);
+
+    bool ready_ = false;
+    int width_ = 1, height_ = 1;
+    std::unique_ptr<class GlProgram> shapeProgram_, skyProgram_, particleProgram_;
+    ShapeMesh meshes_[5];
+    unsigned instanceVbo_ = 0;
+    unsigned skyVao_ = 0;
+    unsigned particleVao_ = 0, particleVbo_ = 0, particleQuadVbo_ = 0;
+    RenderList list_;
+    std::vector<Instance> buckets_[5];
+    struct Blended {
+        float depth;
+        int shape;
+        Instance instance;
+    };
+    std::vector<Blended> blended_;
+    std::vector<Instance> batch_;
+    std::vector<Particle> particles_;
+    std::unique_ptr<GlUiRenderer> ui_;
+    GlFrameStats stats_;
+};
+
+}  // namespace eng
