@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/AnimationBindings.h"
 #include "engine/core/World.h"
 #include "engine/ui/Body2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Collider2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerArea.h"
@@ -349,4 +351,31 @@ void UiSystem::StepBody(Body2D& body, float step) {
     if (!followsMover) body.velocity = Vec2{0};
 }
 
+}  // namespace eng
+
+// Animated colours of interface elements (dialog fades, blinking labels): a "color" track
+// sets the colour of the animated object's text and image; an "alpha" track the alpha of its
+// CanvasGroup. Registered here because this file is linked wherever a world is.
+namespace eng {
+namespace {
+const AnimationBindings::Registrar kUiColorBinding(AnimationBindings::kColor, [](SceneObject& target,
+                                                                                 const Vec4& value) {
+    bool applied = false;
+    if (auto* text = target.GetComponent<Text>()) {
+        text->color = AnimationBindings::ToColor(value);
+        applied = true;
+    }
+    if (auto* image = target.GetComponent<Image>()) {
+        image->color = AnimationBindings::ToColor(value);
+        applied = true;
+    }
+    return applied;
+});
+const AnimationBindings::Registrar kUiAlphaBinding(CanvasGroup::kAlphaProperty, [](SceneObject& target,
+                                                                                   const Vec4& value) {
+    auto* group = target.GetComponent<CanvasGroup>();
+    if (group) group->alpha = Clamp01(value.x);
+    return group != nullptr;
+});
+}  // namespace
 }  // namespace eng
