@@ -107,7 +107,9 @@ TEST_F(RunLifecycleTest, EachReviveCostsTwiceTheKeysOfTheLast) {
         EXPECT_EQ(Modules::timeSaveMe, c.revivesSoFar + (c.revived ? 1 : 0));
         EXPECT_EQ(Modules::statusGame, c.revived ? StatusGame::play : StatusGame::over);
         EXPECT_EQ(Modules::distanceEnemy, c.revived ? 2 : 0);
-        if (c.revived) EXPECT_EQ(SaveLoadData::LoadData("SaveKey", true), std::to_string(c.keysAfter));
+        if (c.revived) {
+            EXPECT_EQ(SaveLoadData::LoadData("SaveKey", true), std::to_string(c.keysAfter));
+        }
     }
 }
 

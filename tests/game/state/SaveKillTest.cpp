@@ -104,8 +104,9 @@ TEST(SaveKillTest, AKilledSaveLeavesEveryValueOldOrNewAndChecked) {
             std::string v = SaveLoadData::LoadData("SaveDataMissions", true);
             EXPECT_TRUE(v == Record(n) || v == Record(n - 1)) << "a record was cut: " << v.size();
         }
-        if (eng::Preferences::HasKey("SaveSensitivity"))
+        if (eng::Preferences::HasKey("SaveSensitivity")) {
             EXPECT_FALSE(SaveLoadData::LoadData("SaveSensitivity", true).empty());
+        }
     }
     EXPECT_GT(last, 0) << "no save ever landed: the delays are too short for this machine";
     eng::Preferences::Use(nullptr);
