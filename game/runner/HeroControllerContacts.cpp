@@ -18,6 +18,7 @@
 #include "game/track/BarrierController.h"
 #include "game/track/HighItemsController.h"
 #include "game/track/ItemInformation.h"
+#include "game/ui/main/PageMainGame.h"
 
 namespace zd {
 
@@ -408,8 +409,12 @@ void HeroController::ShowNextGate(eng::SceneObject& trigger) {
 // Objects of other pages
 
 EnemyController* HeroController::PoliceChaser() const {
-    // The main page keeps the officer it made for this run; until it is in the scene, the
-    // first chaser of the world is the one.
+    // The officer the main page made for this run; a scene without the page (a test bench)
+    // has its own chaser.
+    if (auto* page = GetWorld().FindComponent<PageMainGame>(true)) {
+        eng::SceneObject* officer = page->createEnemyLeft.Get();
+        return officer ? officer->GetComponent<EnemyController>() : nullptr;
+    }
     return GetWorld().FindComponent<EnemyController>(true);
 }
 

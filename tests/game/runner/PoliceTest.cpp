@@ -3,6 +3,7 @@
 #include "RunnerFixture.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Time.h"
+#include "game/ui/main/PageMainGame.h"
 
 namespace zd::test {
 namespace {
@@ -93,6 +94,22 @@ TEST_F(Police, TheCatchPlacesItCloseBehindAndPlaysTheArrest) {
     // While the run is over it follows the lane the runner returns to.
     Seconds(0.5f);
     EXPECT_NEAR(police->Object().Position().x, runner->oldPointBefore.x, 0.05f);
+}
+
+TEST_F(Police, TheCatchTellsTheOfficerTheMainPageMade) {
+    // A hidden main page (so that it does not set up a menu here) holding a second officer.
+    eng::SceneObject* pageObject = world->CreateObject("MainPage");
+    pageObject->SetShown(false);
+    auto* page = pageObject->AddComponent<PageMainGame>();
+    EnemyController* officer = MakePolice();
+    Frames(1);
+    page->createEnemyLeft = &officer->Object();
+    Modules::distanceEnemy = 2;
+    police->SetNearFarPoint(false);
+    officer->SetNearFarPoint(false);
+    runner->ColliderWithBarrier(TypeFalling::policeCatch);
+    EXPECT_FLOAT_EQ(officer->Object().Position().z, officer->pointZNear);
+    EXPECT_FLOAT_EQ(Z(), police->pointZFar);
 }
 
 TEST_F(Police, ACrashPlaysTheStandingClipOnce) {
