@@ -144,6 +144,8 @@ void SceneObject::StampPlacement() {
         for (SceneObject* p = parent_; p; p = p->parent_) p->innerVersion_ = localVersion_;
 }
 
+uint64_t SceneObject::LatestTransformVersion() { return gTransformVersion; }
+
 void SceneObject::WatchPlacement() {
     for (SceneObject* o = this; o; o = o->parent_) o->watched_ = true;
 }

@@ -91,6 +91,9 @@ public:
     // Marks this object and its parents as watched (the physics layer marks the objects that
     // carry colliders). It stays on; a watched object's move costs a walk up its parents.
     void WatchPlacement();
+    // The newest of all TransformVersion and LocalVersion values handed out: while it stays the
+    // same, nothing anywhere was moved, turned, scaled or given another parent.
+    static uint64_t LatestTransformVersion();
 
     // --- Components
     template <class T, class... Args>

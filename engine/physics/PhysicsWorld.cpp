@@ -18,11 +18,13 @@ namespace {
 World* gCachedWorld = nullptr;
 PhysicsWorld* gCachedPhysics = nullptr;
 
-// Cells along a group's z axis: about a lane's worth of track each; a collider spanning more
-// than kWideCells of them (a floor, a side wall) is tested on its own list instead.
+// Cells over a group's x and z: about a lane wide and a lane long each. A collider that
+// covers more than kWideCells of them (a floor) is tested on a list of its own instead.
 constexpr float kCellLength = 4.0f;
-constexpr int kMaxCells = 128;
-constexpr int kWideCells = 8;
+constexpr float kCellWidth = 4.0f;
+constexpr int kMaxRows = 128;
+constexpr int kMaxColumns = 8;
+constexpr int kWideCells = 12;
 // A collider seen moving inside its group at this many steps in a row (gaps of one step
 // allowed) gets a group of its own, anchored at what moves.
 constexpr int kMoverStreak = 3;
@@ -34,30 +36,40 @@ constexpr float kYBias = 0.05f;
 // nothing to resolve; pushing sideways instead would move the body off the obstacle's face.
 constexpr float kHeadOnZ = 0.7f;
 
-bool AabbOverlap(Vec3 amin, Vec3 amax, Vec3 bmin, Vec3 bmax) {
+[[gnu::always_inline]] inline bool AabbOverlap(Vec3 amin, Vec3 amax, Vec3 bmin, Vec3 bmax) {
     return amin.x <= bmax.x && amax.x >= bmin.x && amin.y <= bmax.y && amax.y >= bmin.y && amin.z <= bmax.z &&
            amax.z >= bmin.z;
 }
 
-float AabbDistanceSq(Vec3 p, Vec3 mn, Vec3 mx) {
+[[gnu::always_inline]] inline float AabbDistanceSq(Vec3 p, Vec3 mn, Vec3 mx) {
     Vec3 q = glm::clamp(p, mn, mx) - p;
     return glm::dot(q, q);
 }
 
+// A ray with its reciprocal direction worked out once; axes it runs parallel to are flagged.
+struct LineRay {
+    Vec3 o, d, inv;
+    bool parallel[3];
+    LineRay(Vec3 origin, Vec3 dir) : o(origin), d(dir) {
+        for (int i = 0; i < 3; ++i) {
+            parallel[i] = std::fabs(d[i]) < 1e-12f;
+            inv[i] = parallel[i] ? 0.0f : 1.0f / d[i];
+        }
+    }
+};
+
 // Slab test against an axis-aligned box with the same rules as RayIntersect.
-bool RayAabb(Vec3 mn, Vec3 mx, Vec3 o, Vec3 d, float maxT, float& t, Vec3& normal) {
+bool RayAabb(Vec3 mn, Vec3 mx, const LineRay& r, float maxT, float& t, Vec3& normal) {
+    for (int i = 0; i < 3; ++i)
+        if (r.parallel[i] && (r.o[i] < mn[i] || r.o[i] > mx[i])) return false;
     float tmin = -FLT_MAX, tmax = FLT_MAX;
     int enter = -1;
     float sign = 1;
     bool inside = true;
     for (int i = 0; i < 3; ++i) {
-        if (!(o[i] > mn[i] && o[i] < mx[i])) inside = false;
-        if (std::fabs(d[i]) < 1e-12f) {
-            if (o[i] < mn[i] || o[i] > mx[i]) return false;
-            continue;
-        }
-        float inv = 1.0f / d[i];
-        float t1 = (mn[i] - o[i]) * inv, t2 = (mx[i] - o[i]) * inv;
+        if (!(r.o[i] > mn[i] && r.o[i] < mx[i])) inside = false;
+        if (r.parallel[i]) continue;
+        float t1 = (mn[i] - r.o[i]) * r.inv[i], t2 = (mx[i] - r.o[i]) * r.inv[i];
         float s = -1;
         if (t1 > t2) {
             std::swap(t1, t2);
@@ -79,16 +91,14 @@ bool RayAabb(Vec3 mn, Vec3 mx, Vec3 o, Vec3 d, float maxT, float& t, Vec3& norma
 }
 
 // Entry and exit of a ray through a box, clipped to [0, maxT].
-bool RaySpan(Vec3 mn, Vec3 mx, Vec3 o, Vec3 d, float maxT, float& t0, float& t1) {
+bool RaySpan(Vec3 mn, Vec3 mx, const LineRay& r, float maxT, float& t0, float& t1) {
+    for (int i = 0; i < 3; ++i)
+        if (r.parallel[i] && (r.o[i] < mn[i] || r.o[i] > mx[i])) return false;
     t0 = 0;
     t1 = maxT;
     for (int i = 0; i < 3; ++i) {
-        if (std::fabs(d[i]) < 1e-12f) {
-            if (o[i] < mn[i] || o[i] > mx[i]) return false;
-            continue;
-        }
-        float inv = 1.0f / d[i];
-        float a = (mn[i] - o[i]) * inv, b = (mx[i] - o[i]) * inv;
+        if (r.parallel[i]) continue;
+        float a = (mn[i] - r.o[i]) * r.inv[i], b = (mx[i] - r.o[i]) * r.inv[i];
         if (a > b) std::swap(a, b);
         t0 = std::max(t0, a);
         t1 = std::min(t1, b);
@@ -97,8 +107,15 @@ bool RaySpan(Vec3 mn, Vec3 mx, Vec3 o, Vec3 d, float maxT, float& t0, float& t1)
     return true;
 }
 
+// A registered collider is awake (it leaves as it is hidden or disabled); what remains to
+// ask is whether it, or its object, is marked for destruction (which marks its components).
 bool Usable(const Collider* c) {
-    return c && !c->IsDestroyPending() && c->IsActive() && !c->Object().IsDestroyPending();
+    return c && !c->IsDestroyPending();
+}
+
+// For events, whose colliders may have gone to sleep since the step.
+bool Awake(const Collider* c) {
+    return Usable(c) && c->IsActive() && !c->Object().IsDestroyPending();
 }
 
 template <class F>
@@ -152,18 +169,29 @@ struct PhysicsWorld::Impl {
         glm::mat3 rot{1.0f};
         bool identity = true;
         Vec3 scale{1.0f};
+        // What the frame was last read from: when only the anchor's local position changed
+        // under a parent that stayed put, the frame is a translation of the last one.
+        Quat localRotation{1, 0, 0, 0};
+        Vec3 localScale{1.0f};
+        uint64_t parentVersion = 0;
+        bool framed = false;
         std::vector<Member> members;  // by id
         Bounds bounds;
-        float cellZ0 = 0, cellInv = 0;
-        int cellCount = 1;
-        std::vector<int> cellStart, cellItems, wide, firstCell;
+        float cellZ0 = 0, cellInvZ = 0, cellX0 = 0, cellInvX = 0;
+        int rows = 1, columns = 1;
+        std::vector<int> cellStart, cellItems, wide;
+        std::vector<std::pair<int16_t, int16_t>> firstCell;  // (row, column) of each member's first cell
         bool dirty = true;
         bool live = false;
         bool listed = false;  // in activeGroups
 
-        int CellOf(float z) const {
-            int c = static_cast<int>((z - cellZ0) * cellInv);
-            return std::clamp(c, 0, cellCount - 1);
+        // Outside the grid counts as its edge cells: colliders that move past the group's
+        // bounds (an oncoming train) are still found there.
+        int RowOf(float z) const {
+            return std::clamp(static_cast<int>((z - cellZ0) * cellInvZ), 0, rows - 1);
+        }
+        int ColumnOf(float x) const {
+            return std::clamp(static_cast<int>((x - cellX0) * cellInvX), 0, columns - 1);
         }
         Vec3 ToFrame(Vec3 p) const { return identity ? p - pos : glm::transpose(rot) * (p - pos); }
         Vec3 DirToFrame(Vec3 d) const { return identity ? d : glm::transpose(rot) * d; }
@@ -198,12 +226,17 @@ struct PhysicsWorld::Impl {
             if (members.empty() || !AabbOverlap(mn, mx, bounds.min, bounds.max)) return;
             for (int i : wide)
                 if (AabbOverlap(mn, mx, members[i].min, members[i].max)) f(i);
-            int c0 = CellOf(mn.z), c1 = CellOf(mx.z);
-            for (int c = c0; c <= c1; ++c)
-                for (int k = cellStart[c]; k < cellStart[c + 1]; ++k) {
-                    int i = cellItems[k];
-                    if (std::max(c0, firstCell[i]) != c) continue;  // met in an earlier cell
-                    if (AabbOverlap(mn, mx, members[i].min, members[i].max)) f(i);
+            const int r0 = RowOf(mn.z), r1 = RowOf(mx.z), c0 = ColumnOf(mn.x), c1 = ColumnOf(mx.x);
+            for (int r = r0; r <= r1; ++r)
+                for (int c = c0; c <= c1; ++c) {
+                    const int cell = r * columns + c;
+                    for (int k = cellStart[cell]; k < cellStart[cell + 1]; ++k) {
+                        const int i = cellItems[k];
+                        // A member covering several cells is taken in the first one the query meets.
+                        if ((r != r0 && firstCell[i].first < r) || (c != c0 && firstCell[i].second < c))
+                            continue;
+                        if (AabbOverlap(mn, mx, members[i].min, members[i].max)) f(i);
+                    }
                 }
         }
     };
@@ -240,7 +273,17 @@ struct PhysicsWorld::Impl {
         bool operator<(const Candidate& o) const { return id < o.id; }
     };
 
-    explicit Impl(PhysicsWorld& o) : owner(o) { groupByAnchor.reserve(256); }
+    // Room for a busy step and a big query up front, so a run does not grow buffers as it goes.
+    explicit Impl(PhysicsWorld& o) : owner(o) {
+        groupByAnchor.reserve(256);
+        for (auto* v : {&active, &found})
+            v->reserve(64);
+        for (auto* v : {&events, &fresh, &delivering})
+            v->reserve(64);
+        candidates.reserve(256);
+        for (auto* v : {&hits, &mergeA, &mergeB})
+            v->reserve(1024);
+    }
 
     PhysicsWorld& owner;
     World* world = nullptr;
@@ -261,7 +304,10 @@ struct PhysicsWorld::Impl {
     std::vector<Collider*> scratchColliders;
     std::vector<std::pair<int, Collider*>> hits, mergeA, mergeB;
     std::vector<std::pair<int, int>> runs;  // [start, end) in hits
+    std::vector<Bounds> activeBounds;       // world bounds of each active group, as of the last sync
     uint64_t stepCount = 0;
+    uint64_t syncedVersion = 0;
+    bool changed = true;  // colliders or bodies came or went since the last sync
     int liveColliders = 0;
 
     // --- Groups
@@ -281,6 +327,7 @@ struct PhysicsWorld::Impl {
         g.anchor = anchor;
         g.anchorId = anchor->InstanceId();
         g.members.clear();
+        g.framed = false;
         g.live = true;
         g.listed = false;
         g.dirty = true;
@@ -293,8 +340,20 @@ struct PhysicsWorld::Impl {
 
     // Returns true when the anchor's scale changed (boxes in the frame must be taken again).
     bool ReadFrame(Group& g, SceneObject& anchor) {
-        const Mat4& m = anchor.LocalToWorld();
         g.transformVersion = anchor.TransformVersion();
+        const SceneObject* parent = anchor.Parent();
+        const uint64_t parentVersion = parent ? parent->TransformVersion() : 0;
+        if (g.framed && parentVersion == g.parentVersion && anchor.LocalRotation() == g.localRotation &&
+            anchor.LocalScale() == g.localScale) {
+            const Vec3 local = anchor.LocalPosition();
+            g.pos = parent ? Vec3(parent->LocalToWorld() * Vec4(local, 1.0f)) : local;
+            return false;
+        }
+        g.framed = true;
+        g.parentVersion = parentVersion;
+        g.localRotation = anchor.LocalRotation();
+        g.localScale = anchor.LocalScale();
+        const Mat4& m = anchor.LocalToWorld();
         Vec3 c0(m[0]), c1(m[1]), c2(m[2]);
         Vec3 scale(glm::length(c0), glm::length(c1), glm::length(c2));
         OrientedBox probe = OrientedBox::FromMatrix(m, Vec3(0.0f), Vec3(1.0f));
@@ -349,7 +408,7 @@ struct PhysicsWorld::Impl {
         g.cellItems.clear();
         const int n = static_cast<int>(g.members.size());
         if (n == 0) {
-            g.cellCount = 1;
+            g.rows = g.columns = 1;
             g.cellStart.assign(2, 0);
             return;
         }
@@ -359,33 +418,42 @@ struct PhysicsWorld::Impl {
             b.max = glm::max(b.max, m.max);
         }
         g.bounds = b;
-        float extent = b.max.z - b.min.z;
-        g.cellCount = std::clamp(static_cast<int>(extent / kCellLength) + 1, 1, kMaxCells);
+        const float length = b.max.z - b.min.z, width = b.max.x - b.min.x;
+        g.rows = std::clamp(static_cast<int>(length / kCellLength) + 1, 1, kMaxRows);
+        g.columns = std::clamp(static_cast<int>(width / kCellWidth) + 1, 1, kMaxColumns);
         g.cellZ0 = b.min.z;
-        g.cellInv = extent > 1e-6f ? static_cast<float>(g.cellCount) / extent : 0.0f;
-        g.cellStart.assign(g.cellCount + 1, 0);
+        g.cellInvZ = length > 1e-6f ? static_cast<float>(g.rows) / length : 0.0f;
+        g.cellX0 = b.min.x;
+        g.cellInvX = width > 1e-6f ? static_cast<float>(g.columns) / width : 0.0f;
+        const int cells = g.rows * g.columns;
+        g.cellStart.assign(cells + 1, 0);
         g.firstCell.resize(n);
         for (int i = 0; i < n; ++i) {
-            int c0 = g.CellOf(g.members[i].min.z), c1 = g.CellOf(g.members[i].max.z);
-            g.firstCell[i] = c0;
-            if (c1 - c0 + 1 > kWideCells) {
+            const Member& m = g.members[i];
+            const int r0 = g.RowOf(m.min.z), r1 = g.RowOf(m.max.z), c0 = g.ColumnOf(m.min.x),
+                      c1 = g.ColumnOf(m.max.x);
+            g.firstCell[i] = {static_cast<int16_t>(r0), static_cast<int16_t>(c0)};
+            if ((r1 - r0 + 1) * (c1 - c0 + 1) > kWideCells) {
                 g.wide.push_back(i);
-                g.firstCell[i] = -1;
+                g.firstCell[i].first = -1;
                 continue;
             }
-            for (int c = c0; c <= c1; ++c)
-                g.cellStart[c + 1]++;
+            for (int r = r0; r <= r1; ++r)
+                for (int c = c0; c <= c1; ++c)
+                    g.cellStart[r * g.columns + c + 1]++;
         }
-        for (int c = 0; c < g.cellCount; ++c)
+        for (int c = 0; c < cells; ++c)
             g.cellStart[c + 1] += g.cellStart[c];
-        g.cellItems.resize(g.cellStart[g.cellCount]);
+        g.cellItems.resize(g.cellStart[cells]);
         // Filled in member order, so every cell lists its members by id.
         cursor.assign(g.cellStart.begin(), g.cellStart.end() - 1);
         for (int i = 0; i < n; ++i) {
-            if (g.firstCell[i] < 0) continue;
-            int c1 = g.CellOf(g.members[i].max.z);
-            for (int c = g.firstCell[i]; c <= c1; ++c)
-                g.cellItems[cursor[c]++] = i;
+            if (g.firstCell[i].first < 0) continue;
+            const Member& m = g.members[i];
+            const int r1 = g.RowOf(m.max.z), c1 = g.ColumnOf(m.max.x);
+            for (int r = g.firstCell[i].first; r <= r1; ++r)
+                for (int c = g.firstCell[i].second; c <= c1; ++c)
+                    g.cellItems[cursor[r * g.columns + c]++] = i;
         }
     }
     std::vector<int> cursor;
@@ -505,6 +573,9 @@ struct PhysicsWorld::Impl {
     // --- Keeping up with the scene
 
     void Sync(bool step) {
+        // Nothing placed anew anywhere and nothing woken or put to sleep here: all is current.
+        // (An anchor cannot go while its colliders stay unless one of them is reparented.)
+        if (!step && !changed && SceneObject::LatestTransformVersion() == syncedVersion) return;
         if (step) ++stepCount;
         for (int b : bodyOrder)
             SyncBody(bodies[b], step);
@@ -513,8 +584,16 @@ struct PhysicsWorld::Impl {
         for (size_t k = 0; k < count; ++k)
             SyncGroup(activeGroups[k]);
         ApplyPending();
-        for (int gi : activeGroups)
-            if (groups[gi].dirty) RebuildCells(groups[gi]);
+        activeBounds.resize(activeGroups.size());
+        for (size_t k = 0; k < activeGroups.size(); ++k) {
+            Group& g = groups[activeGroups[k]];
+            if (g.dirty) RebuildCells(g);
+            activeBounds[k] =
+                g.identity ? Bounds{g.bounds.min + g.pos, g.bounds.max + g.pos}
+                           : g.BoxToWorld(OrientedBox::Aligned(g.bounds.Center(), g.bounds.Extents())).Aabb();
+        }
+        syncedVersion = SceneObject::LatestTransformVersion();
+        changed = false;
     }
 
     void SyncBody(BodyRec& b, bool step) {
@@ -533,14 +612,23 @@ struct PhysicsWorld::Impl {
         SceneObject* anchor = g.anchor.Get();
         // A destroyed anchor, or one placed under another parent (perhaps a body's subtree, or
         // another moving part): its colliders look for their place again.
-        if (!anchor || anchor->Parent() != g.parent) {
-            if (anchor) g.parent = anchor->Parent();
+        // (Placing it under another parent changes its TransformVersion.)
+        if (!anchor) {
             for (const Member& m : g.members)
                 pendingPlace.push_back(m.slot);
             return;
         }
         bool retakeAll = false;
-        if (anchor->TransformVersion() != g.transformVersion) retakeAll = ReadFrame(g, *anchor);
+        if (anchor->TransformVersion() != g.transformVersion) {
+            if (anchor->Parent() != g.parent) {
+                g.parent = anchor->Parent();
+                g.framed = false;  // read again when its colliders come back
+                for (const Member& m : g.members)
+                    pendingPlace.push_back(m.slot);
+                return;
+            }
+            retakeAll = ReadFrame(g, *anchor);
+        }
         if (!retakeAll && anchor->InnerVersion() == g.innerVersion) return;
         g.innerVersion = anchor->InnerVersion();
         for (size_t i = 0; i < g.members.size(); ++i) {
@@ -602,8 +690,9 @@ struct PhysicsWorld::Impl {
     void Gather(const Bounds& world, bool includeStatic, int skipBody, bool solidOnly) {
         candidates.clear();
         if (includeStatic) {
-            for (int gi : activeGroups) {
-                const Group& g = groups[gi];
+            for (size_t k = 0; k < activeGroups.size(); ++k) {
+                if (!world.Intersects(activeBounds[k])) continue;
+                const Group& g = groups[activeGroups[k]];
                 Vec3 mn, mx;
                 g.BoundsToFrame(world, mn, mx);
                 g.ForEachOverlapping(mn, mx, [&](int i) {
@@ -773,7 +862,8 @@ struct PhysicsWorld::Impl {
             const Entry& b = entries[p.bSlot];
             QueueEvent(EventKind::end, a, b, nullptr, 0);
         }
-        std::stable_sort(fresh.begin(), fresh.end(), [](const Event& x, const Event& y) {
+        // Keys are unique, so a plain sort is as repeatable as a stable one (and allocates nothing).
+        std::sort(fresh.begin(), fresh.end(), [](const Event& x, const Event& y) {
             if (x.kind != y.kind) return x.kind < y.kind;
             return x.aId != y.aId ? x.aId < y.aId : x.bId < y.bId;
         });
@@ -790,7 +880,7 @@ struct PhysicsWorld::Impl {
         for (const Event& ev : delivering) {
             Collider* own = ev.own.Get();
             Collider* other = ev.other.Get();
-            if (!Usable(own) || !Usable(other) || own->world_ != &owner || other->world_ != &owner) continue;
+            if (!Awake(own) || !Awake(other) || own->world_ != &owner || other->world_ != &owner) continue;
             Contact mine, theirs;
             mine.collider = other;
             mine.object = &other->Object();
@@ -851,21 +941,26 @@ struct PhysicsWorld::Impl {
             best = c;
             bestNormal = normal;
         };
-        for (int gi : activeGroups) {
-            const Group& g = groups[gi];
-            if (g.members.empty()) continue;
-            const Vec3 o = g.ToFrame(origin), d = g.DirToFrame(dir);
+        const LineRay worldRay(origin, dir);
+        for (size_t k = 0; k < activeGroups.size(); ++k) {
+            float w0, w1;
+            if (!RaySpan(activeBounds[k].min, activeBounds[k].max, worldRay, std::min(limit, bestT), w0, w1))
+                continue;
+            const Group& g = groups[activeGroups[k]];
+            // Unturned groups (the track) use the world ray moved to the frame's origin.
+            LineRay r = g.identity ? worldRay : LineRay(g.ToFrame(origin), g.DirToFrame(dir));
+            if (g.identity) r.o -= g.pos;
             float t0, t1;
-            if (!RaySpan(g.bounds.min, g.bounds.max, o, d, std::min(limit, bestT), t0, t1)) continue;
-            Vec3 p0 = o + d * t0, p1 = o + d * t1;
+            if (!RaySpan(g.bounds.min, g.bounds.max, r, std::min(limit, bestT), t0, t1)) continue;
+            Vec3 p0 = r.o + r.d * t0, p1 = r.o + r.d * t1;
             Vec3 mn = glm::min(p0, p1), mx = glm::max(p0, p1);
             const float maxT = std::min(limit, bestT);
             g.ForEachOverlapping(mn, mx, [&](int i) {
                 const Member& m = g.members[i];
                 float t;
                 Vec3 n;
-                bool ok = m.turned ? RayIntersect(entries[m.slot].box, o, d, maxT, t, n)
-                                   : RayAabb(m.min, m.max, o, d, maxT, t, n);
+                bool ok = m.turned ? RayIntersect(entries[m.slot].box, r.o, r.d, maxT, t, n)
+                                   : RayAabb(m.min, m.max, r, maxT, t, n);
                 if (ok) accept(m.collider, entries[m.slot].object, m.id, t, g.identity ? n : g.rot * n);
             });
         }
@@ -897,14 +992,15 @@ struct PhysicsWorld::Impl {
             if (mask != kAllLayers && !(Layers::MaskOf(o->layer) & mask)) return false;
             return Usable(c);
         };
-        for (int gi : activeGroups) {
-            const Group& g = groups[gi];
-            if (g.members.empty()) continue;
+        for (size_t k = 0; k < activeGroups.size(); ++k) {
+            if (AabbDistanceSq(center, activeBounds[k].min, activeBounds[k].max) > r2) continue;
+            const Group& g = groups[activeGroups[k]];
             const Vec3 c = g.ToFrame(center);
             if (AabbDistanceSq(c, g.bounds.min, g.bounds.max) > r2) continue;
             const int start = static_cast<int>(hits.size());
+            const Vec3 qmin = c - Vec3(radius), qmax = c + Vec3(radius);
             for (const Member& m : g.members) {
-                if (AabbDistanceSq(c, m.min, m.max) > r2) continue;
+                if (!AabbOverlap(qmin, qmax, m.min, m.max) || AabbDistanceSq(c, m.min, m.max) > r2) continue;
                 if (m.turned && entries[m.slot].box.DistanceSq(c) > r2) continue;
                 if (keep(m.collider, entries[m.slot].object)) hits.emplace_back(m.id, m.collider);
             }
@@ -923,6 +1019,7 @@ struct PhysicsWorld::Impl {
             runs.emplace_back(bodyStart, static_cast<int>(hits.size()));
         }
         MergeRuns();
+        out.reserve(out.size() + hits.size());
         for (const auto& h : hits)
             out.push_back(h.second);
         return static_cast<int>(hits.size());
@@ -931,6 +1028,10 @@ struct PhysicsWorld::Impl {
     // Every run is sorted by id; puts `hits` in id order without a full sort.
     void MergeRuns() {
         if (runs.size() <= 1) return;
+        bool ordered = true;
+        for (size_t k = 1; k < runs.size() && ordered; ++k)
+            ordered = hits[runs[k - 1].second - 1].first < hits[runs[k].first].first;
+        if (ordered) return;
         std::sort(runs.begin(), runs.end(),
                   [this](const auto& x, const auto& y) { return hits[x.first].first < hits[y.first].first; });
         mergeA.clear();
@@ -967,6 +1068,7 @@ struct PhysicsWorld::Impl {
         c.world_ = &owner;
         c.slot_ = slot;
         ++liveColliders;
+        changed = true;
         e.object->WatchPlacement();
         Place(slot);
     }
@@ -981,6 +1083,7 @@ struct PhysicsWorld::Impl {
         c.world_ = nullptr;
         c.slot_ = -1;
         --liveColliders;
+        changed = true;
     }
 
     void AddBody(Body& body) {
@@ -1000,6 +1103,7 @@ struct PhysicsWorld::Impl {
         b.live = true;
         body.world_ = &owner;
         body.slot_ = bi;
+        changed = true;
         auto it = std::lower_bound(bodyOrder.begin(), bodyOrder.end(), b.id,
                                    [this](int x, int id) { return bodies[x].id < id; });
         bodyOrder.insert(it, bi);
@@ -1025,6 +1129,7 @@ struct PhysicsWorld::Impl {
         freeBodies.push_back(bi);
         body.world_ = nullptr;
         body.slot_ = -1;
+        changed = true;
         // Its colliders stay awake as static ones (placed at the next step or query, as the
         // scene may be tearing down right now); their contacts end without a word.
         for (int s : own) {
@@ -1036,6 +1141,7 @@ struct PhysicsWorld::Impl {
     }
 
     // Groups whose anchor was destroyed go; colliders still in them find a new place.
+    // (They are placed at the next step or query.)
     void FrameEnd() {
         for (size_t gi = 0; gi < groups.size(); ++gi) {
             if (!groups[gi].live || groups[gi].anchor.Get()) continue;
@@ -1045,10 +1151,8 @@ struct PhysicsWorld::Impl {
             }
             groups[gi].members.clear();
             DropGroup(static_cast<int>(gi));
+            changed = true;
         }
-        ApplyPending();
-        for (int gi : activeGroups)
-            if (groups[gi].dirty) RebuildCells(groups[gi]);
     }
 };
 
@@ -1124,6 +1228,7 @@ void PhysicsWorld::RefreshCollider(Collider& c) {
     if (c.world_ != this) return;
     impl_->Detach(c.slot_);
     impl_->Place(c.slot_);
+    impl_->changed = true;
 }
 void PhysicsWorld::AddBody(Body& b) {
     if (b.world_ == this) return;
