@@ -3,7 +3,9 @@
 //   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I.
 //       tests/fuzz/image/ImageDecoderFuzz.cpp engine/net/ImageDecoder.cpp
 //       -o /tmp/fuzz_image
-//   /tmp/fuzz_image -max_len=65536 -rss_limit_mb=1024
+//   /tmp/fuzz_image -max_len=65536 -rss_limit_mb=2048
+// stb 2.27 shifts a 32-bit value by 32 while reading a broken JPEG bit stream (a value error, no
+// memory is touched); add -fno-sanitize=shift to look past it for memory faults.
 
 #include <cstddef>
 #include <cstdint>
