@@ -109,9 +109,9 @@ TrackLibrary TrackLibrary::Load(const fs::path& contentDir) {
     return lib;
 }
 
-void TrackLibrary::LogErrors(size_t from) const {
-    for (size_t i = from; i < errors.size(); ++i)
-        eng::Log::Error(errors[i].Line());
+void TrackLibrary::LogErrors() {
+    for (; logged_ < errors.size(); ++logged_)
+        eng::Log::Error(errors[logged_].Line());
 }
 
 // --- Prefabs

@@ -50,11 +50,12 @@ public:
     std::vector<int> NormalScenes() const;
     std::vector<int> BonusScenes() const;
 
-    // Every error as a "TRACK: " line through eng::Log.
-    void LogErrors(size_t from = 0) const;
+    // Every error not logged yet as a "TRACK: " line through eng::Log (Load logs its own).
+    void LogErrors();
 
 private:
     void AddFallback();
+    size_t logged_ = 0;
 };
 
 }  // namespace zd
