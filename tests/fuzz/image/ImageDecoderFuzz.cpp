@@ -4,8 +4,8 @@
 //       tests/fuzz/image/ImageDecoderFuzz.cpp engine/net/ImageDecoder.cpp
 //       -o /tmp/fuzz_image
 //   /tmp/fuzz_image -max_len=65536 -rss_limit_mb=2048
-// stb 2.27 shifts a 32-bit value by 32 while reading a broken JPEG bit stream (a value error, no
-// memory is touched); add -fno-sanitize=shift to look past it for memory faults.
+// stb 2.27 shifts a 32-bit value by 32 while reading a broken JPEG bit stream (it garbles bits;
+// no memory fault was found behind it); add -fno-sanitize=shift to look past it.
 
 #include <cstddef>
 #include <cstdint>
