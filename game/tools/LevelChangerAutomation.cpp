@@ -1,5 +1,12 @@
 #include "game/tools/LevelChangerAutomation.h"
 
+#include "engine/anim/ClipPlayer.h"
+#include "engine/anim/StateMachine.h"
+#include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshShape.h"
+#include "engine/ui/UiRect.h"
+
 namespace zd {
 
 const std::array<LevelChangerAutomation::Placeholder, 35>& LevelChangerAutomation::Placeholders() {
@@ -50,18 +57,84 @@ LevelChangerAutomation::ObjectRef* LevelChangerAutomation::TemplateFor(std::stri
     return nullptr;
 }
 
-void LevelChangerAutomation::GetBalooneDeleted(eng::SceneObject*) {
-}
-void LevelChangerAutomation::GetListsFilled(eng::SceneObject*) {
-}
-void LevelChangerAutomation::ReplaceIt() {
-}
-eng::SceneObject* LevelChangerAutomation::Replace_This(eng::SceneObject*, eng::SceneObject*) {
-    return nullptr;
-}
-void LevelChangerAutomation::CheCkSKinnedMeshRendere(eng::SceneObject*) {
-}
 void LevelChangerAutomation::OnShow() {
+    GetBalooneDeleted(&Object());
+}
+
+void LevelChangerAutomation::GetBalooneDeleted(eng::SceneObject* object) {
+    if (!object) return;
+    if (object->name == "PreBalloone") {
+        if (auto* collider = object->GetComponent<eng::Collider>()) collider->SetEnabled(false);
+        CheCkSKinnedMeshRendere(object);
+    }
+    for (eng::SceneObject* child : object->Children())
+        GetBalooneDeleted(child);
+}
+
+void LevelChangerAutomation::CheCkSKinnedMeshRendere(eng::SceneObject* object) {
+    if (!object) return;
+    std::vector<eng::MeshShape*> shapes;
+    object->GetComponents(shapes);
+    for (auto* shape : shapes)
+        shape->SetEnabled(false);
+    for (eng::SceneObject* child : object->Children())
+        CheCkSKinnedMeshRendere(child);
+}
+
+void LevelChangerAutomation::GetListsFilled(eng::SceneObject* root) {
+    if (!root) return;
+    for (const auto& p : Placeholders())
+        if (p.name == root->name) {
+            AllObjs.emplace_back(root);
+            break;
+        }
+    for (eng::SceneObject* child : root->Children())
+        GetListsFilled(child);
+}
+
+void LevelChangerAutomation::ReplaceIt() {
+    AllReplacements.assign(AllObjs.size(), ObjectRef());
+    for (size_t i = 0; i < AllObjs.size(); ++i) {
+        eng::SceneObject* old = AllObjs[i].Get();
+        if (!old) continue;
+        ObjectRef* field = TemplateFor(old->name);
+        if (!field || !*field) continue;
+        AllReplacements[i] = Replace_This(old, field->Get());
+    }
+}
+
+eng::SceneObject* LevelChangerAutomation::Replace_This(eng::SceneObject* old, eng::SceneObject* tmpl) {
+    eng::World& world = old->GetWorld();
+    eng::World::BuildScope scope(world);
+    eng::SceneObject* clone = world.Clone(*tmpl);
+    clone->name = old->name;
+    clone->SetShown(old->ShownSelf());  // templates are kept hidden; the copy shows as the placeholder did
+    old->name += "_OLD";
+    old->SetShown(false);
+    // The placeholder's behaviour comes along; how it looked, was laid out or animated does not.
+    for (const auto& component : old->Components()) {
+        const eng::Component* c = component.get();
+        if (c->IsDestroyPending() || IsLookOrPlacement(*c)) continue;
+        clone->AddComponentCopy(*c);
+    }
+    clone->SetParent(old->Parent(), false);
+    clone->SetLocalPosition(old->LocalPosition());
+    clone->SetLocalRotation(old->LocalRotation());
+    clone->SetLocalScale(old->LocalScale());
+    if (old->name == "bus_01_OLD" || old->name == "bus_02_OLD") {
+        // Buses stand in the middle at their roof height, turned and scaled as their model needs.
+        const eng::Vec3 scale = old->LocalScale();
+        clone->SetEuler({-90, 0, 180});
+        clone->SetLocalPosition({Object().LocalPosition().x, 4.08f, old->LocalPosition().z});
+        clone->SetLocalScale({0.76f, scale.z, scale.z});
+        world.Destroy(old);
+    }
+    return clone;
+}
+
+bool LevelChangerAutomation::IsLookOrPlacement(const eng::Component& c) {
+    return dynamic_cast<const eng::MeshShape*>(&c) || dynamic_cast<const eng::UiRect*>(&c) ||
+           dynamic_cast<const eng::ClipPlayer*>(&c) || dynamic_cast<const eng::StateMachine*>(&c);
 }
 
 }  // namespace zd

@@ -19,6 +19,8 @@ public:
     using ObjectRef = eng::Ref<eng::SceneObject>;
 
     std::vector<ObjectRef> AllObjs;
+    // After ReplaceIt: the replacement of each entry of AllObjs (empty where none was made).
+    std::vector<ObjectRef> AllReplacements;
     // One final model per placeholder name, the name with "_Obj" appended.
     ObjectRef Train_Blue_Head_Obj, Train_Blue_Obj, Train_Red_Head_Obj, Train_Red_Obj, Ramp_Train_Obj;
     ObjectRef Barrier_1_Obj, Obstacle_01_Obj, Obstacle_03_Obj, Barrier_2_obj, Barrier_2_Light_Obj;
@@ -50,6 +52,11 @@ public:
     void Debugs() {}
 
     void OnShow() override;
+
+private:
+    // Components a replacement does not take over: how the placeholder looked, was laid out
+    // or animated.
+    static bool IsLookOrPlacement(const eng::Component& c);
 };
 
 }  // namespace zd
