@@ -418,8 +418,12 @@ EnemyController* HeroController::PoliceChaser() const {
     return GetWorld().FindComponent<EnemyController>(true);
 }
 
+// The dialog starts its countdown on the named message, as scene bindings reach dialogs.
 void HeroController::OpenSaveMeBox() {
-    OpenDialog(Modules::mesSaveMeBox.Get());
+    eng::SceneObject* dialog = Modules::mesSaveMeBox.Get();
+    if (!dialog) return;
+    OpenDialog(dialog);
+    dialog->SendMessage("StartShowMessage");
 }
 
 }  // namespace zd

@@ -352,6 +352,27 @@ TEST_F(Contacts, HeadOnDeathsByKindOfFall) {
     }
 }
 
+class CountdownProbe : public eng::Behaviour<CountdownProbe> {
+public:
+    int started = 0;
+    bool OnMessage(std::string_view name, const eng::MessageValue&) override {
+        if (name != "StartShowMessage") return false;
+        ++started;
+        return true;
+    }
+};
+
+TEST_F(Contacts, TheSaveMeBoxOpensAndStartsItsCountdown) {
+    eng::SceneObject* box = world->CreateObject("SaveMe");
+    auto* probe = box->AddComponent<CountdownProbe>();
+    box->SetShown(false);
+    Modules::mesSaveMeBox = box;
+    runner->ColliderWithBarrier(TypeFalling::front);
+    Seconds(1.1f);
+    EXPECT_TRUE(box->ShownSelf());
+    EXPECT_EQ(probe->started, 1);
+}
+
 TEST_F(Contacts, TheSaveMeBoxWaitsForTheRunToStillBeOver) {
     eng::SceneObject* box = world->CreateObject("SaveMe");
     box->SetShown(false);
