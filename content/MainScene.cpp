@@ -1,15 +1,71 @@
 #include "content/MainScene.h"
 
+#include "content/scene/SceneParts.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/physics/Physics.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
+#include "engine/render/RenderSettings.h"
+#include "game/localisation/AllLanguages.h"
+#include "game/runner/RunnerTuning.h"
+#include "game/state/LoadController.h"
+#include "game/state/Modules.h"
+#include "game/state/SaveStore.h"
 
 namespace zd {
 
-std::filesystem::path DefaultContentDir() { return ZD_CONTENT_DIR; }
+namespace {
 
-void BuildMainScene(eng::World& world, const SceneOptions&) {
-    // Placeholder until the scene is assembled: a camera object, so a headless run has state.
-    auto* camera = world.CreateObject("MainCamera");
-    camera->tag = "MainCamera";
+// The saved progress lives in the data folder; a store already installed there is kept.
+void OpenSaveStore(const std::filesystem::path& dataDir) {
+    if (dataDir.empty()) return;
+    auto* file = dynamic_cast<eng::SqlitePreferenceStore*>(&eng::Preferences::Store());
+    if (file && file->File().parent_path() == dataDir) return;
+    SaveStore::Open(dataDir);
+}
+
+void LoadLanguageTables(const std::filesystem::path& contentDir) {
+    static std::filesystem::path loaded;
+    const std::filesystem::path folder = contentDir / "localisation" / "tables";
+    if (loaded == folder) return;
+    if (AllLanguages::Load(folder)) loaded = folder;
+}
+
+}  // namespace
+
+std::filesystem::path DefaultContentDir() {
+    return ZD_CONTENT_DIR;
+}
+
+void BuildMainScene(eng::World& world, const SceneOptions& options) {
+    const std::filesystem::path contentDir =
+        options.contentDir.empty() ? DefaultContentDir() : options.contentDir;
+    OpenSaveStore(options.dataDir);
+    LoadLanguageTables(contentDir);
+    eng::Physics::SetGravity(tuning::kGravity);
+    ApplyRunnerGravity();
+    eng::RenderSettings::Reset();
+
+    // The character lists are this scene's; a scene made again brings its own.
+    Modules::listHeroUse.clear();
+    Modules::listSkisUse.clear();
+
+    eng::World::BuildScope scope(world);
+    scene::SceneKit kit(world);
+    scene::SceneParts parts;
+    scene::BuildStartup(kit, parts, contentDir);
+    scene::BuildTrack(kit, parts, contentDir);
+    scene::BuildMainPage(kit, parts);
+    scene::BuildInRunDisplay(kit, parts);
+    scene::BuildCharacters(kit, parts);
+    scene::BuildPageObjects(kit, parts);
+    scene::BuildDialogObjects(kit, parts);
+    scene::BuildAdvertisingDisplay(kit, parts);
+
+    parts.loader->poolTerrains = parts.poolTerrains;
+    parts.loader->poolOthers = parts.poolOthers;
+    parts.loader->CallStart();
 }
 
 }  // namespace zd

@@ -1,0 +1,276 @@
+// Every dialog of the main page, on one interface layer above the pages. A dialog is hidden
+// until opened: shown with "TriOpen" it plays its opening, "TriClose" plays the closing and
+// hides it. Each has a backdrop that takes the taps around its box, a box with its texts, and
+// buttons named after the operations they stand for. The dialogs' own components come with
+// their behaviour; the resume countdown and the language list already have theirs.
+
+#include <string>
+
+#include "content/scene/SceneParts.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/anim/StateMachine.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/localisation/ButtonLanguage.h"
+#include "game/localisation/MessageListLanguage.h"
+#include "game/ui/main/MessageTimeCount.h"
+#include "game/ui/main/PageMainGame.h"
+#include "game/ui/main/UpdateCountTime.h"
+
+namespace zd::scene {
+
+namespace {
+
+const eng::Color kBackdrop{0, 0, 0, 0.55f};
+const eng::Color kBox{0.13f, 0.2f, 0.38f, 0.96f};
+const eng::Vec2 kButton{300, 110};
+
+struct DialogButton {
+    const char* operation;
+    const char* label;
+    eng::Vec2 at;  // in the box, from its centre
+};
+
+struct Dialog {
+    eng::SceneObject* root = nullptr;
+    eng::SceneObject* box = nullptr;
+};
+
+// `backdropOperation` names the backdrop's button when a tap outside the box does something.
+Dialog MakeDialog(SceneKit& kit, eng::SceneObject* layer, const char* name, const char* title,
+                  eng::Vec2 boxSize, std::initializer_list<DialogButton> buttons,
+                  const char* backdropOperation = nullptr) {
+    Dialog d;
+    d.root = kit.Fill(name, layer);
+    eng::SceneObject* backdrop = backdropOperation ? kit.Button(backdropOperation, d.root, Anchor::Stretch(),
+                                                                {0, 0}, {0, 0}, nullptr, {}, "", kBackdrop)
+                                                   : kit.Fill("Backdrop", d.root);
+    if (!backdropOperation) kit.Picture(backdrop, kBackdrop, nullptr, true);
+    d.box = kit.Rect("Box", d.root, Anchor::Center(), {0, 0}, boxSize);
+    kit.Picture(d.box, kBox, kit.Sprite("dialog"), true);
+    if (*title)
+        kit.TextRect("TextTitle", d.box, Anchor::Top(), {0, -30}, {boxSize.x - 60, 100}, title, 60, true);
+    for (const DialogButton& b : buttons)
+        kit.Button(b.operation, d.box, Anchor::Center(), b.at, kButton, nullptr, {}, b.label);
+    d.root->AddConfigured<eng::StateMachine>([&](eng::StateMachine& m) { m.graph = kit.DialogGraph(); });
+    d.root->SetShown(false);
+    return d;
+}
+
+eng::Text* BoxText(SceneKit& kit, const Dialog& d, const char* name, eng::Vec2 at, eng::Vec2 size,
+                   std::string text, int fontSize = 44) {
+    return kit.TextRect(name, d.box, Anchor::Center(), at, size, std::move(text), fontSize);
+}
+
+void BuildSaveMe(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page) {
+    Dialog d =
+        MakeDialog(kit, layer, "MesSaveMeBox", "", {700, 760},
+                   {{"ButtonSaveMeClick", "", {0, -60}}, {"GoHome", "HOME", {0, -300}}}, "PanelOutsideClick");
+    BoxText(kit, d, "TextSaveMe", {0, 300}, {640, 100}, "Save me!", 64);
+    eng::Image* cooldown =
+        kit.Picture(kit.Rect("IconCooldown", d.box, Anchor::Center(), {0, 120}, {200, 200}),
+                    {1, 0.8f, 0.2f, 1}, kit.Sprite("cooldown"));
+    cooldown->fillMethod = eng::FillMethod::radial360;
+    cooldown->fillOrigin = 2;
+    eng::SceneObject* revive = d.box->FindChild("ButtonSaveMeClick");
+    BoxText(kit, d, "TextKey", {-40, -60}, {160, 80}, "1");
+    kit.Picture(kit.Rect("IconKey", revive, Anchor::Right(), {-20, 0}, {70, 70}), {1, 1, 1, 1},
+                kit.Sprite("key"));
+    BoxText(kit, d, "TotalTextKey", {0, -160}, {400, 60}, "0", 36);
+    eng::SceneObject* video =
+        kit.Rect("Show_VidPanelNotEnough_Keys", d.box, Anchor::Center(), {0, -160}, {640, 200});
+    kit.Picture(video, kBox, nullptr, true);
+    kit.Button("ButtonVideo", video, Anchor::Center(), {0, 0}, kButton, nullptr, {}, "WATCH VIDEO");
+    kit.TextRect("TextButUpVideo", video, Anchor::Top(), {0, 0}, {600, 50}, "", 32);
+    video->SetShown(false);
+    page.butShareVideo =
+        kit.Button("ButShareVideo", d.box, Anchor::Center(), {250, 300}, {100, 100}, nullptr);
+    page.mesSaveMeBox = d.root;
+}
+
+void BuildPause(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page) {
+    Dialog d = MakeDialog(kit, layer, "MesPauseGame", "PAUSE", {700, 640},
+                          {{"ButtonCloseClick", "RESUME", {0, 60}},
+                           {"ButtonHomeClick", "HOME", {-170, -170}},
+                           {"ButtonSettingClick", "SETTINGS", {170, -170}}});
+    // The counting effect the resume button hands to the countdown.
+    eng::SceneObject* effect = kit.Rect("EffectCount", d.root, Anchor::Center(), {0, 0}, {300, 300});
+    kit.Label(effect, "3", 200);
+    effect->AddConfigured<eng::ClipPlayer>([](eng::ClipPlayer& p) {
+        // One step a second of real time: it counts while the game's clock stands.
+        auto step = eng::MakeClip("CountStep", 1.0f, eng::WrapMode::loop);
+        step->tracks.push_back(eng::MakeTrack("", eng::AnimProperty::localScale,
+                                              {{0, {1.4f, 1.4f, 1.4f, 0}}, {0.3f, {1, 1, 1, 0}}}));
+        step->events.push_back({1.0f, "UpdateValueCount", {}});
+        p.AddClip(step);
+        p.unscaledTime = true;
+        p.defaultClip = "CountStep";
+        p.playOnShow = true;
+    });
+    effect->AddComponent<UpdateCountTime>();
+    effect->SetShown(false);
+    page.mesPauseGame = d.root;
+}
+
+void BuildCountdown(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page) {
+    eng::SceneObject* count = kit.Fill("MesCountTime", layer);
+    kit.Picture(count, {0, 0, 0, 0.2f}, nullptr, true);
+    eng::Text* caption =
+        kit.TextRect("TextStartIn", count, Anchor::Center(), {0, 200}, {700, 100}, "Resume in", 64);
+    count->AddConfigured<MessageTimeCount>([&](MessageTimeCount& m) { m.textStartIn = caption; });
+    count->SetShown(false);
+    page.mesCountTime = count;
+}
+
+void BuildNotEnoughKeys(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page) {
+    Dialog d = MakeDialog(kit, layer, "MesNotEnoughKey", "KEYS", {700, 600},
+                          {{"ButtonApply", "YES", {-170, -180}}, {"ButtonCancel", "NO", {170, -180}}});
+    page.textNeedKeys = BoxText(kit, d, "TextNeedKeys", {0, 80}, {640, 80}, "");
+    page.textTotalKeySave = BoxText(kit, d, "TextTotalKeySave", {0, -20}, {640, 80}, "0");
+    page.mesNotEnoughKey = d.root;
+}
+
+void BuildSettings(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page) {
+    Dialog d = MakeDialog(kit, layer, "MesSetting", "SETTINGS", {900, 1500},
+                          {{"ButtonLanguageClick", "LANGUAGE", {-200, 520}},
+                           {"ButtonVolumeBGClick", "MUSIC", {-200, 390}},
+                           {"ButtonVolumeATClick", "SOUND", {-200, 260}},
+                           {"ButtonReducedEffects", "EFFECTS", {-200, 130}},
+                           {"ButtonCountryEnemy", "COMPETITOR", {-200, -120}},
+                           {"ButtonCurvedWorld", "CURVED WORLD", {-200, -250}},
+                           {"ButtonPrivacyPolicy", "PRIVACY POLICY", {-200, -420}},
+                           {"ButtonQuitGame", "QUIT GAME", {200, -420}},
+                           {"ButtonCloseMessage", "CLOSE", {0, -600}}});
+    struct Value {
+        const char* name;
+        float y;
+    };
+    const Value values[] = {{"ValueLanguage", 520},      {"ValueVolumeBG", 390},
+                            {"ValueVolumeAT", 260},      {"ValueReducedEffect", 130},
+                            {"ValueCountryEnemy", -120}, {"ValueCurvedWorld", -250}};
+    for (const Value& v : values)
+        BoxText(kit, d, v.name, {220, v.y}, {300, 90}, "");
+    kit.TextRect("TextSensitivity", d.box, Anchor::Center(), {-200, 0}, {300, 90}, "SENSITIVITY", 44, true);
+    eng::SceneObject* slider = kit.Rect("SliderSensitivity", d.box, Anchor::Center(), {220, 0}, {360, 60});
+    kit.Picture(slider, {0.4f, 0.5f, 0.7f, 1}, nullptr, true);
+    slider->AddConfigured<eng::Slider>([](eng::Slider& s) { s.value = 0.6f; });
+    page.mesSetting = d.root;
+}
+
+void BuildFreeRewards(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page) {
+    struct Box {
+        const char* name;
+        const char* title;
+        ObjectRef* field;
+    };
+    const Box boxes[] = {{"GetSkisBox", "FREE HOVERBOARD", &page.getSkisBox},
+                         {"GetKeysBox", "FREE KEYS", &page.getKeysBox}};
+    for (const Box& b : boxes) {
+        Dialog d = MakeDialog(
+            kit, layer, b.name, b.title, {700, 640},
+            {{"ButtonViewAdsClick", "WATCH VIDEO", {0, -60}}, {"ButtonCloseClick", "CLOSE", {0, -220}}});
+        BoxText(kit, d, "TextTime", {0, 120}, {600, 90}, "");
+        BoxText(kit, d, "TextNumMenu", {0, 40}, {600, 60}, "", 36);
+        *b.field = d.root;
+    }
+}
+
+void BuildMissionDialogs(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page) {
+    struct Box {
+        const char* name;
+        const char* title;
+        ObjectRef* field;
+    };
+    const Box boxes[] = {{"MissionsBox", "MISSIONS", &page.missionsBox},
+                         {"ChallengeBox", "CHALLENGE", &page.challengeBox}};
+    for (const Box& b : boxes) {
+        Dialog d =
+            MakeDialog(kit, layer, b.name, b.title, {800, 900},
+                       {{"ButtonApplyCancelClick", "", {0, -240}}, {"ButtonCloseClick", "CLOSE", {0, -370}}});
+        BoxText(kit, d, "TextInfo", {0, 260}, {700, 70}, "", 40);
+        BoxText(kit, d, "TextNote", {0, 180}, {700, 70}, "", 30);
+        BoxText(kit, d, "TextNoContent", {0, 40}, {700, 90}, "");
+        eng::SceneObject* content = kit.Rect("ParentContent", d.box, Anchor::Center(), {0, 20}, {700, 200});
+        kit.Picture(kit.Rect("IconRequire", content, Anchor::Left(), {20, 0}, {120, 120}), {1, 1, 1, 1});
+        kit.TextRect("NumRequire", content, Anchor::Left(), {160, 0}, {160, 90}, "", 48);
+        kit.Picture(kit.Rect("IconResult", content, Anchor::Right(), {-180, 0}, {120, 120}), {1, 1, 1, 1});
+        kit.TextRect("NumResult", content, Anchor::Right(), {-20, 0}, {160, 90}, "", 48);
+        kit.TextRect("TextValueText", content, Anchor::Center(), {0, -80}, {660, 70}, "", 44);
+        content->SetShown(false);
+        kit.Label(kit.Fill("TextApplyCancel", d.box->FindChild("ButtonApplyCancelClick")), "Apply", 40);
+        *b.field = d.root;
+    }
+}
+
+void BuildLanguageList(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page) {
+    Dialog d = MakeDialog(kit, layer, "ListLanguageBox", "", {800, 1400},
+                          {{"CloseListLanguage", "CLOSE", {0, -620}}});
+    eng::Text* title = BoxText(kit, d, "TextTitleLanguage", {0, 620}, {700, 100}, "", 56);
+    eng::SceneObject* content = kit.Rect("Content", d.box, Anchor::Center(), {0, 0}, {700, 1100});
+    eng::SceneObject* item = kit.Button("Item", content, Anchor::Top(), {0, 0}, {660, 90}, nullptr);
+    kit.Picture(kit.Rect("Avatar", item, Anchor::Left(), {10, 0}, {80, 60}), {1, 1, 1, 1});
+    kit.TextRect("Name", item, Anchor::Center(), {40, 0}, {480, 80}, "", 40);
+    auto* row = item->AddComponent<ButtonLanguage>();
+    SceneKit::Bind(item, row, "ClickButton");
+    auto* list = d.root->AddConfigured<MessageListLanguage>([&](MessageListLanguage& m) {
+        m.contentList = content;
+        m.textTitle = title;
+    });
+    SceneKit::Bind(d.box->FindChild("CloseListLanguage"), list, "CloseListLanguage");
+    page.listLanguageBox = d.root;
+}
+
+// The small request dialogs: a title, a note, one action and a close button.
+eng::SceneObject* Request(SceneKit& kit, eng::SceneObject* layer, const char* name, const char* title,
+                          const char* action) {
+    Dialog d = MakeDialog(kit, layer, name, title, {700, 600},
+                          {{action, "", {0, -120}}, {"ButtonCloseClick", "CLOSE", {0, -240}}});
+    BoxText(kit, d, "TextNote", {0, 60}, {640, 160}, "", 40);
+    kit.Label(kit.Fill("TextButton", d.box->FindChild(action)), "", 40);
+    return d.root;
+}
+
+void BuildRunEndDialogs(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page) {
+    Dialog first =
+        MakeDialog(kit, layer, "BonusFirstBox", "", {800, 700}, {{"ButtonCloseBox", "OKAY", {0, -220}}});
+    BoxText(kit, first, "TextBonusContent", {0, 80}, {720, 300}, "", 40);
+    page.bonusFirstBox = first.root;
+
+    Dialog result =
+        MakeDialog(kit, layer, "ResultOnlineBox", "", {700, 500}, {{"ButtonOkayClick", "", {0, -150}}});
+    kit.Label(kit.Fill("TextButOkay", result.box->FindChild("ButtonOkayClick")), "OKAY", 40);
+    page.resultOnlineBox = result.root;
+}
+
+}  // namespace
+
+void BuildDialogObjects(SceneKit& kit, SceneParts& parts) {
+    PageMainGame& page = *parts.page;
+    parts.dialogs = kit.Canvas("CanvasDialogs", nullptr, 10);
+    eng::SceneObject* layer = parts.dialogs;
+    BuildSaveMe(kit, layer, page);
+    BuildNotEnoughKeys(kit, layer, page);
+    BuildPause(kit, layer, page);
+    BuildCountdown(kit, layer, page);
+    BuildSettings(kit, layer, page);
+    BuildFreeRewards(kit, layer, page);
+    BuildMissionDialogs(kit, layer, page);
+    BuildLanguageList(kit, layer, page);
+    page.rateBox = Request(kit, layer, "RateBox", "RATE US", "ButtonRateClick");
+    page.shareFBBox = Request(kit, layer, "ShareFBBox", "SHARE", "ButtonShareClick");
+    page.inviteFBBox = Request(kit, layer, "InviteFBBox", "FRIENDS", "ButtonInviteClick");
+    page.networkBox = Request(kit, layer, "NetworkBox", "ONLINE", "ButtonRetryClick");
+    page.roomBox = Request(kit, layer, "RoomBox", "ONLINE", "ButtonJoinSelect");
+    page.findOpponentsBox = Request(kit, layer, "FindOpponentsBox", "ONLINE", "ButtonFindClick");
+    BuildRunEndDialogs(kit, layer, page);
+
+    // The language list goes back to whichever dialog opened it.
+    if (auto* list = page.listLanguageBox->GetComponent<MessageListLanguage>()) {
+        list->settingBox = page.mesSetting;
+        list->pauseBox = page.mesPauseGame;
+    }
+}
+
+}  // namespace zd::scene

@@ -1,0 +1,224 @@
+// The main page: its container, the camera rig with the main camera (the page, the track
+// controller, the follow camera, the fog and the page's camera animation), the backdrop, the
+// effects around the runner, the points of the menu scene and the menu interface.
+
+#include "content/scene/SceneParts.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/StateMachine.h"
+#include "engine/core/Layers.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/WorldBend.h"
+#include "engine/ui/Text.h"
+#include "game/runner/CameraController.h"
+#include "game/track/ChangeHeightFog.h"
+#include "game/track/CheckActiveMain.h"
+#include "game/track/CreatePoolTerrains.h"
+#include "game/track/CurvedController.h"
+#include "game/track/TerrainController.h"
+#include "game/ui/main/PageMainGame.h"
+
+namespace zd::scene {
+
+namespace {
+
+// The camera: in front of the runner looking back at it on the menu; behind and above it in
+// a run, where the follow camera keeps it.
+constexpr eng::Vec3 kMenuCameraPoint{0.0f, 3.0f, 7.5f};
+constexpr eng::Vec3 kMenuCameraAngle{10.0f, 180.0f, 0.0f};
+constexpr eng::Vec3 kSideCameraPoint{6.0f, 5.5f, -3.0f};
+constexpr eng::Vec3 kSideCameraAngle{12.0f, 270.0f, 0.0f};
+constexpr eng::Vec3 kRunCameraPoint{0.0f, 8.0f, -12.0f};
+constexpr eng::Vec3 kRunCameraAngle{15.0f, 0.0f, 0.0f};
+// From the tap to the intro: the camera swings round behind the runner.
+constexpr float kCameraSwingSeconds = 0.6f;
+
+eng::Vec4 V(eng::Vec3 v) {
+    return {v.x, v.y, v.z, 0};
+}
+
+std::shared_ptr<eng::AnimationClip> CameraPose(std::string name, eng::Vec3 point, eng::Vec3 angle) {
+    auto clip = eng::MakeClip(std::move(name), 1, eng::WrapMode::loop);
+    clip->tracks.push_back(eng::MakeTrack("", eng::AnimProperty::localPosition, {{0, V(point)}}));
+    clip->tracks.push_back(eng::MakeTrack("", eng::AnimProperty::localEuler, {{0, V(angle)}}));
+    return clip;
+}
+
+// "TriReset" back to the menu view; "TriPlay" swings the camera behind the runner and then
+// starts the intro ("StartMainGame"); "CameraMenuRun" hands the camera to the follow camera.
+std::shared_ptr<const eng::StateMachineGraph> PageGraph() {
+    auto swing = eng::MakeClip("CameraMenuPlay", kCameraSwingSeconds);
+    const float mid = 0.5f * kCameraSwingSeconds;
+    swing->tracks.push_back(eng::MakeTrack(
+        "", eng::AnimProperty::localPosition,
+        {{0, V(kMenuCameraPoint)}, {mid, V(kSideCameraPoint)}, {kCameraSwingSeconds, V(kRunCameraPoint)}}));
+    swing->tracks.push_back(
+        eng::MakeTrack("", eng::AnimProperty::localEuler,
+                       {{0, V(kMenuCameraAngle)},
+                        {mid, V(kSideCameraAngle)},
+                        {kCameraSwingSeconds, V(kRunCameraAngle + eng::Vec3(0, 360, 0))}}));
+    swing->events.push_back({kCameraSwingSeconds, "StartMainGame", {}});
+
+    auto graph = std::make_shared<eng::StateMachineGraph>();
+    graph->states = {{"CameraMenu", CameraPose("CameraMenu", kMenuCameraPoint, kMenuCameraAngle), 1},
+                     {"CameraMenuPlay", swing, 1},
+                     {"CameraMenuRun", nullptr, 1}};
+    graph->transitions = {{"", "CameraMenu", "TriReset", 1},
+                          {"CameraMenu", "CameraMenuPlay", "TriPlay", 1},
+                          {"CameraMenuPlay", "CameraMenuRun", "", 1}};
+    graph->entry = "CameraMenu";
+    return graph;
+}
+
+eng::SceneObject* Effect(SceneKit& kit, std::string name, eng::SceneObject* parent, eng::Vec3 at,
+                         std::string look, float seconds, bool loop) {
+    eng::SceneObject* o = kit.Empty(std::move(name), parent, at);
+    o->AddConfigured<eng::ParticleEffect>([&](eng::ParticleEffect& p) {
+        p.look = std::move(look);
+        p.duration = seconds;
+        p.loop = loop;
+    });
+    return o;
+}
+
+void BuildCamera(SceneKit& kit, SceneParts& parts, eng::SceneObject* rig) {
+    eng::SceneObject* camera = kit.Empty("MainCamera", rig, kMenuCameraPoint);
+    camera->tag = "MainCamera";
+    camera->SetLocalEuler(kMenuCameraAngle);
+    parts.mainCamera = camera;
+    camera->AddConfigured<eng::Camera>([](eng::Camera& c) {
+        c.fieldOfView = 60;
+        c.farClip = 400;
+        c.cullingMask = eng::kAllLayers & ~eng::Layers::Mask({"UI"});
+    });
+    camera->AddConfigured<eng::StateMachine>([](eng::StateMachine& m) { m.graph = PageGraph(); });
+    parts.page = camera->AddComponent<PageMainGame>();
+    parts.track = camera->AddConfigured<TerrainController>([&](TerrainController& t) {
+        t.listIndexScenesNormal = parts.normalScenes;
+        t.listIndexScenesBonus = parts.bonusScenes;
+        if (parts.poolTerrains) t.poolTerrains = parts.poolTerrains->GetComponent<CreatePoolTerrains>();
+    });
+    camera->AddConfigured<CameraController>([](CameraController& c) {
+        c.originPoint = kRunCameraPoint;
+        c.originAngle = kRunCameraAngle;
+    });
+    camera->AddComponent<ChangeHeightFog>();
+    parts.page->parSpeedFly = Effect(kit, "ParSpeedFly", camera, {0, 0, 6}, "speedLines", 1, true);
+}
+
+// A far city behind the track; the fog component fades it while the balloon climbs.
+void BuildBackdrop(SceneKit& kit, SceneParts& parts) {
+    eng::SceneObject* city = kit.Shape("PanelFakeCity", parts.containMainGame, eng::Shape::quad, {0, 25, 190},
+                                       {420, 70, 1}, {0.55f, 0.62f, 0.75f, 1});
+    auto* shape = city->GetComponent<eng::MeshShape>();
+    shape->castShadow = false;
+    shape->material->unlit = true;
+    parts.page->panelFakeCity = city;
+    if (auto* fog = parts.mainCamera->GetComponent<ChangeHeightFog>()) fog->matBGFakeCity = shape->material;
+}
+
+// Where the menu characters stand, relative to the ground under the runner.
+void BuildMenuScene(SceneKit& kit, SceneParts& parts) {
+    eng::SceneObject* points = kit.Empty("MenuScene", parts.containMainGame);
+    parts.menuScene = points;
+    kit.Empty("PointShowHero", points, {0, 0, 3});
+    PageMainGame& page = *parts.page;
+    page.pointStartEnemyLeft = {-2.5f, 0, -1.5f};
+    page.pointPoliceCar = {-5.0f, 0, 5.0f};
+    page.parReborn = Effect(kit, "ParReborn", parts.containMainGame, {0, 1, 0}, "revive", 1, false);
+    page.parSkisCollider =
+        Effect(kit, "ParSkisCollider", parts.containMainGame, {0, 0.5f, 0}, "boardBreak", 0.8f, false);
+
+    // The stage of the runner's pose after an online race.
+    eng::SceneObject* stage = kit.Empty("ParentResultOnline", parts.containMainGame, {0, 0, 4});
+    kit.Shape("Podium", stage, eng::Shape::cylinder, {0, -0.25f, 0}, {2.5f, 0.5f, 2.5f},
+              {0.8f, 0.8f, 0.85f, 1});
+    stage->SetShown(false);
+    page.parentResultOnline = stage;
+}
+
+void BuildMenu(SceneKit& kit, SceneParts& parts) {
+    PageMainGame& page = *parts.page;
+    eng::SceneObject* menu = kit.Fill("ContainUIMenu", parts.canvasMain);
+    page.containUIMenu = menu;
+
+    // The whole screen under the buttons starts the run.
+    eng::SceneObject* tap =
+        kit.Button("ClickPlayGame", menu, Anchor::Stretch(), {0, 0}, {0, 0}, &page, true, "", {1, 1, 1, 0});
+    page.textTapToPlay =
+        kit.TextRect("TextTapToPlay", tap, Anchor::Bottom(), {0, 420}, {700, 90}, "Tap to play", 64, true);
+
+    // Counters: hoverboards and keys, each a button to its free-reward dialog.
+    eng::SceneObject* skis =
+        kit.Button("ButtonSkisMenuClick", menu, Anchor::TopLeft(), {30, -40}, {260, 100}, &page);
+    page.textSkis = kit.TextRect("TextSkis", skis, Anchor::Right(), {-20, 0}, {150, 80}, "0", 48);
+    page.textTotalSkis = page.textSkis;
+    page.parentSkis = kit.Rect("ParentSkis", skis, Anchor::Center(), {0, -90}, {10, 10});
+    eng::SceneObject* keys =
+        kit.Button("ButtonKeyMenuClick", menu, Anchor::TopLeft(), {310, -40}, {260, 100}, &page);
+    page.textKey = kit.TextRect("TextKey", keys, Anchor::Right(), {-20, 0}, {150, 80}, "0", 48);
+    page.textTotalKeys = page.textKey;
+    page.parentKey = kit.Rect("ParentKey", keys, Anchor::Center(), {0, -90}, {10, 10});
+
+    struct Side {
+        const char* operation;
+        const char* label;
+    };
+    const Side side[] = {{"ButtonSettingClick", "SETTINGS"},
+                         {"ButtonMissionsClick", "MISSIONS"},
+                         {"ButtonChallengeClick", "CHALLENGE"},
+                         {"ButtonOnlineClick", "ONLINE"},
+                         {"ButtonRateClick", "RATE US"}};
+    float y = -40;
+    for (const Side& s : side) {
+        kit.Button(s.operation, menu, Anchor::TopRight(), {-30, y}, {300, 100}, &page, {}, s.label);
+        y -= 120;
+    }
+
+    const Side bottom[] = {
+        {"ButtonRankingClick", "TOP RUN"}, {"ButtonHeroClick", "CHARACTERS"}, {"ButtonShopClick", "SHOP"}};
+    float x = -350;
+    for (const Side& s : bottom) {
+        kit.Button(s.operation, menu, Anchor::Bottom(), {x, 60}, {320, 130}, &page, {}, s.label);
+        x += 350;
+    }
+    page.textNoteGetFree = kit.TextRect("TextNoteGetFree", menu, Anchor::TopLeft(), {30, -150}, {540, 50},
+                                        "FREE HOVERBOARD", 32, true);
+}
+
+}  // namespace
+
+void BuildMainPage(SceneKit& kit, SceneParts& parts) {
+    eng::World& world = kit.World();
+
+    // Bending of the far track; hidden (and so off) when the player turns it off.
+    parts.curvedWorld = world.CreateObject("CurvedWorld");
+    parts.curvedWorld->AddComponent<eng::WorldBend>();
+    parts.curvedWorld->AddComponent<CurvedController>();
+
+    parts.containMainGame = world.CreateObject("ContainMainGame");
+    eng::SceneObject* rig = kit.Empty("ParentCam", parts.containMainGame);
+    BuildCamera(kit, parts, rig);
+    PageMainGame& page = *parts.page;
+    page.containMainGame = parts.containMainGame;
+    page.parentCam = rig;
+
+    BuildBackdrop(kit, parts);
+    BuildMenuScene(kit, parts);
+
+    parts.canvasMain = kit.Canvas("CanvasMainGame", parts.containMainGame, 0);
+    BuildMenu(kit, parts);
+
+    parts.templates = world.CreateObject("Templates");
+    parts.templates->SetShown(false);
+}
+
+void BuildAdvertisingDisplay(SceneKit& kit, SceneParts& parts) {
+    // Its banner and full-screen calls come with the advertising; the object is looked up now.
+    eng::SceneObject* gui = kit.World().CreateObject("InGameGui");
+    gui->tag = "ingamegui";
+    parts.page->_InGameGuiScript = gui;
+}
+
+}  // namespace zd::scene

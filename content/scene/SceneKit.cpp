@@ -1,0 +1,283 @@
+#include "content/scene/SceneKit.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Layers.h"
+#include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "game/localisation/Langauge_Changer_UI_Text.h"
+
+namespace zd::scene {
+
+namespace {
+
+constexpr int kSampleRate = 22050;
+
+eng::Keyframe Key(float time, eng::Vec4 value) {
+    return {time, value};
+}
+
+eng::Vec4 Scale(float s) {
+    return {s, s, s, 0};
+}
+
+// Opening: from a little small to full size, shown from the first frame.
+std::shared_ptr<eng::AnimationClip> OpenClip(float seconds) {
+    auto clip = eng::MakeClip("Open", seconds);
+    clip->tracks.push_back(eng::MakeTrack("", eng::AnimProperty::shown, {Key(0, {1, 0, 0, 0})}));
+    clip->tracks.push_back(
+        eng::MakeTrack("", eng::AnimProperty::localScale, {Key(0, Scale(0.85f)), Key(seconds, Scale(1))}));
+    return clip;
+}
+
+// Closing: shrinks a little and hides the object at its end.
+std::shared_ptr<eng::AnimationClip> CloseClip(float seconds) {
+    auto clip = eng::MakeClip("Close", seconds);
+    clip->tracks.push_back(
+        eng::MakeTrack("", eng::AnimProperty::shown, {Key(0, {1, 0, 0, 0}), Key(seconds, {})}));
+    clip->tracks.push_back(
+        eng::MakeTrack("", eng::AnimProperty::localScale, {Key(0, Scale(1)), Key(seconds, Scale(0.85f))}));
+    return clip;
+}
+
+std::shared_ptr<eng::AnimationClip> HoldClip(std::string name, float seconds, eng::WrapMode wrap) {
+    auto clip = eng::MakeClip(std::move(name), seconds, wrap);
+    clip->tracks.push_back(eng::MakeTrack("", eng::AnimProperty::localScale, {Key(0, Scale(1))}));
+    return clip;
+}
+
+}  // namespace
+
+SceneKit::SceneKit(eng::World& world) : world_(world) {
+}
+
+// --- 3D
+
+std::shared_ptr<eng::Material> SceneKit::Material(std::string_view name, eng::Color color, bool unlit) {
+    auto it = materials_.find(name);
+    if (it != materials_.end()) return it->second;
+    auto material = eng::MakeMaterial(std::string(name), color, unlit);
+    material->transparent = color.a < 1;
+    materials_.emplace(std::string(name), material);
+    return material;
+}
+
+eng::SceneObject* SceneKit::Empty(std::string name, eng::SceneObject* parent, eng::Vec3 local) {
+    eng::SceneObject* o = world_.CreateObject(std::move(name), parent);
+    o->SetLocalPosition(local);
+    return o;
+}
+
+eng::SceneObject* SceneKit::Shape(std::string name, eng::SceneObject* parent, eng::Shape shape,
+                                  eng::Vec3 local, eng::Vec3 size, eng::Color color) {
+    eng::SceneObject* o = Empty(name, parent, local);
+    auto material = Material(name + " look", color);
+    o->AddConfigured<eng::MeshShape>([&](eng::MeshShape& m) {
+        m.shape = shape;
+        m.size = size;
+        m.material = material;
+    });
+    return o;
+}
+
+// --- Interface
+
+eng::SceneObject* SceneKit::Canvas(std::string name, eng::SceneObject* parent, int sortOrder) {
+    eng::SceneObject* o = world_.CreateObject(std::move(name), parent);
+    o->layer = eng::Layers::Get("UI");
+    o->AddConfigured<eng::Canvas>([&](eng::Canvas& c) {
+        c.referenceSize = kCanvasSize;
+        c.matchWidthOrHeight = 0;
+        c.sortOrder = sortOrder;
+    });
+    return o;
+}
+
+eng::SceneObject* SceneKit::Rect(std::string name, eng::SceneObject* parent, Anchor anchor,
+                                 eng::Vec2 position, eng::Vec2 size) {
+    eng::SceneObject* o = world_.CreateObject(std::move(name), parent);
+    o->layer = eng::Layers::Get("UI");
+    o->AddConfigured<eng::UiRect>([&](eng::UiRect& r) {
+        r.anchorMin = anchor.min;
+        r.anchorMax = anchor.max;
+        r.pivot = anchor.pivot;
+        r.anchoredPosition = position;
+        r.sizeDelta = size;
+    });
+    return o;
+}
+
+eng::SceneObject* SceneKit::Fill(std::string name, eng::SceneObject* parent) {
+    return Rect(std::move(name), parent, Anchor::Stretch(), {0, 0}, {0, 0});
+}
+
+eng::Image* SceneKit::Picture(eng::SceneObject* o, eng::Color color, SpritePtr sprite, bool raycast) {
+    return o->AddConfigured<eng::Image>([&](eng::Image& image) {
+        image.color = color;
+        image.sprite = std::move(sprite);
+        image.raycastTarget = raycast;
+    });
+}
+
+eng::Text* SceneKit::Label(eng::SceneObject* o, std::string text, int fontSize, eng::Color color,
+                           bool translated) {
+    auto* label = o->AddConfigured<eng::Text>([&](eng::Text& t) {
+        t.text = std::move(text);
+        t.fontSize = fontSize;
+        t.color = color;
+    });
+    if (translated) o->AddComponent<Langauge_Changer_UI_Text>();
+    return label;
+}
+
+eng::Text* SceneKit::TextRect(std::string name, eng::SceneObject* parent, Anchor anchor, eng::Vec2 position,
+                              eng::Vec2 size, std::string text, int fontSize, bool translated) {
+    eng::SceneObject* o = Rect(std::move(name), parent, anchor, position, size);
+    return Label(o, std::move(text), fontSize, {1, 1, 1, 1}, translated);
+}
+
+eng::SceneObject* SceneKit::Button(std::string operation, eng::SceneObject* parent, Anchor anchor,
+                                   eng::Vec2 position, eng::Vec2 size, eng::Component* target,
+                                   eng::MessageValue value, std::string label, eng::Color color) {
+    eng::SceneObject* o = Rect(operation, parent, anchor, position, size);
+    Picture(o, color, Sprite("button"), true);
+    o->AddComponent<eng::Button>();
+    if (target) Bind(o, target, operation, std::move(value));
+    if (!label.empty()) {
+        eng::SceneObject* text = Fill("Label", o);
+        Label(text, std::move(label), 40, {1, 1, 1, 1}, true);
+    }
+    return o;
+}
+
+void SceneKit::Bind(eng::SceneObject* button, eng::Component* target, std::string operation,
+                    eng::MessageValue value) {
+    auto* b = button ? button->GetComponent<eng::Button>() : nullptr;
+    if (!b || !target) return;
+    b->onClick.push_back({target, std::move(operation), std::move(value)});
+}
+
+// --- Resources
+
+SpritePtr SceneKit::Sprite(std::string_view name) {
+    auto it = sprites_.find(name);
+    if (it != sprites_.end()) return it->second;
+    auto sprite = std::make_shared<eng::Sprite>();
+    sprite->name = std::string(name);
+    sprites_.emplace(std::string(name), sprite);
+    return sprite;
+}
+
+ClipPtr SceneKit::Sound(std::string_view name, float seconds, float pitchHz, bool loop) {
+    auto it = sounds_.find(name);
+    if (it != sounds_.end()) return it->second;
+    // A short tone with a soft start and end until the real sounds come.
+    auto clip = std::make_shared<eng::AudioClip>();
+    clip->name = std::string(name);
+    clip->sampleRate = kSampleRate;
+    clip->channels = 1;
+    const int frames = static_cast<int>(seconds * kSampleRate);
+    clip->samples.resize(static_cast<size_t>(frames));
+    const float fade = loop ? 0.0f : 0.02f * kSampleRate;
+    for (int i = 0; i < frames; ++i) {
+        const float t = static_cast<float>(i) / kSampleRate;
+        float gain = 0.25f;
+        if (fade > 0) gain *= std::min({1.0f, i / fade, (frames - i) / fade});
+        const float wave = std::sin(2.0f * 3.14159265f * pitchHz * t);
+        clip->samples[static_cast<size_t>(i)] = static_cast<int16_t>(wave * gain * 32767.0f);
+    }
+    sounds_.emplace(std::string(name), clip);
+    return clip;
+}
+
+ClipPtr SceneKit::FindSound(std::string_view name) const {
+    auto it = sounds_.find(name);
+    return it == sounds_.end() ? nullptr : it->second;
+}
+
+// --- Animation graphs
+
+std::shared_ptr<const eng::StateMachineGraph> SceneKit::DialogGraph() {
+    auto it = graphs_.find("dialog");
+    if (it != graphs_.end()) return it->second;
+    auto graph = std::make_shared<eng::StateMachineGraph>();
+    auto open = OpenClip(0.25f);
+    open->events.push_back({0, "PlayAudioShow", {}});
+    auto close = CloseClip(0.2f);
+    close->events.push_back({0.2f, "DeactiveBox", {}});
+    graph->states = {{"Open", open, 1}, {"Shown", nullptr, 1}, {"Close", close, 1}};
+    graph->transitions = {{"", "Open", "TriOpen", 1}, {"", "Close", "TriClose", 1}, {"Open", "Shown", "", 1}};
+    graph->entry = "Open";
+    graphs_.emplace("dialog", graph);
+    return graph;
+}
+
+std::shared_ptr<const eng::StateMachineGraph> SceneKit::PanelGraph(const std::string& closeEvent) {
+    const std::string key = "panel:" + closeEvent;
+    auto it = graphs_.find(key);
+    if (it != graphs_.end()) return it->second;
+    auto graph = std::make_shared<eng::StateMachineGraph>();
+    auto close = CloseClip(0.3f);
+    if (!closeEvent.empty()) close->events.push_back({0, closeEvent, {}});
+    graph->states = {{"Open", OpenClip(0.2f), 1},
+                     {"Shown", nullptr, 1},
+                     {"Close", close, 1},
+                     {"Win", HoldClip("Win", 2, eng::WrapMode::once), 1},
+                     {"Lose", HoldClip("Lose", 2, eng::WrapMode::once), 1}};
+    graph->transitions = {{"", "Open", "TriOpen", 1},
+                          {"", "Close", "TriClose", 1},
+                          {"", "Win", "TriWin", 1},
+                          {"", "Lose", "TriLose", 1},
+                          {"Open", "Shown", "", 1}};
+    graph->entry = "Open";
+    graphs_.emplace(key, graph);
+    return graph;
+}
+
+std::shared_ptr<const eng::StateMachineGraph> SceneKit::MessageGraph(const std::string& runState,
+                                                                     float seconds) {
+    const std::string key = "message:" + runState;
+    auto it = graphs_.find(key);
+    if (it != graphs_.end()) return it->second;
+    auto graph = std::make_shared<eng::StateMachineGraph>();
+    auto run = eng::MakeClip(runState, seconds);
+    run->tracks.push_back(
+        eng::MakeTrack("", eng::AnimProperty::localScale,
+                       {Key(0, Scale(0.6f)), Key(0.25f, Scale(1.1f)), Key(0.4f, Scale(1))}));
+    run->tracks.push_back(
+        eng::MakeTrack("", eng::AnimProperty::shown, {Key(0, {1, 0, 0, 0}), Key(seconds, {0, 0, 0, 0})}));
+    graph->states = {{"Idle", nullptr, 1}, {runState, run, 1}};
+    graph->transitions = {{runState, "Idle", "", 1}};
+    graph->entry = "Idle";
+    graphs_.emplace(key, graph);
+    return graph;
+}
+
+std::shared_ptr<const eng::StateMachineGraph> SceneKit::AutoHideGraph(float seconds) {
+    const std::string key = "autohide:" + std::to_string(seconds);
+    auto it = graphs_.find(key);
+    if (it != graphs_.end()) return it->second;
+    auto graph = std::make_shared<eng::StateMachineGraph>();
+    auto show = eng::MakeClip("Show", seconds);
+    show->tracks.push_back(
+        eng::MakeTrack("", eng::AnimProperty::localScale,
+                       {Key(0, Scale(0.6f)), Key(0.2f, Scale(1.1f)), Key(0.3f, Scale(1))}));
+    show->tracks.push_back(
+        eng::MakeTrack("", eng::AnimProperty::shown, {Key(0, {1, 0, 0, 0}), Key(seconds, {0, 0, 0, 0})}));
+    graph->states = {{"Show", show, 1}};
+    graph->entry = "Show";
+    graphs_.emplace(key, graph);
+    return graph;
+}
+
+}  // namespace zd::scene
