@@ -2,11 +2,194 @@
 
 #include "app/Commands.h"
 
+#if ZD_HAVE_DESKTOP
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cinttypes>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "app/Options.h"
+#include "app/desktop/GameControls.h"
+#include "app/desktop/OffscreenView.h"
+#include "content/MainScene.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/desktop/DesktopInput.h"
+#include "engine/desktop/FrameLimiter.h"
+#include "engine/desktop/GlRenderer.h"
+#include "engine/desktop/ImageFiles.h"
+#include "engine/desktop/OpenAlAudio.h"
+#include "engine/desktop/Window.h"
+#include "engine/prefs/UserDataDirectory.h"
+#include "engine/ui/Input.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kScreenshotFrameSeconds = 1.0f / 60.0f;
+
+struct DesktopSettings {
+    std::string screenshot;
+    int64_t frames = 90;  // before the screenshot
+    int64_t width = 540, height = 960;
+    int64_t seed = 1;
+    double fpsCap = 60;
+    bool vsync = true, fullscreen = false;
+    zd::SceneOptions scene;
+};
+
+bool Read(Args args, DesktopSettings& s) {
+    Options opts(args);
+    if (!opts.Int("--frames", s.frames) || !opts.Int("--width", s.width) || !opts.Int("--height", s.height) ||
+        !opts.Int("--seed", s.seed) || !opts.Float("--fps", s.fpsCap))
+        return false;
+    if (s.frames < 0 || s.width < 64 || s.height < 64 || s.width > 8192 || s.height > 8192) {
+        std::fputs("zandeck: --frames must not be negative; --width and --height lie between 64 and 8192\n",
+                   stderr);
+        return false;
+    }
+    s.screenshot = opts.Value("--screenshot").value_or("");
+    s.vsync = !opts.Has("--no-vsync");
+    s.fullscreen = opts.Has("--fullscreen");
+    s.scene.contentDir = opts.Value("--content-dir").value_or(zd::DefaultContentDir().string());
+    s.scene.dataDir = opts.Value("--data-dir").value_or("");
+    if (s.scene.dataDir.empty() && s.screenshot.empty()) s.scene.dataDir = eng::UserDataDirectory();
+    s.scene.headless = false;
+    return true;
+}
+
+void LoadScene(eng::World& world, const DesktopSettings& s) {
+    eng::Random::Seed(static_cast<uint64_t>(s.seed));
+    world.LoadScene([scene = s.scene](eng::World& w) { zd::BuildMainScene(w, scene); });
+}
+
+// Renders the main scene offscreen after a number of fixed-length frames and writes a PNG.
+// Without --data-dir the picture shows a first start: saves go to a fresh folder, removed after.
+int Screenshot(DesktopSettings s) {
+    std::filesystem::path scratch;
+    if (s.scene.dataDir.empty()) {
+        scratch =
+            std::filesystem::temp_directory_path() / ("zandeck-screenshot-" + std::to_string(::getpid()));
+        std::error_code ec;
+        std::filesystem::remove_all(scratch, ec);
+        std::filesystem::create_directories(scratch, ec);
+        s.scene.dataDir = scratch;
+    }
+    struct Cleanup {
+        std::filesystem::path dir;
+        ~Cleanup() {
+            std::error_code ec;
+            if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+        }
+    } cleanup{scratch};
+    std::string error;
+    auto view = OffscreenView::Open(static_cast<int>(s.width), static_cast<int>(s.height), &error);
+    if (!view) {
+        std::fprintf(stderr, "zandeck: cannot render offscreen: %s\n", error.c_str());
+        return 1;
+    }
+    eng::World world;
+    LoadScene(world, s);
+    for (int64_t i = 0; i < s.frames; ++i)
+        world.RunFrame(kScreenshotFrameSeconds);
+    if (!view->Capture(world, s.screenshot)) return 1;
+    std::printf("%s: %dx%d after %" PRId64 " frames\n", s.screenshot.c_str(), view->Width(), view->Height(),
+                s.frames);
+    return 0;
+}
+
+int Play(const DesktopSettings& s) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "zandeck: SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    eng::WindowOptions options;
+    options.width = static_cast<int>(s.width);
+    options.height = static_cast<int>(s.height);
+    options.vsync = s.vsync;
+    options.fullscreen = s.fullscreen;
+    std::string error;
+    auto window = eng::Window::Open(options, &error);
+    if (!window) {
+        std::fprintf(stderr, "zandeck: cannot open the window: %s\n", error.c_str());
+        SDL_Quit();
+        return 1;
+    }
+    auto renderer = std::make_unique<eng::GlRenderer>();
+    InstallGameLooks(*renderer);
+    eng::AudioSystem::Use(eng::OpenAlAudio::OpenDevice());
+
+    bool running = true;
+    {
+        eng::World world;
+        GameControls controls;
+        eng::DesktopInput input([&](eng::DesktopCommand c) {
+            if (c == eng::DesktopCommand::quit) running = false;
+            if (c == eng::DesktopCommand::fullscreen) window->ToggleFullscreen();
+            controls.Apply(c, world);
+        });
+        input.SetWindow(window->Handle());
+        eng::FrameLimiter limiter(s.fpsCap);
+        LoadScene(world, s);
+        double frameSeconds = 1.0 / 60.0;
+        while (running) {
+            eng::Input::SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
+            SDL_Event e;
+            while (SDL_PollEvent(&e))
+                input.Handle(e);
+            world.RunFrame(static_cast<float>(frameSeconds));
+            renderer->SetViewport(window->DrawableWidth(), window->DrawableHeight());
+            renderer->Render(world);
+            window->Swap();
+            frameSeconds = limiter.Wait();
+        }
+    }
+    eng::AudioSystem::Use(std::make_unique<eng::NullAudio>());
+    renderer.reset();
+    window.reset();
+    SDL_Quit();
+    return 0;
+}
+
+}  // namespace
+
+int RunDesktop(Args args) {
+    DesktopSettings s;
+    if (!Read(args, s)) return 2;
+    if (!s.screenshot.empty()) return Screenshot(s);
+    if (!eng::Window::DisplayAvailable()) {
+        std::fputs(
+            "zandeck: no display here (DISPLAY and WAYLAND_DISPLAY are unset); run without one with "
+            "\"zandeck --headless --frames N\", \"zandeck sim\" or \"zandeck --screenshot FILE.png\"\n",
+            stderr);
+        return 3;
+    }
+    return Play(s);
+}
+
+}  // namespace app
+
+#else
+
 namespace app {
 
 int RunDesktop(Args) {
-    std::fputs("zandeck: the windowed game is not available in this build yet; try --headless or sim\n", stderr);
+    std::fputs("zandeck: this build has no window (ZD_DESKTOP is off); try --headless or sim\n", stderr);
     return 2;
 }
 
 }  // namespace app
+
+#endif

@@ -390,6 +390,8 @@ void GlRenderer::DrawCamera(const Camera& camera, const RenderList& list) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);  // mirrored models (negative scale) and quads show either side
+    // The view matrix flips z (a left-handed world), so outward faces wind clockwise on screen.
+    glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (int s = 0; s < 5; ++s)
@@ -406,8 +408,14 @@ void GlRenderer::DrawCamera(const Camera& camera, const RenderList& list) {
             const int kind = blended_[i].shape;
             while (i < blended_.size() && blended_[i].shape == kind)
                 batch_.push_back(blended_[i++].instance);
+            // A see-through solid shows its near side only, so it is not blended twice.
+            if (kind == static_cast<int>(Shape::quad))
+                glDisable(GL_CULL_FACE);
+            else
+                glEnable(GL_CULL_FACE);
             DrawInstances(kind, batch_);
         }
+        glDisable(GL_CULL_FACE);
         glDepthMask(GL_TRUE);
     }
     DrawParticles(camera, list, setup.view);

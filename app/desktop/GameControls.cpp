@@ -1,0 +1,93 @@
+#if ZD_HAVE_DESKTOP
+#include "app/desktop/GameControls.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/desktop/GestureInjector.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
+#include "game/state/Modules.h"
+#include "game/ui/main/PageMainGame.h"
+
+namespace app {
+
+namespace {
+
+std::string Lower(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+}  // namespace
+
+bool GameControls::Pause(eng::World& world) {
+    if (zd::Modules::statusGame != zd::StatusGame::play) return false;
+    auto* page = world.FindComponent<zd::PageMainGame>();
+    if (!page) return false;
+    eng::SceneObject* button = page->buttonPause.Get();
+    auto* b = button ? button->GetComponent<eng::Button>() : nullptr;
+    return b && b->Press();
+}
+
+bool GameControls::Back(eng::World& world) {
+    if (Pause(world)) return true;
+    eng::UiSystem* ui = eng::UiSystem::Current();
+    if (!ui) return false;
+    // The topmost button that closes what is on top; a paused run's back is its resume.
+    const bool paused = zd::Modules::statusGame == zd::StatusGame::pause;
+    std::vector<eng::Button*> buttons = ui->PressableButtons();
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+        std::string name = Lower((*it)->Object().name);
+        bool closes = name.find("close") != std::string::npos || name.find("back") != std::string::npos ||
+                      (paused && (name.find("resume") != std::string::npos ||
+                                  name.find("continue") != std::string::npos));
+        if (closes) return (*it)->Press();
+    }
+    return false;
+}
+
+bool GameControls::Play() {
+    // Between runs there is no touch area: the keys that would swipe or ride start the run.
+    eng::UiSystem* ui = eng::UiSystem::Current();
+    if (!ui || zd::Modules::statusGame != zd::StatusGame::menu) return false;
+    std::vector<eng::Button*> buttons = ui->PressableButtons();
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)
+        if (Lower((*it)->Object().name).find("play") != std::string::npos) return (*it)->Press();
+    return false;
+}
+
+bool GameControls::Apply(eng::DesktopCommand command, eng::World& world) {
+    eng::GestureInjector gestures;
+    using C = eng::DesktopCommand;
+    eng::Vec2 touch;
+    if ((command == C::doubleTap || command == C::swipeUp) && !eng::GestureInjector::FindTouchPoint(touch))
+        return Play();
+    switch (command) {
+        case C::swipeLeft:
+            return gestures.InjectSwipe(eng::GestureInjector::Swipe::left);
+        case C::swipeRight:
+            return gestures.InjectSwipe(eng::GestureInjector::Swipe::right);
+        case C::swipeUp:
+            return gestures.InjectSwipe(eng::GestureInjector::Swipe::up);
+        case C::swipeDown:
+            return gestures.InjectSwipe(eng::GestureInjector::Swipe::down);
+        case C::doubleTap:
+            return gestures.InjectDoubleTap();
+        case C::pause:
+        case C::focusLost:
+            return Pause(world);
+        case C::back:
+            return Back(world);
+        case C::fullscreen:
+        case C::quit:
+            return false;
+    }
+    return false;
+}
+
+}  // namespace app
+#endif

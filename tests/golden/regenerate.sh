@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Draws the golden pictures of tests/engine/desktop anew, after a deliberate change of look
+# (or a new Mesa, FreeType or font package). Look at the pictures before committing them.
+#   tests/golden/regenerate.sh [BUILD_DIR]     (default: build/debug)
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+build="${1:-$root/build/debug}"
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake --build "$build" --target test_engine_desktop
+cd "$root"
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null ZD_UPDATE_GOLDENS=1 \
+  "$build/tests/test_engine_desktop" --gtest_filter='Looks/*'
+ls -l "$root"/tests/golden/*.png
