@@ -50,7 +50,7 @@ inline TrackPiece MakePiece(World& w, int index) {
                    {kLanes[rail / 2] + (rail % 2 ? 0.75f : -0.75f), -0.1f, -28.5f + 3.0f * k},
                    {0.2f, 0.2f, 3});
     // Trains: two in the left lane, one in each of the others; barriers where trains are not.
-    const Vec3 trains[4] = {{-5, 2, -15}, {-5, 2, 18}, {0, 2, 8}, {5, 2, -12}};
+    const Vec3 trains[4] = {{-5, 2, -15}, {-5, 2, 18}, {0, 2, 14}, {5, 2, -12}};
     for (Vec3 t : trains)
         AddBox(w, p.root, "train", t, {3, 4, 20});
     const Vec3 barriers[4] = {{0, 0.5f, -20}, {0, 0.5f, 25}, {5, 0.5f, 5}, {5, 0.5f, 27}};

@@ -766,6 +766,7 @@ struct PhysicsWorld::Impl {
     }
 
     void Resolve(BodyRec& b, Vec3& velocity, Vec3& moved) {
+        const bool falling = velocity.y < 0;  // as it came in, before any push stops it
         moved = Vec3(0.0f);
         for (int iter = 0; iter < kResolveIterations; ++iter) {
             bool pushed = false;
@@ -781,7 +782,7 @@ struct PhysicsWorld::Impl {
                     if (!LeastPenetrationAxis(box, c.box, axis, depth) || depth <= 1e-6f) continue;
                     if (std::fabs(axis.z) > kHeadOnZ) continue;
                     Vec3 push(0.0f);
-                    if (!ChoosePush(box, c.box, push)) continue;
+                    if (!ChoosePush(box, c.box, falling, push)) continue;
                     box.center += push;
                     moved += push;
                     pushed = true;
@@ -796,7 +797,9 @@ struct PhysicsWorld::Impl {
     }
 
     // The shortest way out along x or y (y favoured), exact for turned boxes.
-    static bool ChoosePush(const OrientedBox& a, const OrientedBox& b, Vec3& push) {
+    // A falling body is never pushed down: deep inside an obstacle (a train that came through
+    // it), down would carry it through the floor beneath.
+    static bool ChoosePush(const OrientedBox& a, const OrientedBox& b, bool falling, Vec3& push) {
         float lo, hi;
         float bestX = FLT_MAX, bestY = FLT_MAX, signX = 0, signY = 0;
         if (OverlapRange(a, b, Vec3(1, 0, 0), lo, hi) && lo < 0 && hi > 0) {
@@ -804,8 +807,9 @@ struct PhysicsWorld::Impl {
             signX = hi < -lo ? 1.0f : -1.0f;
         }
         if (OverlapRange(a, b, Vec3(0, 1, 0), lo, hi) && lo < 0 && hi > 0) {
-            bestY = hi < -lo ? hi : -lo;
-            signY = hi < -lo ? 1.0f : -1.0f;
+            const bool down = -lo < hi && !falling;
+            bestY = down ? -lo : hi;
+            signY = down ? -1.0f : 1.0f;
         }
         if (signX == 0 && signY == 0) return false;
         if (signY != 0 && bestY <= bestX + kYBias)

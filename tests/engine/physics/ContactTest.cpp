@@ -87,6 +87,17 @@ TEST_F(ContactTest, SideHitReportsAPointAtTheSideAndStopsAtTheFace) {
     EXPECT_NEAR(runner->Object().Position().x, -1.0f, 1e-4f);
 }
 
+TEST_F(ContactTest, ABodyDeepInsideAnObstacleIsNotPushedThroughTheFloor) {
+    Box("floor", {0, -0.5f, 0}, {15, 1, 60});
+    Body* runner = Runner({0, 1.01f, 0});
+    Steps(5);
+    // A train laid over the runner: down (2) is as short as sideways (2), but leads through the floor.
+    Box("train", {0, 2, 0}, {3, 4, 20});
+    Steps(5);
+    EXPECT_GT(runner->Object().Position().y, 0.98f);
+    EXPECT_NEAR(std::fabs(runner->Object().Position().x), 2, 1e-4f) << "out by the side";
+}
+
 TEST_F(ContactTest, WalkingOffALedgeEndsTheContactOnceAndTheBodyFalls) {
     SceneObject* ledge = Box("ledge", {0, -0.5f, 0}, {3, 1, 4});
     Body* runner = Runner({0, 1.01f, 0});
