@@ -338,6 +338,39 @@ TEST_F(Movement, ARollPassesUnderAHighBarrier) {
     EXPECT_TRUE(rolled);
 }
 
+// A ramp up onto a standing train, built as our pieces build them (a slab turned about x,
+// colliders sized through Collider::size): the runner runs up, along the roof and drops off
+// the far end without a crash.
+TEST_F(Movement, UpARampOntoATrainAndDownItsFarEnd) {
+    auto part = [&](const char* name, eng::Vec3 at, eng::Vec3 size, float pitch) {
+        eng::SceneObject* o = world->CreateObject(name);
+        o->layer = eng::Layers::Get("QRT-Barrier");
+        o->SetPosition(at);
+        o->SetEuler({pitch, 0, 0});
+        o->AddConfigured<eng::Collider>([&](eng::Collider& c) { c.size = size; });
+        o->AddConfigured<BarrierInformation>([](BarrierInformation& i) {
+            i.typeBarrier = TypeBarrier::neverFall;
+            i.neverDestroy = true;
+            i.typeFalling = TypeFalling::front;
+        });
+        return o;
+    };
+    eng::SceneObject* slope = part("Slope", {0, 1.81f, 20.063f}, {3.6f, 0.4f, 12.649f}, -18.435f);
+    eng::SceneObject* train = part("Train", {0, 2, 36}, {3.6f, 4, 20}, 0);
+    const float perFrame = 35.0f * Modules::speedGame * kFrame;
+    float highest = 0;
+    for (int i = 0; i < 200 && train->Position().z > -14; ++i) {
+        MoveTrack({slope, train}, perFrame);
+        Frames(1);
+        ASSERT_EQ(Modules::statusGame, StatusGame::play) << "crashed at frame " << i << ", y " << Pos().y;
+        if (std::fabs(train->Position().z) < 8) highest = std::max(highest, Pos().y);
+    }
+    EXPECT_NEAR(highest, 4.0f, 0.1f);
+    Settle();
+    EXPECT_NEAR(Pos().y, 0.0f, 0.05f);
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+}
+
 TEST_F(Movement, TutorialStepsAdvanceOnlyWithTheExpectedSwipe) {
     eng::SceneObject* guide = world->CreateObject("GameGuide");
     auto* text = world->CreateObject("TextGuide", guide)->AddComponent<eng::Text>();
