@@ -1,0 +1,18 @@
+#pragma once
+// Hooks a dialog's animations call by event: the end of the close animation hides the
+// dialog, the start of the open animation plays the dialog sound.
+
+#include "engine/core/Component.h"
+
+namespace zd {
+
+class DeactiveMessageBox : public eng::Behaviour<DeactiveMessageBox> {
+public:
+    void DeactiveBox();
+    void PlayAudioShow();
+
+    // "DeactiveBox", "PlayAudioShow".
+    bool OnMessage(std::string_view name, const eng::MessageValue& value) override;
+};
+
+}  // namespace zd

@@ -1,0 +1,71 @@
+#include "game/ui/pages/MessageSaveMe.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/ui/Image.h"
+#include "game/ui/main/LocalText.h"
+#include "game/ui/pages/PageSteps.h"
+
+namespace zd {
+
+void MessageSaveMe::StartShowMessage() {
+    pages::SetText(textSaveMe, LocalText(AllLanguages::playSaveMe));
+    pages::SetText(textButUpVideo, LocalText(AllLanguages::menuUpVideo));
+    pages::SetText(totalTextKey, std::to_string(Modules::totalKey));
+    pages::SetText(textKey, std::to_string(pages::ReviveCost(Modules::timeSaveMe)));
+    if (iconCooldown) iconCooldown->fillAmount = 1;
+    totalTime = Modules::SecondsToTimePerFrame(timeCooldown);
+    tunTime = 0;
+    mesShow = true;
+}
+
+void MessageSaveMe::OnPhysicsStep() {
+    if (!mesShow) return;
+    if (tunTime >= totalTime) {
+        mesShow = false;
+        pages::FinishRun();
+        Object().SetShown(false);
+        return;
+    }
+    tunTime += 1;
+    if (iconCooldown) {
+        const float left = 1.0f - static_cast<float>(tunTime) / static_cast<float>(totalTime);
+        iconCooldown->fillAmount = std::clamp(left, 0.0f, 1.0f);
+    }
+}
+
+void MessageSaveMe::ButtonSaveMeClick() {
+    // Only while the offer is open: a second tap during the close animation would otherwise
+    // pay for a second revive.
+    if (!mesShow || tunTime >= totalTime) return;
+    pages::ButtonSound();
+    if (!Modules::HandleReborn()) pages::Show(Show_VidPanelNotEnough_Keys, true);
+    pages::CloseDialog(Object());
+    tunTime = 0;
+    mesShow = false;
+}
+
+void MessageSaveMe::PanelOutsideClick() {
+    pages::FinishRun();
+    Object().SetShown(false);
+}
+
+void MessageSaveMe::GoHome() {
+    pages::Show(Show_VidPanelNotEnough_Keys, false);
+    mesShow = false;
+    pages::FinishRun();
+    Object().SetShown(false);
+}
+
+bool MessageSaveMe::OnMessage(std::string_view name, const eng::MessageValue&) {
+    static constexpr pages::Operation<MessageSaveMe> kOps[] = {
+        {"StartShowMessage", &MessageSaveMe::StartShowMessage},
+        {"ButtonSaveMeClick", &MessageSaveMe::ButtonSaveMeClick},
+        {"PanelOutsideClick", &MessageSaveMe::PanelOutsideClick},
+        {"GoHome", &MessageSaveMe::GoHome},
+    };
+    return pages::CallOperation(*this, name, kOps);
+}
+
+}  // namespace zd

@@ -1,0 +1,27 @@
+#include "game/ui/pages/MessageShareFB.h"
+
+#include "game/ui/main/LocalText.h"
+#include "game/ui/pages/PageSteps.h"
+
+namespace zd {
+
+void MessageShareFB::StartShowMessage() {
+    pages::SetText(textTitle, LocalText(AllLanguages::menuShare));
+    pages::SetText(textNote, LocalText(AllLanguages::menuNoteShare));
+    pages::SetText(textButton, LocalText(AllLanguages::menuButtonShare));
+}
+
+void MessageShareFB::ButtonCloseClick() {
+    pages::CloseDialog(Object());
+    pages::ButtonSound();
+}
+
+bool MessageShareFB::OnMessage(std::string_view name, const eng::MessageValue&) {
+    static constexpr pages::Operation<MessageShareFB> kOps[] = {
+        {"StartShowMessage", &MessageShareFB::StartShowMessage},
+        {"ButtonCloseClick", &MessageShareFB::ButtonCloseClick},
+    };
+    return pages::CallOperation(*this, name, kOps);
+}
+
+}  // namespace zd

@@ -1,0 +1,75 @@
+#pragma once
+// The results page. Right after a run it presents the run's score and coins and offers to
+// double the coins; opened from a menu (as the ranking page) it presents the player's best
+// score and total coins. Both show the keys and coins owned, the chosen character, the
+// leaderboard tabs, and may ask the player to rate the game.
+//
+// The leaderboard lists are built by the score-server code; until a list exists its tab
+// shows a loading indicator.
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "game/state/Modules.h"
+
+namespace eng {
+class Button;
+}
+
+namespace zd {
+
+class PageAchievement : public eng::Behaviour<PageAchievement> {
+public:
+    static constexpr float kBlinkSeconds = 0.5f;
+    // The rating prompt comes at this opening of the page at the earliest, then every this
+    // many openings.
+    static constexpr int kRateUsEvery = 4;
+
+    TextRef textKey, textCoin;            // keys and coins owned
+    TextRef textHighScore, textHighCoin;  // score and coins presented, counting up
+    TextRef fbScore;                      // the best score
+    eng::Vec3 pointShowHero{0.0f};
+    eng::Vec3 scaleShowHero{1.0f};
+    eng::Ref<eng::Button> doubleCoin;  // its image and its child label blink
+    eng::Color colorBlinkCoinA{1, 1, 1, 1}, colorBlinkCoinB{0, 1, 0, 1};
+    eng::Color colorBlinkTextA{0, 0, 0, 1}, colorBlinkTextB{1, 1, 1, 1};
+    ObjectRef listTempCountry, listTempWorld, listTempMultiplayer;
+    ObjectRef parentListFriend, parentListCountry, parentListWorld, parentListMultiplayer;
+    eng::Vec3 pointListCountry{0.0f}, pointListWorld{0.0f}, pointListMultiplayer{0.0f};
+    ObjectRef panelLoadingC, panelLoadingB, panelLoadingD;  // country, world, multiplayer
+    ObjectRef RateUsCheckPanel;                             // "do you like the game?"
+    ObjectRef RateUSPanel;                                  // the invitation to rate
+
+    void CallStart();
+    void DoubleCoins();
+    void ButtonTopCountryClick();
+    void ButtonTopWorldClick();
+    void ButtonTopMultiplayerClick();
+    void ButtonPlayClick();
+    void ButtonGoHomeClick();
+    void ButtonShopClick();
+    void ChangeAllLanguage() {}
+
+    eng::SceneObject* Preview() const { return mainCharacter.Get(); }
+
+    void OnHide() override;
+    // The operations above by name.
+    bool OnMessage(std::string_view name, const eng::MessageValue& value) override;
+
+private:
+    void CheckToShow_RateUs();
+    void check_is_heyzap_avail();
+    void BlinkDoubleCoin();
+    void SetDoubleCoinLook(eng::Color image, eng::Color label);
+    void ShowPreview(bool afterRun);
+    void ShowLoading(const ObjectRef& list, const ObjectRef& loading);
+
+    ObjectRef panelTopCountry, panelTopWorld, panelTopMultiplayer;  // lists built so far
+    ObjectRef mainCharacter;                                        // the character preview
+    std::vector<SpritePtr> listAvatarCountry, listAvatarWorld, listAvatarMultiPlayer;
+    bool statusPost = false;
+};
+
+}  // namespace zd
