@@ -1,0 +1,47 @@
+#include "app/HeadlessSetup.h"
+
+#include <cstdio>
+#include <system_error>
+
+#include "engine/core/Random.h"
+#include "engine/device/Device.h"
+#include "engine/net/FakeHttp.h"
+#include "game/state/SaveStore.h"
+
+namespace app {
+
+bool PrepareHeadlessRun(const HeadlessConfig& config) {
+    std::error_code ec;
+    std::filesystem::create_directories(config.dataDir, ec);
+    if (ec) {
+        std::fprintf(stderr, "zandeck: cannot use data directory %s: %s\n", config.dataDir.string().c_str(),
+                     ec.message().c_str());
+        return false;
+    }
+    eng::Random::Seed(config.seed);
+    // A replay must not depend on this machine: same identity, language and dates every time,
+    // and no network (every request fails, as it would offline).
+    eng::Device::ResetOverrides();
+    eng::Device::OverrideUniqueIdentifier("headless-device-0001");
+    eng::Device::OverrideLanguage("English");
+    eng::Device::OverrideInternetReachable(false);
+    eng::Device::OverrideLocationEnabled(false);
+    eng::Device::OverrideClock(eng::LocalDateTime{2026, 6, 1, 12, 0, 0});
+    eng::FakeHttp::Install();
+    if (!zd::SaveStore::Open(config.dataDir)) {
+        std::fprintf(stderr, "zandeck: cannot open the saved progress in %s\n",
+                     config.dataDir.string().c_str());
+        return false;
+    }
+    return true;
+}
+
+void HeadlessClock::Advance(double frameSeconds) {
+    pendingMs_ += frameSeconds * 1000.0;
+    auto whole = static_cast<long long>(pendingMs_);
+    if (whole <= 0) return;
+    pendingMs_ -= static_cast<double>(whole);
+    eng::Device::AdvanceClock(std::chrono::milliseconds(whole));
+}
+
+}  // namespace app
