@@ -29,6 +29,7 @@ constexpr int kWideCells = 12;
 // allowed) gets a group of its own, anchored at what moves.
 constexpr int kMoverStreak = 3;
 constexpr int kResolveIterations = 4;
+constexpr size_t kGroupsCheckedPerFrame = 16;
 // Pushes along y win over x unless x is shorter by more than this: a body landing near a roof
 // edge stays on the roof.
 constexpr float kYBias = 0.05f;
@@ -306,6 +307,7 @@ struct PhysicsWorld::Impl {
     std::vector<std::pair<int, int>> runs;  // [start, end) in hits
     std::vector<Bounds> activeBounds;       // world bounds of each active group, as of the last sync
     uint64_t stepCount = 0;
+    size_t sweep = 0;  // next group FrameEnd looks at
     uint64_t syncedVersion = 0;
     bool changed = true;  // colliders or bodies came or went since the last sync
     int liveColliders = 0;
@@ -572,11 +574,22 @@ struct PhysicsWorld::Impl {
 
     // --- Keeping up with the scene
 
+    // Nothing placed anew anywhere and nothing woken or put to sleep here: all is current.
+    // (An anchor cannot go while its colliders stay unless one of them is reparented.)
+    bool UpToDate() const { return !changed && SceneObject::LatestTransformVersion() == syncedVersion; }
+    void SyncForQuery() {
+        if (!UpToDate()) Sync(false);
+    }
+
     void Sync(bool step) {
-        // Nothing placed anew anywhere and nothing woken or put to sleep here: all is current.
-        // (An anchor cannot go while its colliders stay unless one of them is reparented.)
-        if (!step && !changed && SceneObject::LatestTransformVersion() == syncedVersion) return;
         if (step) ++stepCount;
+        if (UpToDate()) {
+            if (step)  // a body's colliders may have been resized in place
+                for (int b : bodyOrder)
+                    for (int s : bodies[b].colliders)
+                        TakeBodyBox(entries[s]);
+            return;
+        }
         for (int b : bodyOrder)
             SyncBody(bodies[b], step);
         // By index and count: moves found below are applied after the loop.
@@ -929,7 +942,7 @@ struct PhysicsWorld::Impl {
                  bool hitTriggers) {
         float len = glm::length(direction);
         if (!(len > 0) || !(maxDistance >= 0)) return false;
-        Sync(false);
+        SyncForQuery();
         const Vec3 dir = direction / len;
         const float limit = std::isfinite(maxDistance) ? maxDistance : FLT_MAX;
         float bestT = FLT_MAX;
@@ -973,8 +986,11 @@ struct PhysicsWorld::Impl {
                 const Entry& e = entries[s];
                 float t;
                 Vec3 n;
-                if (RayIntersect(e.box, origin, dir, std::min(limit, bestT), t, n))
-                    accept(e.collider, e.object, e.id, t, n);
+                const bool ok = e.box.aligned
+                                    ? RayAabb(e.box.center - e.box.half, e.box.center + e.box.half, worldRay,
+                                              std::min(limit, bestT), t, n)
+                                    : RayIntersect(e.box, origin, dir, std::min(limit, bestT), t, n);
+                if (ok) accept(e.collider, e.object, e.id, t, n);
             }
         if (!best) return false;
         hit.collider = best;
@@ -987,7 +1003,7 @@ struct PhysicsWorld::Impl {
     int OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& out, LayerMask mask,
                       bool includeTriggers) {
         if (!(radius >= 0)) return 0;
-        Sync(false);
+        SyncForQuery();
         hits.clear();
         runs.clear();
         const float r2 = radius * radius;
@@ -1144,10 +1160,13 @@ struct PhysicsWorld::Impl {
         }
     }
 
-    // Groups whose anchor was destroyed go; colliders still in them find a new place.
-    // (They are placed at the next step or query.)
+    // Groups whose anchor was destroyed go; colliders still in them find a new place (at the
+    // next step or query). A few groups a frame: a group with colliders notices a lost anchor
+    // at its next sync anyway, so this only returns the slots of empty ones.
     void FrameEnd() {
-        for (size_t gi = 0; gi < groups.size(); ++gi) {
+        const size_t n = std::min<size_t>(groups.size(), kGroupsCheckedPerFrame);
+        for (size_t k = 0; k < n; ++k) {
+            const size_t gi = sweep++ % groups.size();
             if (!groups[gi].live || groups[gi].anchor.Get()) continue;
             for (const Member& m : groups[gi].members) {
                 entries[m.slot].group = -1;
