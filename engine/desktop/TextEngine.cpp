@@ -24,6 +24,9 @@ constexpr size_t kMaxCachedLayouts = 1024;
 constexpr int kMaxPixelSize = 512;
 constexpr int kMaxFallbackFaces = 16;
 
+// Fontconfig's configuration is shared by every engine; the last one to go releases it.
+int gFontconfigUsers = 0;
+
 // Valid UTF-8 to code points; anything else becomes U+FFFD, one per bad byte.
 void DecodeUtf8(std::string_view s, std::vector<uint32_t>& out) {
     size_t i = 0;
@@ -107,6 +110,7 @@ struct TextEngine::Impl {
             if (f.ft) FT_Done_Face(f.ft);
         }
         if (library) FT_Done_FreeType(library);
+        if (fontconfigReady && --gFontconfigUsers == 0) FcFini();
     }
 
     int LoadFace(const std::string& file, int index) {
@@ -147,6 +151,7 @@ struct TextEngine::Impl {
         if (FT_Init_FreeType(&library) != 0) return false;
         fontconfigReady = FcInit() == FcTrue;
         if (!fontconfigReady) return false;
+        ++gFontconfigUsers;
         for (const char* name : {"DejaVu Sans:bold", "sans-serif:bold", "sans-serif"}) {
             FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
             FcConfigSubstitute(nullptr, pattern, FcMatchPattern);

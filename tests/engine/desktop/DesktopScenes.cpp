@@ -1,5 +1,9 @@
 #include "DesktopScenes.h"
 
+#include <SDL.h>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 
 #include "engine/render/Camera.h"
@@ -20,9 +24,50 @@ namespace desktoptest {
 
 using namespace eng;
 
+namespace {
+// Mesa's software driver keeps a few allocations for the life of the process and is unloaded
+// at exit, after which the leak checker can no longer name it. Kept loaded, it can be named,
+// and those allocations (not ours) are waived.
+void KeepDriverLoaded() {
+    for (const char* so :
+         {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib/x86_64-linux-gnu/dri/kms_swrast_dri.so"})
+        dlopen(so, RTLD_NOW | RTLD_NODELETE);
+}
+}  // namespace
+}  // namespace desktoptest
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libLLVM\nleak:libEGL_mesa\nleak:libglapi\n";
+}
+
+namespace desktoptest {
+namespace {
+// Closes the view after the last test, so the driver is shut down before leak checking.
+class ViewEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { View::Close(); }
+};
+const auto* const kViewEnvironment = ::testing::AddGlobalTestEnvironment(new ViewEnvironment);
+}  // namespace
+
+View& View::Instance() {
+    static View view;
+    return view;
+}
+
+void View::Close() {
+    View& v = Instance();
+    v.renderer.reset();
+    v.window.reset();
+    if (SDL_WasInit(0)) SDL_Quit();
+}
+
 View& View::Get() {
-    static View view = [] {
+    View& view = Instance();
+    if (view.window) return view;
+    view = [] {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        KeepDriverLoaded();
         View v;
         WindowOptions o;
         o.width = kWidth;

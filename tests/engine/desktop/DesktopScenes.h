@@ -21,8 +21,12 @@ struct View {
     std::unique_ptr<eng::Window> window;
     std::unique_ptr<eng::GlRenderer> renderer;
     static View& Get();
+    static void Close();
     // Draws the world and reads it back (the interface laid out for the view's size).
     eng::ImageData Draw(eng::World& world);
+
+private:
+    static View& Instance();
 };
 
 void BuildMenuScene(eng::World& world);
