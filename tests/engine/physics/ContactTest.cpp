@@ -180,6 +180,26 @@ TEST_F(ContactTest, TriggerIsEnteredOnceUntilLeftAndNeverPushes) {
     EXPECT_EQ(Log(runner).triggers.size(), 2u);
 }
 
+TEST_F(ContactTest, TwoBodiesMeetOnceAndNeitherPushesTheOther) {
+    Box("floor", {0, -0.5f, 0}, {15, 1, 60});
+    Body* runner = Runner({0, 1.01f, 0});
+    // The chaser: a kinematic body with a trigger volume, moved by code alongside.
+    SceneObject* chaser =
+        Logged(Box("chaser", {-4, 1.1f, 0}, {1, 2, 1}, nullptr, true));  // clear of the floor
+    Body* chaserBody = chaser->AddComponent<Body>();
+    chaserBody->isKinematic = true;
+    for (int i = 0; i < 8; ++i) {
+        chaser->Translate({0.5f, 0, 0});
+        Steps(1);
+    }
+    ASSERT_EQ(Log(runner).triggers.size(), 1u);
+    EXPECT_EQ(Log(runner).triggers[0], chaser->GetComponent<Collider>());
+    ASSERT_EQ(Log(chaser).triggers.size(), 1u);
+    EXPECT_EQ(Log(chaser).triggers[0], runner->Object().GetComponent<Collider>());
+    EXPECT_NEAR(runner->Object().Position().x, 0, 1e-6f);
+    EXPECT_EQ(chaser->Position(), Vec3(0, 1.1f, 0));
+}
+
 TEST_F(ContactTest, HiddenOrDestroyedCollidersEndTheirContactsSilently) {
     for (bool destroy : {false, true}) {
         SCOPED_TRACE(destroy ? "destroyed" : "hidden");
