@@ -3,7 +3,7 @@
 
 PACKAGES := cmake g++ ninja-build pkg-config make \
   libsdl2-dev libopenal-dev libfreetype-dev libharfbuzz-dev libfribidi-dev libfontconfig-dev \
-  libglm-dev libstb-dev libepoxy-dev libpugixml-dev libcurl4-openssl-dev libsqlite3-dev \
+  libglm-dev libstb-dev libepoxy-dev libturbojpeg0-dev libpng-dev libpugixml-dev libcurl4-openssl-dev libsqlite3-dev \
   nlohmann-json3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev \
   libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core fonts-noto-core fonts-noto-cjk xvfb xauth
 

@@ -133,23 +133,26 @@ size_t FindMarker(const std::vector<uint8_t>& b, uint8_t marker) {
     return 0;
 }
 
-TEST(ImageDecoder, FilesThatWouldLeadTheDecoderOutsideItsTablesAreRefused) {
-    // A scan naming Huffman tables 3/3, which the file never defines.
+TEST(ImageDecoder, FilesThatWouldLeadADecoderOutsideItsTablesAreHandled) {
+    // A scan naming Huffman tables 3/3, which the file never defines: refused.
     auto undefinedTables = Jpeg(8, 8, 1, 2, 3);
     size_t sos = FindMarker(undefinedTables, 0xDA);
     ASSERT_NE(sos, 0u);
     undefinedTables[sos + 6] = 0x33;
-    // An empty image-data chunk ahead of the real one.
+    EXPECT_TRUE(ImageDecoder::Decode(undefinedTables.data(), undefinedTables.size()).Empty());
+    // An empty image-data chunk ahead of the real one is legal: the picture comes out whole.
     auto emptyFirstData = Png(3, 3);
     const uint8_t emptyIdat[] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
     size_t idat = 0;
     for (size_t i = 8; i + 4 < emptyFirstData.size() && !idat; ++i)
         if (std::memcmp(&emptyFirstData[i], "IDAT", 4) == 0) idat = i - 4;
     ASSERT_NE(idat, 0u);
+    auto plain = ImageDecoder::Decode(emptyFirstData.data(), emptyFirstData.size());
     emptyFirstData.insert(emptyFirstData.begin() + static_cast<long>(idat), std::begin(emptyIdat),
                           std::end(emptyIdat));
-    for (const auto* bytes : {&undefinedTables, &emptyFirstData})
-        EXPECT_TRUE(ImageDecoder::Decode(bytes->data(), bytes->size()).Empty());
+    auto withEmpty = ImageDecoder::Decode(emptyFirstData.data(), emptyFirstData.size());
+    EXPECT_EQ(withEmpty.width, 3);
+    EXPECT_EQ(withEmpty.rgba, plain.rgba);
 }
 
 TEST(ImageDecoder, ARequestDecodesItsBodyOnlyWhenItSucceeded) {

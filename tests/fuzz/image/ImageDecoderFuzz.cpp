@@ -2,10 +2,8 @@
 // The gtest beside it feeds it a corpus of hostile inputs; for a real fuzzing run:
 //   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I.
 //       tests/fuzz/image/ImageDecoderFuzz.cpp engine/net/ImageDecoder.cpp
-//       -o /tmp/fuzz_image
+//       -lturbojpeg -lpng -o /tmp/fuzz_image
 //   /tmp/fuzz_image -max_len=65536 -rss_limit_mb=2048
-// stb 2.27 shifts a 32-bit value by 32 while reading a broken JPEG bit stream (it garbles bits;
-// no memory fault was found behind it); add -fno-sanitize=shift to look past it.
 
 #include <cstddef>
 #include <cstdint>
