@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/anim/StateMachine.h"
 #include "engine/anim/StateMachineGraph.h"
 #include "engine/audio/AudioClip.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/AllLanguages.h"
+#include "game/runner/HeroController.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveLoadData.h"
 #include "game/ui/main/PageMainGame.h"
@@ -143,6 +145,29 @@ protected:
     }
     bool Shown(const ObjectRef& o) const { return o.Get() && o->IsShown(); }
 
+    // Character templates under a hidden holder, as the scene keeps them: each with a clip
+    // player holding its idle-menu and run clips, and a dazed model of its own.
+    eng::SceneObject* HeroTemplate(const char* id) {
+        if (!templates) {
+            templates = Make("Templates");
+            templates->SetShown(false);
+        }
+        eng::SceneObject* hero = Make("Hero", templates);
+        auto* clips = hero->AddComponent<eng::ClipPlayer>();
+        clips->AddClip(eng::MakeClip("Idle", 1.0f), "Idle");
+        clips->AddClip(eng::MakeClip("Run", 1.0f), "Run");
+        eng::SceneObject* dazed = Make("Dazed", templates);
+        hero->AddConfigured<HeroController>([&](HeroController& h) {
+            h.idHero = id;
+            h.aniHero = clips;
+            h.aniIdleMenu = "Idle";
+            h.aniRunNormal = "Run";
+            h.modelIdelStun = dazed;
+        });
+        Modules::listHeroUse.emplace_back(hero);
+        return hero;
+    }
+
     // The real main page on the main camera, holding the containers and dialogs already set
     // in Modules (it registers its own fields there when it is made) and the menu controls.
     PageMainGame* MainPage() {
@@ -189,7 +214,8 @@ protected:
     eng::World world;
     eng::MemoryPreferenceStore* store = nullptr;
     std::vector<eng::SoundPlayer*> players;
-    eng::SceneObject* menu = nullptr;  // the main page's menu controls
+    eng::SceneObject* menu = nullptr;       // the main page's menu controls
+    eng::SceneObject* templates = nullptr;  // hidden holder of the character templates
     ClipPtr button = ShortClip("button"), tapPlay = ShortClip("tapPlay"), openBox = ShortClip("openBox"),
             showMessage = ShortClip("showMessage");
 };
