@@ -29,7 +29,9 @@ RefBase::RefBase(const RefBase& other) : index(other.index), generation(other.ge
 }
 
 namespace {
-World* gCurrent = nullptr;
+// Worlds made later are current; destroying any world (not only the newest) leaves the newest
+// remaining one current.
+std::vector<World*> gWorlds;
 }  // namespace
 
 bool World::RunsBefore(const Component* a, const Component* b) {
@@ -37,8 +39,7 @@ bool World::RunsBefore(const Component* a, const Component* b) {
 }
 
 World::World() : scheduler_(std::make_unique<Scheduler>()), routines_(std::make_unique<RoutineRunner>()) {
-    previous_ = gCurrent;
-    gCurrent = this;
+    gWorlds.push_back(this);
     Time::Internal() = {};
     InstallStandardSystems(*this, ownedSystems_);
 }
@@ -57,15 +58,17 @@ World::~World() {
         o->components_.clear();
     }
     objects_.clear();
-    gCurrent = previous_;
+    std::erase(gWorlds, this);
 }
 
 World& World::Current() {
-    ZD_ASSERT(gCurrent != nullptr, "no World exists; make one first");
-    return *gCurrent;
+    ZD_ASSERT(!gWorlds.empty(), "no World exists; make one first");
+    return *gWorlds.back();
 }
 
-World* World::CurrentOrNull() { return gCurrent; }
+World* World::CurrentOrNull() {
+    return gWorlds.empty() ? nullptr : gWorlds.back();
+}
 
 // --- Objects
 
@@ -85,7 +88,9 @@ SceneObject* World::CreateObject(std::string name, SceneObject* parent) {
     return o;
 }
 
-void World::RemoveRoot(SceneObject* o) { roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end()); }
+void World::RemoveRoot(SceneObject* o) {
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), o), roots_.end());
+}
 
 SceneObject* World::CloneTree(const SceneObject& original, SceneObject* parent,
                               std::vector<std::pair<const SceneObject*, SceneObject*>>& pairs) {
@@ -111,7 +116,8 @@ SceneObject* World::Clone(const SceneObject& original, SceneObject* parent, bool
     SceneObject* copy = CloneTree(original, parent, pairs);
     // Components are copied once the whole tree exists, so every link inside it can be mapped.
     detail::CloneContext ctx;
-    for (auto& [from, to] : pairs) ctx.Map(*from, *to);
+    for (auto& [from, to] : pairs)
+        ctx.Map(*from, *to);
     detail::gCloneContext = &ctx;
     for (auto& [from, to] : pairs) {
         for (auto& c : from->components_) {
@@ -128,7 +134,8 @@ SceneObject* World::Clone(const SceneObject& original, SceneObject* parent, bool
         copy->SetPosition(original.Position());
         copy->SetRotation(original.Rotation());
         Vec3 ps = parent ? parent->WorldScale() : Vec3(1), s = original.WorldScale();
-        copy->SetLocalScale({ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y, ps.z != 0 ? s.z / ps.z : s.z});
+        copy->SetLocalScale(
+            {ps.x != 0 ? s.x / ps.x : s.x, ps.y != 0 ? s.y / ps.y : s.y, ps.z != 0 ? s.z / ps.z : s.z});
     }
     return copy;
 }
@@ -191,7 +198,8 @@ void World::Reconcile(SceneObject& o) {
             ComponentDeactivated(c);
     }
     if (!o.IsShown())
-        for (auto& c : o.components_) routines_->StopAll(*c);
+        for (auto& c : o.components_)
+            routines_->StopAll(*c);
 }
 
 void World::NotifyShownChanged(const std::vector<SceneObject*>& changed) {
@@ -222,7 +230,8 @@ void World::StartPending() {
         std::sort(fresh.begin(), fresh.end(), RunsBefore);
         std::vector<Component*> merged;
         merged.reserve(live_.size() + fresh.size());
-        std::merge(live_.begin(), live_.end(), fresh.begin(), fresh.end(), std::back_inserter(merged), RunsBefore);
+        std::merge(live_.begin(), live_.end(), fresh.begin(), fresh.end(), std::back_inserter(merged),
+                   RunsBefore);
         live_.swap(merged);
     }
     if (toStart_.empty()) return;
@@ -246,8 +255,10 @@ void World::Destroy(SceneObject* object, float delay) {
     }
     auto mark = [](auto&& self, SceneObject* o) -> void {
         o->destroyPending_ = true;
-        for (auto& c : o->components_) c->destroyPending_ = true;
-        for (auto* ch : o->children_) self(self, ch);
+        for (auto& c : o->components_)
+            c->destroyPending_ = true;
+        for (auto* ch : o->children_)
+            self(self, ch);
     };
     // Hooks of the subtree stop now; OnHide, OnDestroy and the memory follow at the end of the frame.
     mark(mark, object);
@@ -271,11 +282,13 @@ void World::DestroyNow(SceneObject* o) {
     std::vector<SceneObject*> subtree;
     auto collect = [&](auto&& self, SceneObject* x) -> void {
         subtree.push_back(x);
-        for (auto* ch : x->children_) self(self, ch);
+        for (auto* ch : x->children_)
+            self(self, ch);
     };
     collect(collect, o);
     for (SceneObject* x : subtree)
-        for (auto& c : x->components_) ReleaseComponent(c.get());
+        for (auto& c : x->components_)
+            ReleaseComponent(c.get());
     o->DetachFromParent();
     // Children before parents, so no object outlives the one holding it.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
@@ -315,7 +328,8 @@ void World::FlushDestroyed() {
         for (Component* c : comps) {
             ReleaseComponent(c);
             auto& list = c->object_->components_;
-            list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
+            list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }),
+                       list.end());
         }
         for (auto& r : objs)
             if (SceneObject* o = r.Get()) DestroyNow(o);
@@ -335,7 +349,8 @@ SceneObject* FindIn(SceneObject* o, std::string_view name, bool byTag) {
 void FindAllIn(SceneObject* o, std::string_view tag, std::vector<SceneObject*>& out) {
     if (!o->IsShown() || o->IsDestroyPending()) return;
     if (o->tag == tag) out.push_back(o);
-    for (auto* c : o->Children()) FindAllIn(c, tag, out);
+    for (auto* c : o->Children())
+        FindAllIn(c, tag, out);
 }
 }  // namespace
 
@@ -352,7 +367,8 @@ SceneObject* World::FindWithTag(std::string_view tag) const {
 }
 
 void World::FindAllWithTag(std::string_view tag, std::vector<SceneObject*>& out) const {
-    for (auto* r : roots_) FindAllIn(r, tag, out);
+    for (auto* r : roots_)
+        FindAllIn(r, tag, out);
 }
 
 // --- Scenes
@@ -368,7 +384,8 @@ void World::DoLoadScene() {
     std::vector<SceneObject*> doomed;
     for (auto* r : roots_)
         if (!r->keepOnSceneLoad) doomed.push_back(r);
-    for (auto* r : doomed) Destroy(r);
+    for (auto* r : doomed)
+        Destroy(r);
     Phase saved = phase_;
     phase_ = Phase::ending;
     FlushDestroyed();
@@ -379,8 +396,12 @@ void World::DoLoadScene() {
 
 // --- Systems
 
-void World::AddSystem(System* system) { systems_.push_back(system); }
-void World::RemoveSystem(System* system) { std::erase(systems_, system); }
+void World::AddSystem(System* system) {
+    systems_.push_back(system);
+}
+void World::RemoveSystem(System* system) {
+    std::erase(systems_, system);
+}
 
 // --- Loop
 
@@ -411,26 +432,31 @@ void World::RunFrame(float frameSeconds) {
         t.physicsSteps++;
         t.inPhysicsStep = true;
         RunPhase(&Component::OnPhysicsStep);
-        for (auto* s : systems_) s->PhysicsStep(Time::kFixedDelta);
+        for (auto* s : systems_)
+            s->PhysicsStep(Time::kFixedDelta);
         t.inPhysicsStep = false;
-        for (auto* s : systems_) s->DeliverPhysicsEvents();
+        for (auto* s : systems_)
+            s->DeliverPhysicsEvents();
     }
     if (t.accumulator < 0) t.accumulator = 0;
 
     phase_ = Phase::frame;
-    for (auto* s : systems_) s->FrameStart(t.delta);
+    for (auto* s : systems_)
+        s->FrameStart(t.delta);
     RunPhase(&Component::OnFrame);
     StartPending();
     scheduler_->RunDue();
     routines_->ResumeDue();
-    for (auto* s : systems_) s->FrameUpdate(t.delta, dt);
+    for (auto* s : systems_)
+        s->FrameUpdate(t.delta, dt);
 
     phase_ = Phase::late;
     RunPhase(&Component::OnLateFrame);
 
     phase_ = Phase::ending;
     FlushDestroyed();
-    for (auto* s : systems_) s->FrameEnd();
+    for (auto* s : systems_)
+        s->FrameEnd();
     if (sceneToLoad_) DoLoadScene();
     phase_ = Phase::idle;
 }

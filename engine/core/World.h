@@ -1,6 +1,6 @@
 #pragma once
 // The world: owns every scene object, runs the frame loop and hands out the engine's
-// systems. One world is current at a time (the newest one made); components reach it through
+// systems. One world is current at a time (the newest one still alive); components reach it through
 // their objects, static helpers through World::Current().
 //
 // Frame order (RunFrame):
@@ -44,8 +44,10 @@ public:
     SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
     // Copies a whole subtree with its components. With a parent, the copy keeps the original's
     // local placement under it (keepWorldPlacement false) or its world placement (true).
-    SceneObject* Clone(const SceneObject& original, SceneObject* parent = nullptr, bool keepWorldPlacement = false);
-    SceneObject* Clone(const SceneObject& original, Vec3 position, Quat rotation, SceneObject* parent = nullptr);
+    SceneObject* Clone(const SceneObject& original, SceneObject* parent = nullptr,
+                       bool keepWorldPlacement = false);
+    SceneObject* Clone(const SceneObject& original, Vec3 position, Quat rotation,
+                       SceneObject* parent = nullptr);
     // Deferred to the end of the frame (or of the delay, in game time).
     void Destroy(SceneObject* object, float delay = 0);
     void Destroy(Component* component);
@@ -145,11 +147,14 @@ private:
     uint64_t nextSequence_ = 1;
     int buildDepth_ = 0;
     Phase phase_ = Phase::idle;
-    World* previous_ = nullptr;
 };
 
 // Shorthands for the current world.
-inline void Destroy(SceneObject* o, float delay = 0) { World::Current().Destroy(o, delay); }
-inline void Destroy(Component* c) { World::Current().Destroy(c); }
+inline void Destroy(SceneObject* o, float delay = 0) {
+    World::Current().Destroy(o, delay);
+}
+inline void Destroy(Component* c) {
+    World::Current().Destroy(c);
+}
 
 }  // namespace eng

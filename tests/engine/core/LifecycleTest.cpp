@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,9 +64,9 @@ TEST_F(LifecycleTest, OneFrameRunsThePhasesInOrder) {
     world.Destroy(&d->Object());  // marked now, torn down at the end of the frame
     gLog.clear();
     world.RunFrame(0.02f);
-    std::vector<std::string> expected = {"a.start", "a.step",  "sys.step", "sys.contacts", "a.frame",
-                                         "timer",   "routine", "sys.anim", "a.late",       "d.hide",
-                                         "d.destroy"};
+    std::vector<std::string> expected = {"a.start", "a.step", "sys.step", "sys.contacts",
+                                         "a.frame", "timer",  "routine",  "sys.anim",
+                                         "a.late",  "d.hide", "d.destroy"};
     EXPECT_EQ(gLog, expected);
 }
 
@@ -95,7 +96,8 @@ TEST_F(LifecycleTest, ObjectMadeDuringAPhaseStartsInTheNextPhase) {
     world.CreateObject("s")->AddComponent<Spawner>();
     gLog.clear();
     world.RunFrame(0.0f);
-    EXPECT_EQ(gLog, (std::vector<std::string>{"child.create", "child.show", "spawned", "child.start", "child.late"}));
+    EXPECT_EQ(gLog, (std::vector<std::string>{"child.create", "child.show", "spawned", "child.start",
+                                              "child.late"}));
 }
 
 TEST_F(LifecycleTest, HiddenParentHidesChildrenAndDefersCreation) {
@@ -152,9 +154,11 @@ TEST_F(LifecycleTest, DelayedDestroyFollowsGameTime) {
     Recorder* r = Make(world, "later");
     Ref<SceneObject> obj = &r->Object();
     world.Destroy(&r->Object(), 0.5f);
-    for (int i = 0; i < 20; ++i) world.RunFrame(0.02f);  // 0.4 s
+    for (int i = 0; i < 20; ++i)
+        world.RunFrame(0.02f);  // 0.4 s
     EXPECT_TRUE(obj);
-    for (int i = 0; i < 6; ++i) world.RunFrame(0.02f);
+    for (int i = 0; i < 6; ++i)
+        world.RunFrame(0.02f);
     EXPECT_FALSE(obj);
 }
 
@@ -197,4 +201,14 @@ TEST_F(LifecycleTest, MessagesReachEveryComponentThatHandlesThem) {
     EXPECT_EQ(b->got, "0");
 }
 
+}  // namespace
+
+namespace {
+TEST(WorldStack, DestroyingAnOlderWorldLeavesTheNewestCurrent) {
+    auto older = std::make_unique<World>();
+    World newer;
+    EXPECT_EQ(&World::Current(), &newer);
+    older.reset();
+    EXPECT_EQ(World::CurrentOrNull(), &newer);
+}
 }  // namespace
