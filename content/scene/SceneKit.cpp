@@ -228,7 +228,8 @@ std::shared_ptr<const eng::StateMachineGraph> SceneKit::PanelGraph(const std::st
     if (it != graphs_.end()) return it->second;
     auto graph = std::make_shared<eng::StateMachineGraph>();
     auto close = CloseClip(0.3f);
-    if (!closeEvent.empty()) close->events.push_back({0, closeEvent, {}});
+    // At the end, once the closing element is out of the way of the others.
+    if (!closeEvent.empty()) close->events.push_back({0.3f, closeEvent, {}});
     graph->states = {{"Open", OpenClip(0.2f), 1},
                      {"Shown", nullptr, 1},
                      {"Close", close, 1},

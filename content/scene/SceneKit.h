@@ -96,7 +96,7 @@ public:
     // "Close" by "TriClose", which ends with the dialog hidden.
     std::shared_ptr<const eng::StateMachineGraph> DialogGraph();
     // Pop-ups and in-run buttons: the same open and close, and "Win"/"Lose" by "TriWin" and
-    // "TriLose" for the race banner. `closeEvent` is sent when the close starts ("" none).
+    // "TriLose" for the race banner. `closeEvent` is sent when the close ends ("" none).
     std::shared_ptr<const eng::StateMachineGraph> PanelGraph(const std::string& closeEvent = "");
     // Large messages played by state name (the bonus-road banner, the win or lose message).
     std::shared_ptr<const eng::StateMachineGraph> MessageGraph(const std::string& runState, float seconds);

@@ -40,6 +40,7 @@ public:
     static constexpr float kReferenceHeight = 800.0f;
     static constexpr float kDoubleTapRadius = 10.0f;
     static constexpr float kSecondBuyButtonHeight = 120.0f;
+    static constexpr float kColumnFloorHeight = 20.0f;
     static constexpr eng::Vec2 kNoTap{-1000.0f, -1000.0f};
 
     // --- Page containers
@@ -175,6 +176,7 @@ private:
     void SetupCharacterPlay();
     void StartGuideOrPanels();
     void CreateButtonItemBuys();
+    void CallColumnFloor();
     void CallButtonItemBuy(float pointX, float pointY, const SpritePtr& icon, int totalTime,
                            std::string_view codeItem);
     void EffectAddSkisKeys();

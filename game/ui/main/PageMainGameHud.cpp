@@ -5,6 +5,7 @@
 
 #include "engine/anim/StateMachine.h"
 #include "engine/core/World.h"
+#include "engine/ui/Collider2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ui/main/ButtonItemBuy.h"
@@ -26,6 +27,7 @@ void Show(const ObjectRef& o, bool shown) {
 
 void PageMainGame::CreateButtonItemBuys() {
     const bool headStart = Modules::totalHeadStart >= 1;
+    if (headStart || Modules::totalScoreBooster >= 1) CallColumnFloor();
     if (headStart)
         CallButtonItemBuy(0, 0, Modules::iconHeadStart, Modules::totalHeadStart, ButtonItemBuy::kHeadStart);
     if (Modules::totalScoreBooster >= 1)
@@ -49,6 +51,20 @@ void PageMainGame::CallButtonItemBuy(float pointX, float pointY, const SpritePtr
         if (auto* text = o->GetComponent<eng::Text>()) text->text = std::to_string(totalTime);
     made->SetShown(true);
     if (auto* machine = made->GetComponent<eng::StateMachine>()) machine->SetTrigger("TriOpen");
+}
+
+// The buttons stand on this and the ones above drop onto it when one goes. Every reset clears
+// the column, so it is laid again with the buttons.
+void PageMainGame::CallColumnFloor() {
+    const eng::SceneObject* tmpl = panelShowBuyItems.Get();
+    eng::SceneObject* container = Modules::containButtonBuy.Get();
+    const auto* box = tmpl ? tmpl->GetComponent<eng::Collider2D>() : nullptr;
+    if (!box || !container) return;
+    eng::SceneObject* floor = GetWorld().CreateObject("ColumnFloor", container);
+    floor->SetLocalPosition({0.0f, -0.5f * box->size.y - 0.5f * kColumnFloorHeight, 0.0f});
+    floor->AddConfigured<eng::Collider2D>([&](eng::Collider2D& c) {
+        c.size = {box->size.x, kColumnFloorHeight};
+    });
 }
 
 void PageMainGame::ReCreateButtonItemBuys() {

@@ -1,0 +1,274 @@
+// The in-run display's own pieces: the best-score panel set-up, the opponent view with its
+// win bonus tiers, the resume countdown and the pop-up panels.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MainSceneFixture.h"
+#include "engine/anim/StateMachine.h"
+#include "engine/core/Time.h"
+#include "engine/prefs/Preferences.h"
+#include "game/localisation/AllLanguages.h"
+#include "game/ui/main/MessageTimeCount.h"
+#include "game/ui/main/RunEffectPanel.h"
+#include "game/ui/main/RunEffectViewEnemy.h"
+#include "game/ui/main/UpdateCountTime.h"
+
+namespace zd::test {
+
+class InRunDisplay : public MainSceneFixture {
+public:
+    void SetUp() override {
+        MainSceneFixture::SetUp();
+        Modules::gameGuide = "NO";
+    }
+
+    // Seconds of game time from the run switch until the best-score panel shows.
+    float SecondsUntilBestScorePanel() {
+        const float start = eng::Time::Now();
+        EXPECT_TRUE(RunUntil([] { return Modules::panelHighScoreNow->ShownSelf(); }, 12.0f));
+        return eng::Time::Now() - start;
+    }
+
+    RunEffectViewEnemy& View() { return *Modules::panelViewEnemy->GetComponent<RunEffectViewEnemy>(); }
+};
+
+TEST_F(InRunDisplay, TheBestScorePanelComesSixSecondsIntoARun) {
+    Modules::totalScore = 1e9f;  // not reached, so the panel stays
+    StartRun();
+    EXPECT_NEAR(SecondsUntilBestScorePanel(), 6.0f, 2 * kFrame);
+    EXPECT_EQ(page->Runtime, 0);
+    EXPECT_FLOAT_EQ(Modules::totalScoreNow, 1e9f);
+    EXPECT_EQ(Named("PanelHighScoreNow")->FindChild("Avatar")->GetComponent<eng::Image>()->sprite,
+              Modules::iconAvatarNull);
+    EXPECT_EQ(TextOf(Named("PanelHighScoreNow")->FindChild("TextHighScore")), "HIGH SCORE");
+}
+
+TEST_F(InRunDisplay, APauseDelaysTheBestScorePanel) {
+    Modules::totalScore = 1e9f;
+    StartRun();
+    Seconds(2.0f);
+    eng::Time::SetScale(0);
+    Seconds(3.0f);
+    eng::Time::SetScale(1);
+    // Five seconds of game time have passed since the switch, not counting the pause.
+    Seconds(3.5f);
+    EXPECT_FALSE(Modules::panelHighScoreNow->ShownSelf());
+    Seconds(0.6f);
+    EXPECT_TRUE(Modules::panelHighScoreNow->ShownSelf());
+}
+
+TEST_F(InRunDisplay, ABestScoreOfZeroIsBeatenAtOnce) {
+    StartRun();
+    Modules::totalScore = 0;
+    page->UpdateAvatarEnemy();
+    ASSERT_TRUE(Modules::panelHighScoreNow->ShownSelf());
+    Frames(1);
+    EXPECT_FALSE(Modules::panelHighScoreNow->ShownSelf());
+    EXPECT_EQ(Named("ContainEffectAvatar")->ChildCount(), 1u);  // the best-score pop-up
+}
+
+TEST_F(InRunDisplay, TheSetUpStillRunsWhenTheRunEndsEarly) {
+    Modules::totalScore = 1e9f;
+    StartRun();
+    Seconds(1.5f);
+    Modules::statusGame = StatusGame::over;
+    EXPECT_NEAR(SecondsUntilBestScorePanel(), 4.5f, 2 * kFrame);
+}
+
+TEST_F(InRunDisplay, DuringARaceTheOpponentViewIsSetUpInstead) {
+    StartRun();
+    Modules::startViewOnline = true;
+    Modules::fbHighScore = {1234.0f};  // the opponents' scores are in: no waiting
+    page->CheckAvatarEnemy();
+    EXPECT_TRUE(Modules::panelViewEnemy->ShownSelf());
+    EXPECT_FALSE(Modules::panelHighScoreNow->ShownSelf());
+    EXPECT_FALSE(View().statusRun);
+    EXPECT_EQ(View().avatarEnemy->sprite, Modules::iconAvatarNull);
+    EXPECT_TRUE(View().imageLoading->ShownSelf());
+}
+
+TEST_F(InRunDisplay, TheOutcomeOfARaceShowsOnce) {
+    View().ResetView();
+    View().StartView(true);
+    EXPECT_EQ(Modules::winNow, 1);
+    EXPECT_EQ(Modules::totalWin, 1);
+    EXPECT_EQ(View().textMessage->text, "YOU\nWIN");
+    View().StartView(false);
+    View().StartView(true);
+    EXPECT_EQ(Modules::winNow, 1);
+    EXPECT_EQ(Modules::loseNow, 0);
+    EXPECT_EQ(View().textMessage->text, "YOU\nWIN");
+
+    View().ResetView();
+    View().StartView(false);
+    EXPECT_EQ(Modules::loseNow, 1);
+    EXPECT_EQ(Modules::totalWin, 1);
+    EXPECT_EQ(View().textMessage->text, "YOU\nLOSE");
+    EXPECT_EQ(View().textMessage->color, View().colorLose);
+    EXPECT_TRUE(View().stringTitle.empty());
+    auto* machine = Modules::panelViewEnemy->GetComponent<eng::StateMachine>();
+    EXPECT_TRUE(machine->IsTriggerSet("TriLose"));
+    EXPECT_FALSE(machine->IsTriggerSet("TriWin"));
+}
+
+TEST_F(InRunDisplay, WinBonusTiers) {
+    struct Case {
+        int totalWinBefore, bonusWinBefore;
+        int coins, bonusWinAfter;
+        const char* title;
+    };
+    const Case cases[] = {
+        {2, 0, 1000, 1, "WIN 3 TIMES"},
+        {2, 1, 0, 1, ""},
+        {3, 1, 0, 1, ""},
+        {3, 0, 1000, 1, "WIN 3 TIMES"},
+        {8, 0, 1000, 1, "WIN 3 TIMES"},
+        {9, 1, 5000, 2, "WIN 10 TIMES"},
+        {9, 0, 6000, 2, "WIN 10 TIMES"},
+        {9, 2, 0, 2, ""},
+        {15, 2, 0, 2, ""},
+        {29, 2, 10000, 3, "WIN 30 TIMES"},
+        {29, 1, 15000, 3, "WIN 30 TIMES"},
+        {29, 0, 16000, 3, "WIN 30 TIMES"},
+        {29, 3, 0, 3, ""},
+        {45, 3, 0, 3, ""},
+        {0, 0, 0, 0, ""},
+        {1, 0, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        Modules::totalWin = c.totalWinBefore;
+        Modules::bonusWin = c.bonusWinBefore;
+        View().ResetView();
+        View().StartView(true);
+        const std::string where = std::to_string(c.totalWinBefore + 1) + " wins, tier " +
+                                  std::to_string(c.bonusWinBefore) + " paid";
+        EXPECT_EQ(View().bonusCoins, c.coins) << where;
+        EXPECT_EQ(Modules::bonusWin, c.bonusWinAfter) << where;
+        EXPECT_EQ(Modules::totalWin, c.totalWinBefore + 1) << where;
+        EXPECT_EQ(View().stringTitle, c.title) << where;
+    }
+    // The wins and the paid tiers are saved with every win (the last case: 2 wins, none paid).
+    EXPECT_EQ(eng::Preferences::GetString("SaveBonusWinFirst"), "0;0;2");
+}
+
+TEST_F(InRunDisplay, WinsStopCountingAtAHundred) {
+    Modules::totalWin = 100;
+    Modules::bonusWin = 0;
+    View().ResetView();
+    View().StartView(true);
+    EXPECT_EQ(Modules::winNow, 1);
+    EXPECT_EQ(Modules::totalWin, 100);
+    EXPECT_EQ(Modules::bonusWin, 0);
+    EXPECT_EQ(View().bonusCoins, 0);
+}
+
+TEST_F(InRunDisplay, TheEndOfAWonRaceStopsTheRunAndPaysTheBonus) {
+    StartRun();
+    Modules::startViewOnline = true;
+    Modules::totalWin = 2;
+    Modules::bonusWin = 0;
+    const int coins = Modules::totalCoin;
+    Modules::panelViewEnemy->SetShown(true);
+    View().ResetView();
+    View().StartView(true);
+    View().HideEffect();
+    EXPECT_FALSE(Modules::panelViewEnemy->ShownSelf());
+    EXPECT_TRUE(Modules::panelHighScoreNow->ShownSelf());
+    EXPECT_FALSE(Shown("ContainUIPlay"));
+    EXPECT_EQ(Modules::statusGame, StatusGame::stop);
+    EXPECT_EQ(Modules::totalCoin, coins + 1000);
+    EXPECT_TRUE(Modules::parentResultOnline->ShownSelf());
+    EXPECT_TRUE(Modules::resultOnlineBox->ShownSelf());
+    ASSERT_TRUE(View().modelResultOnline);
+    EXPECT_EQ(View().modelResultOnline->Parent(), Modules::parentResultOnline.Get());
+    EXPECT_FALSE(Modules::startViewOnline);
+
+    // A lost race leaves the runner's status and pays nothing; the old pose goes.
+    eng::SceneObject* firstPose = View().modelResultOnline.Get();
+    Modules::statusGame = StatusGame::play;
+    View().ResetView();
+    View().StartView(false);
+    View().HideEffect();
+    EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    EXPECT_EQ(Modules::totalCoin, coins + 1000);
+    EXPECT_TRUE(firstPose->IsDestroyPending());
+}
+
+class ResumeCountdown : public InRunDisplay {
+public:
+    MessageTimeCount& Countdown() { return *page->mesCountTime->GetComponent<MessageTimeCount>(); }
+    // What the pause dialog's resume button does.
+    void Resume(int numberBegin) {
+        page->mesPauseGame->SetShown(false);
+        page->mesCountTime->SetShown(true);
+        Countdown().numberBegin = numberBegin;
+        Countdown().effectTimeShow = Named("EffectCount");
+        Countdown().StartCount();
+    }
+    eng::SceneObject* Effect() {
+        for (eng::SceneObject* child : page->mesCountTime->Children())
+            if (child->GetComponent<UpdateCountTime>() && !child->IsDestroyPending()) return child;
+        return nullptr;
+    }
+};
+
+TEST_F(ResumeCountdown, CountsThreeStepsInRealTimeAndResumesOnTheThird) {
+    StartRun();
+    ASSERT_TRUE(Press("ButtonPauseGameClick"));
+    ASSERT_EQ(eng::Time::Scale(), 0.0f);
+    const float gameTime = eng::Time::Now();
+    Resume(3);
+    Frames(1);
+    EXPECT_EQ(TextOf("TextStartIn"), "Resume in");
+    ASSERT_NE(Effect(), nullptr);
+    EXPECT_EQ(TextOf(Effect()), "3");
+    Seconds(1.0f);
+    EXPECT_EQ(TextOf(Effect()), "2");
+    Seconds(1.0f);
+    EXPECT_EQ(TextOf(Effect()), "1");
+    EXPECT_EQ(eng::Time::Scale(), 0.0f);
+    EXPECT_FLOAT_EQ(eng::Time::Now(), gameTime);  // the clock stood all along
+    ASSERT_TRUE(RunUntil([] { return eng::Time::Scale() == 1.0f; }, 1.1f));
+    EXPECT_FALSE(page->mesCountTime->ShownSelf());
+    Frames(1);
+    EXPECT_EQ(Effect(), nullptr);
+    EXPECT_GT(eng::Time::Now(), gameTime);
+}
+
+TEST_F(ResumeCountdown, FromOneItResumesAtTheFirstStep) {
+    StartRun();
+    ASSERT_TRUE(Press("ButtonPauseGameClick"));
+    Resume(1);
+    Frames(1);
+    EXPECT_EQ(TextOf(Effect()), "1");
+    ASSERT_TRUE(RunUntil([] { return eng::Time::Scale() == 1.0f; }, 1.1f));
+    EXPECT_FALSE(page->mesCountTime->ShownSelf());
+}
+
+TEST_F(ResumeCountdown, WithoutACountingEffectTheRunResumesAtOnce) {
+    StartRun();
+    ASSERT_TRUE(Press("ButtonPauseGameClick"));
+    page->mesCountTime->SetShown(true);
+    Countdown().effectTimeShow.Reset();
+    Countdown().StartCount();
+    EXPECT_EQ(eng::Time::Scale(), 1.0f);
+    EXPECT_FALSE(page->mesCountTime->ShownSelf());
+}
+
+TEST_F(InRunDisplay, APopUpPanelOpensAndRemovesItself) {
+    eng::SceneObject* popup = world->CreateObject("Popup");
+    auto* machine = popup->AddComponent<eng::StateMachine>();
+    auto* panel = popup->AddComponent<RunEffectPanel>();
+    Frames(1);
+    EXPECT_TRUE(machine->IsTriggerSet("TriOpen") || machine->TransitionCount() > 0);
+    panel->CallClose();
+    EXPECT_TRUE(machine->IsTriggerSet("TriClose"));
+    Seconds(1.0f);
+    EXPECT_FALSE(popup->IsDestroyPending());
+    Seconds(0.15f);
+    EXPECT_EQ(Named("Popup"), nullptr);
+}
+
+}  // namespace zd::test

@@ -1,0 +1,147 @@
+#pragma once
+// The whole main scene, headless, for driving the main page the way a player does: taps on
+// named buttons, pointer drags on the run's touch area, frames of 1/60 s. Every test starts
+// from a fresh registry and an empty in-memory store (a new player), with the main page on
+// its menu. Header-only, so the scene tests of content/ use it too.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "content/MainScene.h"
+#include "engine/anim/StateMachine.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
+#include "game/localisation/AllLanguages.h"
+#include "game/runner/EnemyController.h"
+#include "game/runner/HeroController.h"
+#include "game/state/Modules.h"
+#include "game/track/TerrainController.h"
+#include "game/ui/main/PageMainGame.h"
+
+namespace zd::test {
+
+class MainSceneFixture : public ::testing::Test {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    void SetUp() override { Build(); }
+
+    void TearDown() override {
+        world.reset();
+        Modules::ResetToInitialValues();
+        eng::Preferences::Use(nullptr);
+        eng::Input::Reset();
+    }
+
+    // A new player's first start; tests that need saved progress set it in `before`.
+    void Build(const std::function<void()>& before = {}) {
+        world.reset();
+        Modules::ResetToInitialValues();
+        eng::Preferences::Use(nullptr);
+        eng::Input::Reset();
+        if (before) before();
+        eng::Random::Seed(7);
+        world = std::make_unique<eng::World>();
+        SceneOptions options;
+        options.contentDir = DefaultContentDir();
+        world->LoadScene([&](eng::World& w) { BuildMainScene(w, options); });
+        Frames(1);
+        page = PageMainGame::Current();
+        ASSERT_NE(page, nullptr);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i)
+            world->RunFrame(kFrame);
+    }
+    void Seconds(float seconds) { Frames(static_cast<int>(std::ceil(seconds / kFrame - 1e-3f))); }
+    // Frames until `done` holds (true) or `maxSeconds` pass (false).
+    bool RunUntil(const std::function<bool()>& done, float maxSeconds = 10.0f) {
+        const int limit = static_cast<int>(maxSeconds / kFrame);
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            world->RunFrame(kFrame);
+        }
+        return done();
+    }
+
+    // Any object of that name, shown or not.
+    eng::SceneObject* Named(std::string_view name) const {
+        for (eng::SceneObject* root : world->Roots()) {
+            if (root->name == name) return root;
+            if (eng::SceneObject* o = root->FindDescendant(name)) return o;
+        }
+        return nullptr;
+    }
+    bool Shown(std::string_view name) const {
+        const eng::SceneObject* o = Named(name);
+        return o && o->IsShown();
+    }
+    static std::string TextOf(const eng::SceneObject* o) {
+        return TextOf(o ? o->GetComponent<eng::Text>() : nullptr);
+    }
+    std::string TextOf(std::string_view name) const { return TextOf(Named(name)); }
+    static std::string TextOf(const eng::Text* t) { return t ? t->text : std::string("<no text>"); }
+
+    // A tap on the shown button of that name, taking effect in the next frame as a real tap.
+    bool Press(std::string_view name) { return eng::UiSystem::Current()->PressButton(name); }
+
+    HeroController* Hero() const {
+        eng::SceneObject* o = Modules::mainCharacter.Get();
+        return o ? o->GetComponent<HeroController>() : nullptr;
+    }
+    EnemyController* Officer() const {
+        eng::SceneObject* o = page->createEnemyLeft.Get();
+        return o ? o->GetComponent<EnemyController>() : nullptr;
+    }
+    TerrainController* Track() const { return page->Object().GetComponent<TerrainController>(); }
+
+    // Taps to play and waits for the run switch.
+    void StartRun() {
+        ASSERT_TRUE(Press("ClickPlayGame"));
+        ASSERT_TRUE(RunUntil([] { return Modules::statusGame == StatusGame::play; }, 5.0f));
+    }
+
+    // --- The pointer, as the front end reports it (screen pixels, origin bottom-left)
+    void Down(eng::Vec2 p) {
+        eng::Input::PointerDown(p);
+        Frames(1);
+    }
+    void MoveTo(eng::Vec2 p) {
+        eng::Input::PointerMove(p);
+        Frames(1);
+    }
+    void Up(eng::Vec2 p) {
+        eng::Input::PointerUp(p);
+        Frames(1);
+    }
+    void Tap(eng::Vec2 p) {
+        eng::Input::PointerDown(p);
+        eng::Input::PointerUp(p);
+        Frames(1);
+    }
+
+    // A one-shot player of the pool is playing that clip.
+    static bool Playing(const ClipPtr& clip) {
+        for (const auto& ref : Modules::audioSource)
+            if (const eng::SoundPlayer* p = ref.Get(); p && p->clip == clip && p->IsPlaying()) return true;
+        return false;
+    }
+
+    std::unique_ptr<eng::World> world;
+    PageMainGame* page = nullptr;
+};
+
+}  // namespace zd::test
