@@ -25,6 +25,9 @@ void FireTrigger(eng::SceneObject& panel, std::string_view trigger) {
 void PanelShowUseItem::OnStart() {
     Push(Object());
     ResetTime(timeUseItem);
+    // A removal asked for before the panel's first step (a crash in the frame the power-up was
+    // taken) still ends it.
+    if (removeRequested_) runTimeCool = totalTime;
     if (eng::SceneObject* bar = Object().FindChild("RunTime"))
         imgProgressBar = bar->GetComponent<eng::Image>();
 }
@@ -41,6 +44,7 @@ void PanelShowUseItem::ResetTime(eng::Vec2 newTime) {
 void PanelShowUseItem::RemovePanel(bool handleContentInput) {
     handleContent = handleContentInput;
     runTimeCool = totalTime;
+    removeRequested_ = true;
 }
 
 void PanelShowUseItem::Reopen(eng::Vec2 newTime) {
@@ -53,6 +57,7 @@ void PanelShowUseItem::Reopen(eng::Vec2 newTime) {
         CancelCall("DestroyPanel");
         closing_ = false;
     }
+    removeRequested_ = false;
     ResetTime(newTime);
     SetFill(1);
 }

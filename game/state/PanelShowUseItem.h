@@ -60,6 +60,7 @@ private:
     void SetFill(float amount);
 
     bool closing_ = false;
+    bool removeRequested_ = false;
     bool closedOut_ = false;
 };
 

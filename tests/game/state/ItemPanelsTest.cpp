@@ -221,6 +221,17 @@ TEST_F(ItemPanelsTest, APickupDuringTheCloseAnimationKeepsThePanel) {
     EXPECT_GT(Fill(p), 0.9f);
 }
 
+// A crash in the frame the board went on removes its panel before the panel's first step;
+// the removal must not be lost when the panel starts its clock.
+TEST_F(ItemPanelsTest, ARemovalBeforeThePanelsFirstStepStillClosesIt) {
+    Modules::SetPanelShowItem(TypeItems::magnet, nullptr);
+    PanelShowUseItem* p = PanelOf(TypeItems::magnet);
+    ASSERT_NE(p, nullptr);
+    p->RemovePanel(true);
+    Steps(2);
+    EXPECT_TRUE(p->IsClosing());
+}
+
 TEST_F(ItemPanelsTest, GameOverRemovesEveryPanelAtOnce) {
     for (TypeItems item : {TypeItems::magnet, TypeItems::sneaker, TypeItems::jetpack})
         Modules::SetPanelShowItem(item, nullptr);
