@@ -11,11 +11,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <system_error>
 
 #include <unistd.h>
 
+#include "app/HeadlessSetup.h"
 #include "app/Options.h"
 #include "app/desktop/GameControls.h"
 #include "app/desktop/OffscreenView.h"
@@ -31,8 +33,11 @@
 #include "engine/desktop/ImageFiles.h"
 #include "engine/desktop/OpenAlAudio.h"
 #include "engine/desktop/Window.h"
+#include "engine/net/CurlHttp.h"
+#include "engine/net/Http.h"
 #include "engine/prefs/UserDataDirectory.h"
 #include "engine/ui/Input.h"
+#include "game/state/SaveStore.h"
 
 namespace app {
 
@@ -45,6 +50,7 @@ struct DesktopSettings {
     int64_t frames = 90;  // before the screenshot
     int64_t width = 540, height = 960;
     int64_t seed = 1;
+    bool seedGiven = false;
     double fpsCap = 60;
     bool vsync = true, fullscreen = false;
     zd::SceneOptions scene;
@@ -61,6 +67,7 @@ bool Read(Args args, DesktopSettings& s) {
         return false;
     }
     s.screenshot = opts.Value("--screenshot").value_or("");
+    s.seedGiven = opts.Value("--seed").has_value();
     s.vsync = !opts.Has("--no-vsync");
     s.fullscreen = opts.Has("--fullscreen");
     s.scene.contentDir = opts.Value("--content-dir").value_or(zd::DefaultContentDir().string());
@@ -71,7 +78,6 @@ bool Read(Args args, DesktopSettings& s) {
 }
 
 void LoadScene(eng::World& world, const DesktopSettings& s) {
-    eng::Random::Seed(static_cast<uint64_t>(s.seed));
     world.LoadScene([scene = s.scene](eng::World& w) { zd::BuildMainScene(w, scene); });
 }
 
@@ -94,6 +100,9 @@ int Screenshot(DesktopSettings s) {
             if (!dir.empty()) std::filesystem::remove_all(dir, ec);
         }
     } cleanup{scratch};
+    HeadlessConfig config{static_cast<uint64_t>(s.seed), s.scene.dataDir, s.scene.contentDir};
+    if (!PrepareHeadlessRun(config)) return 2;
+    HeadlessClock clock;
     std::string error;
     auto view = OffscreenView::Open(static_cast<int>(s.width), static_cast<int>(s.height), &error);
     if (!view) {
@@ -102,8 +111,10 @@ int Screenshot(DesktopSettings s) {
     }
     eng::World world;
     LoadScene(world, s);
-    for (int64_t i = 0; i < s.frames; ++i)
+    for (int64_t i = 0; i < s.frames; ++i) {
         world.RunFrame(kScreenshotFrameSeconds);
+        clock.Advance(kScreenshotFrameSeconds);
+    }
     if (!view->Capture(world, s.screenshot)) return 1;
     std::printf("%s: %dx%d after %" PRId64 " frames\n", s.screenshot.c_str(), view->Width(), view->Height(),
                 s.frames);
@@ -130,6 +141,8 @@ int Play(const DesktopSettings& s) {
     auto renderer = std::make_unique<eng::GlRenderer>();
     InstallGameLooks(*renderer);
     eng::AudioSystem::Use(eng::OpenAlAudio::OpenDevice());
+    eng::Http::Use(std::make_unique<eng::CurlHttp>());
+    zd::SaveStore::Open(s.scene.dataDir);
 
     bool running = true;
     {
@@ -142,6 +155,8 @@ int Play(const DesktopSettings& s) {
         });
         input.SetWindow(window->Handle());
         eng::FrameLimiter limiter(s.fpsCap);
+        // Each game differs unless a seed is asked for (to replay one).
+        eng::Random::Seed(s.seedGiven ? static_cast<uint64_t>(s.seed) : std::random_device{}());
         LoadScene(world, s);
         double frameSeconds = 1.0 / 60.0;
         while (running) {

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string>
 
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/desktop/GestureInjector.h"
 #include "engine/ui/Button.h"
@@ -38,7 +39,7 @@ bool GameControls::Back(eng::World& world) {
     eng::UiSystem* ui = eng::UiSystem::Current();
     if (!ui) return false;
     // The topmost button that closes what is on top; a paused run's back is its resume.
-    const bool paused = zd::Modules::statusGame == zd::StatusGame::pause;
+    const bool paused = eng::Time::Scale() == 0;
     std::vector<eng::Button*> buttons = ui->PressableButtons();
     for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
         std::string name = Lower((*it)->Object().name);
