@@ -1,6 +1,7 @@
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
@@ -9,6 +10,31 @@ namespace eng {
 
 namespace {
 uint64_t gTransformVersion = 1;
+
+// The objects whose shown state a change reached, one list per nesting level (a hook told of
+// a change may show or hide more). The lists keep their capacity, so showing and hiding a
+// pooled piece allocates nothing once they have grown.
+class ChangedList {
+public:
+    ChangedList() : list_(Acquire()) {}
+    ~ChangedList() { --depth_; }
+    ChangedList(const ChangedList&) = delete;
+    ChangedList& operator=(const ChangedList&) = delete;
+    std::vector<SceneObject*>& Get() { return list_; }
+
+private:
+    static std::vector<SceneObject*>& Acquire() {
+        if (depth_ == levels_.size()) levels_.emplace_back();  // a deque keeps the outer lists in place
+        auto& list = levels_[depth_++];
+        list.clear();
+        return list;
+    }
+    static thread_local std::deque<std::vector<SceneObject*>> levels_;
+    static thread_local size_t depth_;
+    std::vector<SceneObject*>& list_;
+};
+thread_local std::deque<std::vector<SceneObject*>> ChangedList::levels_;
+thread_local size_t ChangedList::depth_ = 0;
 }
 
 SceneObject::SceneObject(World& world, std::string n) : name(std::move(n)), world_(&world) {}
@@ -56,9 +82,9 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
     }
     StampPlacement();
     MarkTransformDirty();
-    std::vector<SceneObject*> changed;
-    RefreshShownInHierarchy(parent ? parent->IsShown() : true, changed);
-    world_->NotifyShownChanged(changed);
+    ChangedList changed;
+    RefreshShownInHierarchy(parent ? parent->IsShown() : true, changed.Get());
+    world_->NotifyShownChanged(changed.Get());
 }
 
 int SceneObject::SiblingIndex() const {
@@ -116,9 +142,9 @@ SceneObject* SceneObject::Root() {
 void SceneObject::SetShown(bool shown) {
     if (shownSelf_ == shown) return;
     shownSelf_ = shown;
-    std::vector<SceneObject*> changed;
-    RefreshShownInHierarchy(parent_ ? parent_->IsShown() : true, changed);
-    world_->NotifyShownChanged(changed);
+    ChangedList changed;
+    RefreshShownInHierarchy(parent_ ? parent_->IsShown() : true, changed.Get());
+    world_->NotifyShownChanged(changed.Get());
 }
 
 void SceneObject::RefreshShownInHierarchy(bool parentShown, std::vector<SceneObject*>& changed) {
