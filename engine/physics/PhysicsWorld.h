@@ -10,10 +10,14 @@
 // entries, each first to the body's side and then to the other collider's object.
 //
 // The broad phase exploits how a track is built: colliders are kept in groups that move
-// rigidly (a track piece, a moving obstacle), each with cells along its own z axis, so a step
-// costs a check per group plus the few colliders near a body. Groups are found on their own:
-// a collider starts in the group of its topmost ancestor and moves to the group of whatever
-// keeps moving inside it.
+// rigidly (a track piece, a moving obstacle), each with cells over its own x and z, so a step
+// costs a check per group plus the few colliders near a body, and a query while nothing has
+// moved costs no check at all. Groups are found on their own: a collider starts in the group
+// of its lowest ancestor that has one (else of its topmost ancestor) and moves to a group of
+// its own anchored at whatever keeps moving inside its group for a few steps in a row.
+//
+// A body is never pushed along z (frozen), nor out of a head-on hit, and a falling body never
+// downward (out of a deep overlap that would carry it through the floor).
 
 #include <memory>
 #include <vector>
