@@ -1,9 +1,11 @@
 // Every dialog of the main page, on one interface layer above the pages. A dialog is hidden
 // until opened: shown with "TriOpen" it plays its opening, "TriClose" plays the closing and
 // hides it. Each has a backdrop that takes the taps around its box, a box with its texts, and
-// buttons named after the operations they stand for. The dialogs' own components come with
-// their behaviour; the resume countdown and the language list already have theirs.
+// buttons named after the operations they stand for, bound to the dialog's component. Dialogs
+// that can be open while the game's clock stands (pause, settings, language list) animate in
+// real time.
 
+#include <iterator>
 #include <string>
 
 #include "content/scene/SceneParts.h"
@@ -12,12 +14,25 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/localisation/AllLanguages.h"
 #include "game/localisation/ButtonLanguage.h"
 #include "game/localisation/MessageListLanguage.h"
 #include "game/ui/main/MessageTimeCount.h"
 #include "game/ui/main/PageMainGame.h"
+#include "game/ui/main/LocalText.h"
 #include "game/ui/main/UpdateCountTime.h"
+#include "game/ui/pages/ColorBGWinLose.h"
+#include "game/ui/pages/DeactiveMessageBox.h"
+#include "game/ui/pages/MessageBonusFirst.h"
+#include "game/ui/pages/MessageBuyKeys.h"
+#include "game/ui/pages/MessagePauseGame.h"
+#include "game/ui/pages/MessageRate.h"
+#include "game/ui/pages/MessageResultOnline.h"
+#include "game/ui/pages/MessageSaveMe.h"
+#include "game/ui/pages/MessageSetting.h"
+#include "game/ui/pages/MessageShareFB.h"
 
 namespace zd::scene {
 
@@ -55,8 +70,29 @@ Dialog MakeDialog(SceneKit& kit, eng::SceneObject* layer, const char* name, cons
     for (const DialogButton& b : buttons)
         kit.Button(b.operation, d.box, Anchor::Center(), b.at, kButton, nullptr, {}, b.label);
     d.root->AddConfigured<eng::StateMachine>([&](eng::StateMachine& m) { m.graph = kit.DialogGraph(); });
+    // The close animation ends by hiding the dialog; the opening plays the dialog sound.
+    d.root->AddComponent<DeactiveMessageBox>();
     d.root->SetShown(false);
     return d;
+}
+
+// Binds each named button of the dialog (in its box or, for the backdrop, its root) to the
+// operation of the same name on `target`.
+void BindButtons(const Dialog& d, eng::Component* target, std::initializer_list<const char*> operations) {
+    for (const char* operation : operations) {
+        eng::SceneObject* button = d.box->FindChild(operation);
+        if (!button) button = d.root->FindChild(operation);
+        SceneKit::Bind(button, target, operation);
+    }
+}
+
+eng::Text* TextOf(eng::SceneObject* o) {
+    return o ? o->GetComponentInChildren<eng::Text>(true) : nullptr;
+}
+
+// The clock stands while it is open, so its animation runs on real time.
+void RealTimeAnimation(const Dialog& d) {
+    if (auto* machine = d.root->GetComponent<eng::StateMachine>()) machine->unscaledTime = true;
 }
 
 eng::Text* BoxText(SceneKit& kit, const Dialog& d, const char* name, eng::Vec2 at, eng::Vec2 size,
@@ -78,15 +114,30 @@ void BuildSaveMe(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page) {
     BoxText(kit, d, "TextKey", {-40, -60}, {160, 80}, "1");
     kit.Picture(kit.Rect("IconKey", revive, Anchor::Right(), {-20, 0}, {70, 70}), {1, 1, 1, 1},
                 kit.Sprite("key"));
-    BoxText(kit, d, "TotalTextKey", {0, -160}, {400, 60}, "0", 36);
-    eng::SceneObject* video =
-        kit.Rect("Show_VidPanelNotEnough_Keys", d.box, Anchor::Center(), {0, -160}, {640, 200});
-    kit.Picture(video, kBox, nullptr, true);
-    kit.Button("ButtonVideo", video, Anchor::Center(), {0, 0}, kButton, nullptr, {}, "WATCH VIDEO");
-    kit.TextRect("TextButUpVideo", video, Anchor::Top(), {0, 0}, {600, 50}, "", 32);
-    video->SetShown(false);
+    eng::Text* total = BoxText(kit, d, "TotalTextKey", {0, -160}, {400, 60}, "0", 36);
     page.butShareVideo =
         kit.Button("ButShareVideo", d.box, Anchor::Center(), {250, 300}, {100, 100}, nullptr);
+
+    // Shown when the keys are short, after the offer has closed: a panel of its own, so it
+    // stays up until the player goes home (or a video revives, once videos are offered).
+    Dialog video = MakeDialog(kit, layer, "Show_VidPanelNotEnough_Keys", "", {640, 420},
+                              {{"ButtonVideo", "WATCH VIDEO", {0, 40}}, {"GoHome", "HOME", {0, -120}}});
+    eng::Text* videoCaption =
+        kit.TextRect("TextButUpVideo", video.box, Anchor::Top(), {0, -20}, {600, 50}, "", 32);
+    // No rewarded video can be shown yet: the button is there, not pressable.
+    if (auto* watch = video.box->FindChild("ButtonVideo")->GetComponent<eng::Button>()) watch->interactable = false;
+
+    auto* saveMe = d.root->AddConfigured<MessageSaveMe>([&](MessageSaveMe& m) {
+        m.Show_VidPanelNotEnough_Keys = video.root;
+        m.iconCooldown = cooldown;
+        m.textKey = TextOf(d.box->FindChild("TextKey"));
+        m.totalTextKey = total;
+        m.textSaveMe = TextOf(d.box->FindChild("TextSaveMe"));
+        m.textButUpVideo = videoCaption;
+        m.butShareVideo = page.butShareVideo;
+    });
+    BindButtons(d, saveMe, {"ButtonSaveMeClick", "GoHome", "PanelOutsideClick"});
+    BindButtons(video, saveMe, {"GoHome"});
     page.mesSaveMeBox = d.root;
 }
 
@@ -111,6 +162,13 @@ void BuildPause(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page) {
     });
     effect->AddComponent<UpdateCountTime>();
     effect->SetShown(false);
+    RealTimeAnimation(d);
+    auto* pause = d.root->AddConfigured<MessagePauseGame>([&](MessagePauseGame& p) {
+        p.effectCount = effect;
+        p.butShareVideo = page.butShareVideo;
+    });
+    BindButtons(d, pause, {"ButtonCloseClick", "ButtonHomeClick"});
+    BindButtons(d, &page, {"ButtonSettingClick"});
     page.mesPauseGame = d.root;
 }
 
@@ -129,6 +187,7 @@ void BuildNotEnoughKeys(SceneKit& kit, eng::SceneObject* layer, PageMainGame& pa
                           {{"ButtonApply", "YES", {-170, -180}}, {"ButtonCancel", "NO", {170, -180}}});
     page.textNeedKeys = BoxText(kit, d, "TextNeedKeys", {0, 80}, {640, 80}, "");
     page.textTotalKeySave = BoxText(kit, d, "TextTotalKeySave", {0, -20}, {640, 80}, "0");
+    BindButtons(d, d.root->AddComponent<MessageBuyKeys>(), {"ButtonApply", "ButtonCancel"});
     page.mesNotEnoughKey = d.root;
 }
 
@@ -150,12 +209,40 @@ void BuildSettings(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page) {
     const Value values[] = {{"ValueLanguage", 520},      {"ValueVolumeBG", 390},
                             {"ValueVolumeAT", 260},      {"ValueReducedEffect", 130},
                             {"ValueCountryEnemy", -120}, {"ValueCurvedWorld", -250}};
-    for (const Value& v : values)
-        BoxText(kit, d, v.name, {220, v.y}, {300, 90}, "");
+    eng::Text* shown[std::size(values)] = {};
+    for (size_t i = 0; i < std::size(values); ++i)
+        shown[i] = BoxText(kit, d, values[i].name, {220, values[i].y}, {300, 90}, "");
+    shown[0]->text = AllLanguages::listLanguage[0];
     kit.TextRect("TextSensitivity", d.box, Anchor::Center(), {-200, 0}, {300, 90}, "SENSITIVITY", 44, true);
     eng::SceneObject* slider = kit.Rect("SliderSensitivity", d.box, Anchor::Center(), {220, 0}, {360, 60});
     kit.Picture(slider, {0.4f, 0.5f, 0.7f, 1}, nullptr, true);
-    slider->AddConfigured<eng::Slider>([](eng::Slider& s) { s.value = 0.6f; });
+    auto* sensitivity = slider->AddConfigured<eng::Slider>([](eng::Slider& s) { s.value = 0.6f; });
+    RealTimeAnimation(d);
+
+    auto image = [&](const char* button) { return d.box->FindChild(button)->GetComponent<eng::Image>(); };
+    SpritePtr off = kit.Sprite("buttonOff");
+    off->tint = {0.45f, 0.45f, 0.5f, 1};  // a switched-off button is greyed
+    auto* setting = d.root->AddConfigured<MessageSetting>([&](MessageSetting& s) {
+        s.OnImage = kit.Sprite("button");
+        s.OffImage = off;
+        s.VolumeBgImagel = image("ButtonVolumeBGClick");
+        s.Volume_Image = image("ButtonVolumeATClick");
+        s.valueLanguage = shown[0];
+        s.valueVolumeBG = shown[1];
+        s.valueVolumeAT = shown[2];
+        s.valueReducedEffect = shown[3];
+        s.valueCountryEnemy = shown[4];
+        s.valueCurvedWorld = shown[5];
+        s.sliderSensitivity = sensitivity;
+        s.textTitle = TextOf(d.box->FindChild("TextTitle"));
+        s.textSensitivity = TextOf(d.box->FindChild("TextSensitivity"));
+    });
+    BindButtons(d, setting,
+                {"ButtonLanguageClick", "ButtonVolumeBGClick", "ButtonVolumeATClick", "ButtonReducedEffects",
+                 "ButtonCountryEnemy", "ButtonCurvedWorld", "ButtonPrivacyPolicy", "ButtonQuitGame",
+                 "ButtonCloseMessage"});
+    // The slider passes its new value with the message.
+    sensitivity->onValueChanged.push_back({setting, "SliderSensitivity", {}});
     page.mesSetting = d.root;
 }
 
@@ -207,6 +294,7 @@ void BuildMissionDialogs(SceneKit& kit, eng::SceneObject* layer, PageMainGame& p
 void BuildLanguageList(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page) {
     Dialog d = MakeDialog(kit, layer, "ListLanguageBox", "", {800, 1400},
                           {{"CloseListLanguage", "CLOSE", {0, -620}}});
+    RealTimeAnimation(d);
     eng::Text* title = BoxText(kit, d, "TextTitleLanguage", {0, 620}, {700, 100}, "", 56);
     eng::SceneObject* content = kit.Rect("Content", d.box, Anchor::Center(), {0, 0}, {700, 1100});
     eng::SceneObject* item = kit.Button("Item", content, Anchor::Top(), {0, 0}, {660, 90}, nullptr);
@@ -232,15 +320,38 @@ eng::SceneObject* Request(SceneKit& kit, eng::SceneObject* layer, const char* na
     return d.root;
 }
 
+// The rating and sharing requests fill their own texts when they are opened.
+template <class Request>
+void RequestTexts(eng::SceneObject* root, const char* action, std::initializer_list<const char*> operations) {
+    eng::SceneObject* box = root->FindChild("Box");
+    auto* request = root->AddConfigured<Request>([&](Request& r) {
+        r.textTitle = TextOf(box->FindChild("TextTitle"));
+        r.textNote = TextOf(box->FindChild("TextNote"));
+        r.textButton = TextOf(box->FindChild(action));
+    });
+    for (const char* operation : operations)
+        SceneKit::Bind(box->FindChild(operation), request, operation);
+}
+
 void BuildRunEndDialogs(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page) {
+    // The gift is paid when the dialog opens; its text and title are the game's.
     Dialog first =
         MakeDialog(kit, layer, "BonusFirstBox", "", {800, 700}, {{"ButtonCloseBox", "OKAY", {0, -220}}});
-    BoxText(kit, first, "TextBonusContent", {0, 80}, {720, 300}, "", 40);
+    BoxText(kit, first, "TextBonusTitle", {0, 270}, {720, 90}, LocalText(AllLanguages::playBonusTitle), 56);
+    BoxText(kit, first, "TextBonusContent", {0, 80}, {720, 300}, LocalText(AllLanguages::playBonusContent), 40);
+    BindButtons(first, first.root->AddComponent<MessageBonusFirst>(), {"ButtonCloseBox"});
     page.bonusFirstBox = first.root;
 
     Dialog result =
         MakeDialog(kit, layer, "ResultOnlineBox", "", {700, 500}, {{"ButtonOkayClick", "", {0, -150}}});
-    kit.Label(kit.Fill("TextButOkay", result.box->FindChild("ButtonOkayClick")), "OKAY", 40);
+    eng::Text* okay = kit.Label(kit.Fill("TextButOkay", result.box->FindChild("ButtonOkayClick")), "OKAY", 40);
+    auto* outcome = result.root->AddConfigured<MessageResultOnline>(
+        [&](MessageResultOnline& r) { r.textButOkay = okay; });
+    BindButtons(result, outcome, {"ButtonOkayClick"});
+    result.root->AddConfigured<ColorBGWinLose>([&](ColorBGWinLose& c) {
+        c.matBackground = kit.Material("ResultBackground", c.loseBackground, true);
+        c.matGlow = kit.Material("ResultGlow", c.loseGlow, true);
+    });
     page.resultOnlineBox = result.root;
 }
 
@@ -259,7 +370,9 @@ void BuildDialogObjects(SceneKit& kit, SceneParts& parts) {
     BuildMissionDialogs(kit, layer, page);
     BuildLanguageList(kit, layer, page);
     page.rateBox = Request(kit, layer, "RateBox", "RATE US", "ButtonRateClick");
+    RequestTexts<MessageRate>(page.rateBox.Get(), "ButtonRateClick", {"ButtonRateClick", "ButtonCloseClick"});
     page.shareFBBox = Request(kit, layer, "ShareFBBox", "SHARE", "ButtonShareClick");
+    RequestTexts<MessageShareFB>(page.shareFBBox.Get(), "ButtonShareClick", {"ButtonCloseClick"});
     page.inviteFBBox = Request(kit, layer, "InviteFBBox", "FRIENDS", "ButtonInviteClick");
     page.networkBox = Request(kit, layer, "NetworkBox", "ONLINE", "ButtonRetryClick");
     page.roomBox = Request(kit, layer, "RoomBox", "ONLINE", "ButtonJoinSelect");
@@ -271,6 +384,11 @@ void BuildDialogObjects(SceneKit& kit, SceneParts& parts) {
         list->settingBox = page.mesSetting;
         list->pauseBox = page.mesPauseGame;
     }
+    if (auto* setting = page.mesSetting->GetComponent<MessageSetting>()) {
+        setting->listLanguages = page.listLanguageBox;
+        setting->curvedWorld = parts.curvedWorld;
+    }
+    if (auto* pause = page.mesPauseGame->GetComponent<MessagePauseGame>()) pause->countTimeResume = page.mesCountTime;
 }
 
 }  // namespace zd::scene
