@@ -12,16 +12,16 @@
 #include "engine/anim/ClipPlayer.h"
 #include "engine/anim/StateMachine.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/localisation/ButtonLanguage.h"
 #include "game/localisation/MessageListLanguage.h"
+#include "game/ui/main/LocalText.h"
 #include "game/ui/main/MessageTimeCount.h"
 #include "game/ui/main/PageMainGame.h"
-#include "game/ui/main/LocalText.h"
 #include "game/ui/main/UpdateCountTime.h"
 #include "game/ui/pages/ColorBGWinLose.h"
 #include "game/ui/pages/DeactiveMessageBox.h"
@@ -125,7 +125,8 @@ void BuildSaveMe(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page) {
     eng::Text* videoCaption =
         kit.TextRect("TextButUpVideo", video.box, Anchor::Top(), {0, -20}, {600, 50}, "", 32);
     // No rewarded video can be shown yet: the button is there, not pressable.
-    if (auto* watch = video.box->FindChild("ButtonVideo")->GetComponent<eng::Button>()) watch->interactable = false;
+    if (auto* watch = video.box->FindChild("ButtonVideo")->GetComponent<eng::Button>())
+        watch->interactable = false;
 
     auto* saveMe = d.root->AddConfigured<MessageSaveMe>([&](MessageSaveMe& m) {
         m.Show_VidPanelNotEnough_Keys = video.root;
@@ -338,13 +339,15 @@ void BuildRunEndDialogs(SceneKit& kit, eng::SceneObject* layer, PageMainGame& pa
     Dialog first =
         MakeDialog(kit, layer, "BonusFirstBox", "", {800, 700}, {{"ButtonCloseBox", "OKAY", {0, -220}}});
     BoxText(kit, first, "TextBonusTitle", {0, 270}, {720, 90}, LocalText(AllLanguages::playBonusTitle), 56);
-    BoxText(kit, first, "TextBonusContent", {0, 80}, {720, 300}, LocalText(AllLanguages::playBonusContent), 40);
+    BoxText(kit, first, "TextBonusContent", {0, 80}, {720, 300}, LocalText(AllLanguages::playBonusContent),
+            40);
     BindButtons(first, first.root->AddComponent<MessageBonusFirst>(), {"ButtonCloseBox"});
     page.bonusFirstBox = first.root;
 
     Dialog result =
         MakeDialog(kit, layer, "ResultOnlineBox", "", {700, 500}, {{"ButtonOkayClick", "", {0, -150}}});
-    eng::Text* okay = kit.Label(kit.Fill("TextButOkay", result.box->FindChild("ButtonOkayClick")), "OKAY", 40);
+    eng::Text* okay =
+        kit.Label(kit.Fill("TextButOkay", result.box->FindChild("ButtonOkayClick")), "OKAY", 40);
     auto* outcome = result.root->AddConfigured<MessageResultOnline>(
         [&](MessageResultOnline& r) { r.textButOkay = okay; });
     BindButtons(result, outcome, {"ButtonOkayClick"});
@@ -388,7 +391,8 @@ void BuildDialogObjects(SceneKit& kit, SceneParts& parts) {
         setting->listLanguages = page.listLanguageBox;
         setting->curvedWorld = parts.curvedWorld;
     }
-    if (auto* pause = page.mesPauseGame->GetComponent<MessagePauseGame>()) pause->countTimeResume = page.mesCountTime;
+    if (auto* pause = page.mesPauseGame->GetComponent<MessagePauseGame>())
+        pause->countTimeResume = page.mesCountTime;
 }
 
 }  // namespace zd::scene

@@ -1,16 +1,27 @@
 // The five pages beside the main one: characters, results, shop, new best score and mystery
 // box. Each is a container, hidden until opened, with a "MainCamera" child (the page's camera,
-// which will carry the page's own component) and an interface whose buttons are named after
-// the operations they stand for. Their behaviour comes with the pages themselves; until then
-// the buttons are there without a binding.
+// which carries the page's own component) and an interface whose buttons are named after the
+// operations they stand for. The results, new-best and mystery-box pages are bound to their
+// components; the character and shop pages' buttons wait for theirs.
 
 #include <string>
+#include <vector>
 
 #include "content/scene/SceneParts.h"
+#include "engine/anim/StateMachine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/state/EffectUpScore.h"
 #include "game/ui/main/PageMainGame.h"
+#include "game/ui/pages/ItemBonusInformation.h"
+#include "game/ui/pages/PageAchievement.h"
+#include "game/ui/pages/PageHighScore.h"
+#include "game/ui/pages/PageOpenMysteryBox.h"
+#include "game/ui/pages/TextLoading.h"
 
 namespace zd::scene {
 
@@ -46,6 +57,163 @@ eng::SceneObject* Page(SceneKit& kit, const char* name, const char* title, eng::
     return page;
 }
 
+eng::SceneObject* CanvasOf(eng::SceneObject* page) {
+    for (eng::SceneObject* child : page->Children())
+        if (child->name.starts_with("Canvas")) return child;
+    return nullptr;
+}
+
+// A number that counts up when its page presents it.
+eng::Text* CountingText(SceneKit& kit, eng::SceneObject* parent, const char* name, Anchor anchor,
+                        eng::Vec2 at, int fontSize) {
+    eng::Text* text = kit.TextRect(name, parent, anchor, at, {700, fontSize + 30.0f}, "0", fontSize);
+    text->Object().AddComponent<EffectUpScore>();
+    return text;
+}
+
+// --- Results page
+
+struct ListTab {
+    const char* container;
+    const char* loading;
+    bool shown;
+};
+
+void SetUpResults(SceneKit& kit, eng::SceneObject* root) {
+    eng::SceneObject* canvas = CanvasOf(root);
+    auto* page = root->FindChild("MainCamera")->AddConfigured<PageAchievement>([&](PageAchievement& p) {
+        p.textKey = kit.TextRect("TextKey", canvas, Anchor::TopLeft(), {40, -170}, {300, 70}, "0", 44);
+        p.textCoin = kit.TextRect("TextCoin", canvas, Anchor::TopRight(), {-40, -170}, {300, 70}, "0", 44);
+        kit.TextRect("TextScore", canvas, Anchor::Top(), {0, -330}, {700, 60}, "SCORE", 40, true);
+        p.textHighScore = CountingText(kit, canvas, "TextHighScore", Anchor::Top(), {0, -400}, 80);
+        kit.TextRect("TextCoins", canvas, Anchor::Top(), {0, -520}, {700, 60}, "COINS", 40, true);
+        p.textHighCoin = CountingText(kit, canvas, "TextHighCoin", Anchor::Top(), {0, -590}, 64);
+        p.fbScore = kit.TextRect("FbScore", canvas, Anchor::Top(), {0, -700}, {700, 60}, "0", 40);
+        eng::SceneObject* offer = kit.Button("DoubleCoins", canvas, Anchor::Bottom(), {0, 230}, {420, 120},
+                                             nullptr, {}, "DOUBLE COINS", p.colorBlinkCoinA);
+        p.doubleCoin = offer->GetComponent<eng::Button>();
+        // The character stands to the right, turned to the viewer.
+        p.pointShowHero = {1.6f, 0.3f, -3.0f};
+        p.scaleShowHero = {1, 1, 1};
+    });
+    SceneKit::Bind(canvas->FindChild("DoubleCoins"), page, "DoubleCoins");
+
+    // The lists of the three tabs are built by the score-server code; each tab shows its loading
+    // indicator until then. The world tab is the one shown first.
+    const ListTab tabs[] = {{"ParentListFriend", nullptr, false},
+                            {"ParentListCountry", "PanelLoadingC", false},
+                            {"ParentListWorld", "PanelLoadingB", true},
+                            {"ParentListMultiplayer", "PanelLoadingD", false}};
+    std::vector<eng::SceneObject*> containers, indicators;
+    for (const ListTab& tab : tabs) {
+        eng::SceneObject* list = kit.Rect(tab.container, canvas, Anchor::Center(), {0, 80}, {900, 700});
+        list->SetShown(tab.shown);
+        containers.push_back(list);
+        if (!tab.loading) continue;
+        eng::SceneObject* loading = kit.Rect(tab.loading, list, Anchor::Center(), {0, 0}, {600, 100});
+        eng::Text* text = kit.TextRect("TextLoading", loading, Anchor::Center(), {0, 0}, {600, 100}, "", 48);
+        text->Object().AddComponent<TextLoading>();
+        indicators.push_back(loading);
+    }
+    page->parentListFriend = containers[0];
+    page->parentListCountry = containers[1];
+    page->parentListWorld = containers[2];
+    page->parentListMultiplayer = containers[3];
+    page->panelLoadingC = indicators[0];
+    page->panelLoadingB = indicators[1];
+    page->panelLoadingD = indicators[2];
+
+    for (const char* operation : {"ButtonTopWorldClick", "ButtonTopCountryClick", "ButtonTopMultiplayerClick",
+                                  "ButtonGoHomeClick", "ButtonShopClick", "ButtonPlayClick"})
+        SceneKit::Bind(canvas->FindChild(operation), page, operation);
+}
+
+// --- New best page
+
+void SetUpHighScore(SceneKit& kit, eng::SceneObject* root) {
+    eng::SceneObject* canvas = CanvasOf(root);
+    auto* page = root->FindChild("MainCamera")->AddConfigured<PageHighScore>([&](PageHighScore& p) {
+        p.textTitleHighScore = canvas->FindChild("TextTitle")->GetComponent<eng::Text>();
+        p.textHighScore = CountingText(kit, canvas, "TextHighScore", Anchor::Top(), {0, -220}, 110);
+        p.textTapToContinue = kit.TextRect("TextTapToContinue", canvas, Anchor::Bottom(), {0, 160}, {800, 80},
+                                           "Tap to continue", 48, true);
+        // The character runs in from the left and stops in the middle, facing its way.
+        p.pointBeginHero = {-5.0f, 0.3f, -2.5f};
+        p.angleBeginHero = {0.0f, 90.0f, 0.0f};
+        p.pointShowHero = {0.0f, 0.3f, -2.5f};
+    });
+    SceneKit::Bind(canvas->FindChild("TapToContinue"), page, "TapToContinue");
+}
+
+// --- Mystery box page
+
+struct Prize {
+    const char* name;
+    eng::Shape shape;
+    eng::Vec3 size;
+    eng::Color color;
+    eng::Vec2 amount;  // smallest and largest
+};
+
+// The prizes in the order of their kinds: coins, keys, hoverboards, head starts, score boosters.
+// Coins are paid in hundreds.
+const Prize kPrizes[PageOpenMysteryBox::kPrizeCount] = {
+    {"PrizeCoins", eng::Shape::cylinder, {0.9f, 0.15f, 0.9f}, {1.0f, 0.82f, 0.1f, 1}, {100, 1000}},
+    {"PrizeKeys", eng::Shape::box, {0.3f, 0.9f, 0.15f}, {0.95f, 0.75f, 0.2f, 1}, {1, 3}},
+    {"PrizeHoverboards", eng::Shape::box, {1.3f, 0.12f, 0.45f}, {0.2f, 0.8f, 0.95f, 1}, {1, 3}},
+    {"PrizeHeadStarts", eng::Shape::wedge, {0.6f, 0.6f, 0.9f}, {0.95f, 0.35f, 0.2f, 1}, {1, 2}},
+    {"PrizeScoreBoosters", eng::Shape::sphere, {0.7f, 0.7f, 0.7f}, {0.65f, 0.3f, 0.95f, 1}, {1, 2}},
+};
+
+const eng::Vec3 kBoxPoint{0.0f, 1.6f, -3.0f};
+
+eng::SceneObject* Animated(SceneKit& kit, eng::SceneObject* o) {
+    o->AddConfigured<eng::StateMachine>([&](eng::StateMachine& m) { m.graph = kit.PanelGraph(); });
+    return o;
+}
+
+void SetUpOpenBox(SceneKit& kit, SceneParts& parts, eng::SceneObject* root) {
+    eng::SceneObject* canvas = CanvasOf(root);
+    eng::SceneObject* holder = kit.Empty("MysteryBoxTemplates", parts.templates);
+    eng::SceneObject* box = Animated(kit, kit.Shape("MysteryBox", holder, eng::Shape::box, kBoxPoint,
+                                                    {1.1f, 1.1f, 1.1f}, {0.55f, 0.25f, 0.8f, 1}));
+    eng::SceneObject* aura =
+        Animated(kit, kit.Shape("EffectAura", holder, eng::Shape::quad, kBoxPoint + eng::Vec3(0, 0, 0.6f),
+                                {2.6f, 2.6f, 1}, {1.0f, 0.9f, 0.4f, 0.5f}));
+    eng::SceneObject* burst = kit.Empty("EffectExplosion", holder, kBoxPoint);
+    burst->AddConfigured<eng::ParticleEffect>([](eng::ParticleEffect& p) {
+        p.look = "revive";
+        p.duration = 1.0f;
+        p.playOnShow = true;
+        p.burst = 40;
+    });
+
+    auto* page = root->FindChild("MainCamera")->AddConfigured<PageOpenMysteryBox>([&](PageOpenMysteryBox& p) {
+        for (const Prize& prize : kPrizes) {
+            eng::SceneObject* o =
+                kit.Shape(prize.name, holder, prize.shape, eng::Vec3(0.0f), prize.size, prize.color);
+            o->AddConfigured<ItemBonusInformation>([&](ItemBonusInformation& info) {
+                info.codeItem = static_cast<int>(p.listItemBonus.size());
+                info.indexInfo = static_cast<int>(p.listItemBonus.size());
+                info.valueItem = prize.amount;
+            });
+            p.listItemBonus.emplace_back(o);
+        }
+        p.containItemBonus = Animated(kit, kit.Empty("ContainItemBonus", root, kBoxPoint));
+        p.mysteryBox = box;
+        p.effectAura = aura;
+        p.effectExplosion = burst;
+        p.textKey = kit.TextRect("TextKey", canvas, Anchor::TopLeft(), {40, -170}, {300, 70}, "0", 44);
+        p.textCoin = kit.TextRect("TextCoin", canvas, Anchor::TopRight(), {-40, -170}, {300, 70}, "0", 44);
+        p.textBox = kit.TextRect("TextBox", canvas, Anchor::Top(), {0, -170}, {300, 70}, "0", 44);
+        p.textTitleItem =
+            kit.TextRect("TextTitleItem", canvas, Anchor::Bottom(), {0, 520}, {900, 90}, "", 60);
+        p.textNoteItem = kit.TextRect("TextNoteItem", canvas, Anchor::Bottom(), {0, 420}, {900, 90}, "", 40);
+        p.textStatus = kit.TextRect("TextStatus", canvas, Anchor::Bottom(), {0, 200}, {900, 90}, "", 52);
+    });
+    SceneKit::Bind(canvas->FindChild("TapScene"), page, "TapScene");
+}
+
 }  // namespace
 
 void BuildPageObjects(SceneKit& kit, SceneParts& parts) {
@@ -77,6 +245,10 @@ void BuildPageObjects(SceneKit& kit, SceneParts& parts) {
                                  {{"TapToContinue", "", Anchor::Stretch(), {0, 0}, {0, 0}}});
     page.containOpenBox = Page(kit, "ContainOpenBox", "MYSTERY BOX", {0.3f, 0.2f, 0.35f, 1},
                                {{"TapScene", "", Anchor::Stretch(), {0, 0}, {0, 0}}});
+
+    SetUpResults(kit, page.containAchievement.Get());
+    SetUpHighScore(kit, page.containHighScore.Get());
+    SetUpOpenBox(kit, parts, page.containOpenBox.Get());
 }
 
 }  // namespace zd::scene

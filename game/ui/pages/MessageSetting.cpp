@@ -23,11 +23,10 @@ void SetSprite(const eng::Ref<eng::Image>& image, const SpritePtr& sprite) {
     if (eng::Image* i = image.Get()) i->sprite = sprite;
 }
 
-// The music plays from the main camera, as the main page starts it.
+// The music plays from the main camera, which carries the main page that starts it.
 eng::SceneObject* MusicObject(eng::World& world) {
-    if (eng::SceneObject* camera = world.FindWithTag("MainCamera")) return camera;
-    PageMainGame* page = PageMainGame::Current();
-    return page ? &page->Object() : nullptr;
+    if (PageMainGame* page = PageMainGame::Current()) return &page->Object();
+    return world.FindWithTag("MainCamera");
 }
 
 }  // namespace
