@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "MainSceneFixture.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "game/runner/SkisController.h"
 #include "game/state/SaveStore.h"
 #include "game/track/CreatePoolTerrains.h"
 #include "game/ui/main/ButtonItemBuy.h"
-#include "tests/game/ui/main/MainSceneFixture.h"
 
 namespace zd::test {
 

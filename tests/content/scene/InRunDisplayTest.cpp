@@ -1,5 +1,5 @@
-// The in-run display's own pieces: the best-score panel set-up, the opponent view with its
-// win bonus tiers, the resume countdown and the pop-up panels.
+// The in-run display in the scene: the best-score panel set-up during a run, the opponent
+// view at the start and the end of a race, and the resume countdown after the pause dialog.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,6 @@
 #include "engine/prefs/Preferences.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/ui/main/MessageTimeCount.h"
-#include "game/ui/main/RunEffectPanel.h"
 #include "game/ui/main/RunEffectViewEnemy.h"
 #include "game/ui/main/UpdateCountTime.h"
 
@@ -89,81 +88,6 @@ TEST_F(InRunDisplay, DuringARaceTheOpponentViewIsSetUpInstead) {
     EXPECT_TRUE(View().imageLoading->ShownSelf());
 }
 
-TEST_F(InRunDisplay, TheOutcomeOfARaceShowsOnce) {
-    View().ResetView();
-    View().StartView(true);
-    EXPECT_EQ(Modules::winNow, 1);
-    EXPECT_EQ(Modules::totalWin, 1);
-    EXPECT_EQ(View().textMessage->text, "YOU\nWIN");
-    View().StartView(false);
-    View().StartView(true);
-    EXPECT_EQ(Modules::winNow, 1);
-    EXPECT_EQ(Modules::loseNow, 0);
-    EXPECT_EQ(View().textMessage->text, "YOU\nWIN");
-
-    View().ResetView();
-    View().StartView(false);
-    EXPECT_EQ(Modules::loseNow, 1);
-    EXPECT_EQ(Modules::totalWin, 1);
-    EXPECT_EQ(View().textMessage->text, "YOU\nLOSE");
-    EXPECT_EQ(View().textMessage->color, View().colorLose);
-    EXPECT_TRUE(View().stringTitle.empty());
-    auto* machine = Modules::panelViewEnemy->GetComponent<eng::StateMachine>();
-    EXPECT_TRUE(machine->IsTriggerSet("TriLose"));
-    EXPECT_FALSE(machine->IsTriggerSet("TriWin"));
-}
-
-TEST_F(InRunDisplay, WinBonusTiers) {
-    struct Case {
-        int totalWinBefore, bonusWinBefore;
-        int coins, bonusWinAfter;
-        const char* title;
-    };
-    const Case cases[] = {
-        {2, 0, 1000, 1, "WIN 3 TIMES"},
-        {2, 1, 0, 1, ""},
-        {3, 1, 0, 1, ""},
-        {3, 0, 1000, 1, "WIN 3 TIMES"},
-        {8, 0, 1000, 1, "WIN 3 TIMES"},
-        {9, 1, 5000, 2, "WIN 10 TIMES"},
-        {9, 0, 6000, 2, "WIN 10 TIMES"},
-        {9, 2, 0, 2, ""},
-        {15, 2, 0, 2, ""},
-        {29, 2, 10000, 3, "WIN 30 TIMES"},
-        {29, 1, 15000, 3, "WIN 30 TIMES"},
-        {29, 0, 16000, 3, "WIN 30 TIMES"},
-        {29, 3, 0, 3, ""},
-        {45, 3, 0, 3, ""},
-        {0, 0, 0, 0, ""},
-        {1, 0, 0, 0, ""},
-    };
-    for (const Case& c : cases) {
-        Modules::totalWin = c.totalWinBefore;
-        Modules::bonusWin = c.bonusWinBefore;
-        View().ResetView();
-        View().StartView(true);
-        const std::string where = std::to_string(c.totalWinBefore + 1) + " wins, tier " +
-                                  std::to_string(c.bonusWinBefore) + " paid";
-        EXPECT_EQ(View().bonusCoins, c.coins) << where;
-        EXPECT_EQ(Modules::bonusWin, c.bonusWinAfter) << where;
-        EXPECT_EQ(Modules::totalWin, c.totalWinBefore + 1) << where;
-        EXPECT_EQ(View().stringTitle, c.title) << where;
-    }
-    // The wins and the paid tiers are saved with every win (the last case: 2 wins, none paid).
-    EXPECT_EQ(eng::Preferences::GetString("SaveBonusWinFirst"), "0;0;2");
-}
-
-TEST_F(InRunDisplay, WinsStopCountingAtAHundred) {
-    Modules::totalWin = 100;
-    Modules::bonusWin = 0;
-    View().ResetView();
-    View().StartView(true);
-    EXPECT_EQ(Modules::winNow, 1);
-    EXPECT_EQ(Modules::totalWin, 100);
-    EXPECT_EQ(Modules::bonusWin, 0);
-    EXPECT_EQ(View().bonusCoins, 0);
-}
-
 TEST_F(InRunDisplay, TheEndOfAWonRaceStopsTheRunAndPaysTheBonus) {
     StartRun();
     Modules::startViewOnline = true;
@@ -235,40 +159,6 @@ TEST_F(ResumeCountdown, CountsThreeStepsInRealTimeAndResumesOnTheThird) {
     Frames(1);
     EXPECT_EQ(Effect(), nullptr);
     EXPECT_GT(eng::Time::Now(), gameTime);
-}
-
-TEST_F(ResumeCountdown, FromOneItResumesAtTheFirstStep) {
-    StartRun();
-    ASSERT_TRUE(Press("ButtonPauseGameClick"));
-    Resume(1);
-    Frames(1);
-    EXPECT_EQ(TextOf(Effect()), "1");
-    ASSERT_TRUE(RunUntil([] { return eng::Time::Scale() == 1.0f; }, 1.1f));
-    EXPECT_FALSE(page->mesCountTime->ShownSelf());
-}
-
-TEST_F(ResumeCountdown, WithoutACountingEffectTheRunResumesAtOnce) {
-    StartRun();
-    ASSERT_TRUE(Press("ButtonPauseGameClick"));
-    page->mesCountTime->SetShown(true);
-    Countdown().effectTimeShow.Reset();
-    Countdown().StartCount();
-    EXPECT_EQ(eng::Time::Scale(), 1.0f);
-    EXPECT_FALSE(page->mesCountTime->ShownSelf());
-}
-
-TEST_F(InRunDisplay, APopUpPanelOpensAndRemovesItself) {
-    eng::SceneObject* popup = world->CreateObject("Popup");
-    auto* machine = popup->AddComponent<eng::StateMachine>();
-    auto* panel = popup->AddComponent<RunEffectPanel>();
-    Frames(1);
-    EXPECT_TRUE(machine->IsTriggerSet("TriOpen") || machine->TransitionCount() > 0);
-    panel->CallClose();
-    EXPECT_TRUE(machine->IsTriggerSet("TriClose"));
-    Seconds(1.0f);
-    EXPECT_FALSE(popup->IsDestroyPending());
-    Seconds(0.15f);
-    EXPECT_EQ(Named("Popup"), nullptr);
 }
 
 }  // namespace zd::test

@@ -2,7 +2,7 @@
 // The whole main scene, headless, for driving the main page the way a player does: taps on
 // named buttons, pointer drags on the run's touch area, frames of 1/60 s. Every test starts
 // from a fresh registry and an empty in-memory store (a new player), with the main page on
-// its menu. Header-only, so the scene tests of content/ use it too.
+// its menu.
 
 #include <gtest/gtest.h>
 

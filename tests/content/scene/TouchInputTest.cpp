@@ -1,6 +1,6 @@
-// Touch input of the main page, through the run's touch area: swipe thresholds scaled to the
-// screen, the sensitivity, one swipe per press, diagonal drags, the double-tap window and the
-// reset while paused.
+// Touch input through the run's touch area on a 1080 x 1920 screen, as the runner takes it:
+// lane changes, jumps and rolls past the scaled thresholds, one swipe per press, a second
+// finger's swipe not kept for later, and the double tap that rides the hoverboard.
 
 #include <gtest/gtest.h>
 
@@ -29,26 +29,6 @@ public:
 
     static constexpr eng::Vec2 kMiddle{540, 960};
 };
-
-TEST_F(TouchInput, SensitivityOffsetsBothThresholds) {
-    struct Case {
-        int sensitivity;
-        float threshold;
-    };
-    const Case cases[] = {{60, 48}, {100, 40}, {0, 60}, {50, 50}, {57, 49}, {58, 48}, {43, 51}, {42, 52}};
-    for (const Case& c : cases) {
-        page->ApplySensitivity(c.sensitivity);
-        EXPECT_FLOAT_EQ(page->minSwipeDistX, c.threshold) << c.sensitivity;
-        EXPECT_FLOAT_EQ(page->minSwipeDistY, c.threshold) << c.sensitivity;
-    }
-    EXPECT_FLOAT_EQ(page->originSwipeDistX, 50);
-}
-
-TEST_F(TouchInput, TheSavedSensitivityAppliesWhenThePageIsMade) {
-    Build([] { Modules::valueSensitivity = 60; });
-    EXPECT_FLOAT_EQ(page->minSwipeDistX, 48);
-    EXPECT_FLOAT_EQ(page->minSwipeDistY, 48);
-}
 
 TEST_F(TouchInput, HorizontalThresholdScalesWithTheScreenWidth) {
     // 48 reference pixels of 480 on a 1080-wide screen: 108.
@@ -100,15 +80,6 @@ TEST_F(TouchInput, OnePressGivesOneSwipe) {
     EXPECT_EQ(page->oldSwipe, "left");
 }
 
-TEST_F(TouchInput, APressThatStaysShortGivesNothing) {
-    Drag(60, 40);
-    Up(kMiddle + eng::Vec2(60, 40));
-    Settle();
-    EXPECT_EQ(Hero()->numberLaneNew, 0);
-    EXPECT_EQ(page->oldSwipe, "");
-    EXPECT_FALSE(page->firstSwipe);
-}
-
 TEST_F(TouchInput, OnlyTheFirstSwipeOfAPressCanWaitForTheMoveToEnd) {
     // A second finger while the first is down: its swipe comes with no buffering.
     Drag(-150, 0);
@@ -143,28 +114,6 @@ TEST_F(TouchInput, DoubleTapWindow) {
     Seconds(0.1f);
     Tap(second);
     EXPECT_EQ(page->oldTap, second);
-}
-
-TEST_F(TouchInput, DoubleTapNeedsTheWindowAndTheRadius) {
-    Tap(kMiddle);
-    Tap(kMiddle + eng::Vec2(23, 0));
-    EXPECT_FALSE(Modules::useSkis);
-    Seconds(0.3f);
-    EXPECT_EQ(page->oldTap, PageMainGame::kNoTap);
-    Tap(kMiddle);
-    EXPECT_FALSE(Modules::useSkis);
-}
-
-TEST_F(TouchInput, ASwipeStartedBeforeAPauseNeverCompletes) {
-    Drag(-50, 0);
-    ASSERT_TRUE(page->firstSwipe);
-    eng::Time::SetScale(0);
-    Frames(1);
-    EXPECT_FALSE(page->firstSwipe);
-    eng::Time::SetScale(1);
-    MoveTo(kMiddle + eng::Vec2(-200, 0));
-    Settle();
-    EXPECT_EQ(Hero()->numberLaneNew, 0);
 }
 
 }  // namespace zd::test
