@@ -108,19 +108,19 @@ TEST_F(ItemTest, ChallengeTokenShowsTheModelOfTheNextLetter) {
         Modules::listChallenge.emplace_back(letter, model);
     }
     auto* token = Item(TypeItems::challenge, 60);
-    eng::SceneObject* placeholder = token->meshShow.Get();
+    const eng::Ref<eng::SceneObject> placeholder = token->meshShow;
     token->CallStart();
     EXPECT_TRUE(token->Object().ShownSelf());
     EXPECT_EQ(token->valueText, "S");
     EXPECT_EQ(token->indexText, 3);
     ASSERT_TRUE(token->meshShow);
-    EXPECT_NE(token->meshShow.Get(), placeholder);
+    EXPECT_NE(token->meshShow, placeholder);
     EXPECT_EQ(token->meshShow->name, "LetterS");
     EXPECT_EQ(token->meshShow->Parent(), &token->Object());
     EXPECT_EQ(token->meshShow->LocalPosition(), eng::Vec3(0.0f));
     EXPECT_TRUE(token->meshShow->ShownSelf());
     Frames(1);
-    EXPECT_FALSE(placeholder->IsShown() && !placeholder->IsDestroyPending());
+    EXPECT_FALSE(placeholder);  // the old model is destroyed
 
     Modules::listTextRequire = {"R", "U", "N", "Q"};  // no model for Q
     auto* missing = Item(TypeItems::challenge, 60);

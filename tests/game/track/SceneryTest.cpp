@@ -227,11 +227,11 @@ TEST_F(ShadowTest, HiddenEveryFrameDuringTheBonusLaunchAndOnlyOnItsPages) {
     main_->SetShown(false);  // neither page on show: nothing changes
     Frames(1);
     EXPECT_FALSE(shadow_->shadowShow->ShownSelf());
-    eng::SceneObject* clone = shadow_->shadowShow.Get();
+    const eng::Ref<eng::SceneObject> clone = shadow_->shadowShow;
     shadow_->RemoveShadow();
     Frames(1);
     EXPECT_FALSE(shadow_->shadowShow);
-    EXPECT_FALSE(eng::Ref<eng::SceneObject>(clone));
+    EXPECT_FALSE(clone);  // destroyed
 }
 
 // --- Pool switch
