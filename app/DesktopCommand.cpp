@@ -9,11 +9,14 @@
 #include <chrono>
 #include <cinttypes>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include <unistd.h>
 
@@ -37,6 +40,9 @@
 #include "engine/net/Http.h"
 #include "engine/prefs/UserDataDirectory.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/UiSystem.h"
+#include "game/runner/HeroController.h"
+#include "game/state/Modules.h"
 #include "game/state/SaveStore.h"
 
 namespace app {
@@ -53,6 +59,9 @@ struct DesktopSettings {
     bool seedGiven = false;
     double fpsCap = 60;
     bool vsync = true, fullscreen = false;
+    // Screenshot staging: "FRAME:press:NAME" presses a button, "FRAME:item:N" gives the runner
+    // item kind N (as a pick-up would), before that frame runs.
+    std::vector<std::string> steps;
     zd::SceneOptions scene;
 };
 
@@ -68,12 +77,43 @@ bool Read(Args args, DesktopSettings& s) {
     }
     s.screenshot = opts.Value("--screenshot").value_or("");
     s.seedGiven = opts.Value("--seed").has_value();
+    for (size_t i = 0; i + 1 < args.size(); ++i)
+        if (std::string_view(args[i]) == "--at") s.steps.emplace_back(args[i + 1]);
     s.vsync = !opts.Has("--no-vsync");
     s.fullscreen = opts.Has("--fullscreen");
     s.scene.contentDir = opts.Value("--content-dir").value_or(zd::DefaultContentDir().string());
     s.scene.dataDir = opts.Value("--data-dir").value_or("");
     if (s.scene.dataDir.empty() && s.screenshot.empty()) s.scene.dataDir = eng::UserDataDirectory();
     s.scene.headless = false;
+    return true;
+}
+
+// Runs the staging steps due at `frame`; false (with a message) for a malformed one.
+bool RunSteps(const DesktopSettings& s, int64_t frame) {
+    for (const std::string& step : s.steps) {
+        size_t a = step.find(':'), b = a == std::string::npos ? a : step.find(':', a + 1);
+        if (b == std::string::npos) {
+            std::fprintf(stderr, "zandeck: --at expects FRAME:press:NAME or FRAME:item:N, got \"%s\"\n",
+                         step.c_str());
+            return false;
+        }
+        if (std::strtoll(step.c_str(), nullptr, 10) != frame) continue;
+        std::string kind = step.substr(a + 1, b - a - 1), what = step.substr(b + 1);
+        bool done = false;
+        if (kind == "press") {
+            auto* ui = eng::UiSystem::Current();
+            done = ui && ui->PressButton(what);
+        } else if (kind == "item") {
+            eng::SceneObject* hero = zd::Modules::mainCharacter.Get();
+            auto* controller = hero ? hero->GetComponent<zd::HeroController>() : nullptr;
+            int code = std::atoi(what.c_str());
+            if (controller && code >= 0 && code <= zd::TypeItems::endTunner) {
+                controller->RunFunctionItem(static_cast<zd::TypeItems>(code), hero->Position().x, false);
+                done = true;
+            }
+        }
+        if (!done) std::fprintf(stderr, "zandeck: step \"%s\" found nothing to act on\n", step.c_str());
+    }
     return true;
 }
 
@@ -112,6 +152,7 @@ int Screenshot(DesktopSettings s) {
     eng::World world;
     LoadScene(world, s);
     for (int64_t i = 0; i < s.frames; ++i) {
+        if (!RunSteps(s, i)) return 2;
         world.RunFrame(kScreenshotFrameSeconds);
         clock.Advance(kScreenshotFrameSeconds);
     }
