@@ -19,8 +19,8 @@ protected:
             s.push_back(prefix + std::to_string(i));
         return s;
     }
-    std::vector<PieceSpec> PiecesOf(const std::vector<std::string>& codes, float length = 60) {
-        std::vector<PieceSpec> p;
+    std::vector<PieceDef> PiecesOf(const std::vector<std::string>& codes, float length = 60) {
+        std::vector<PieceDef> p;
         for (const auto& c : codes)
             p.push_back({c, length});
         return p;

@@ -17,7 +17,7 @@
 
 namespace zd::test {
 
-struct PieceSpec {
+struct PieceDef {
     std::string code;
     float length = 60;
     bool supportMenu = true;
@@ -35,19 +35,19 @@ protected:
         templates_->SetShown(false);
     }
 
-    eng::SceneObject* Template(const PieceSpec& spec) {
-        eng::SceneObject* root = world_.CreateObject(spec.code, templates_);
+    eng::SceneObject* Template(const PieceDef& def) {
+        eng::SceneObject* root = world_.CreateObject(def.code, templates_);
         auto* info = root->AddComponent<TerrainInformation>();
-        info->codeTerrain = spec.code;
-        info->lengthTerrain = spec.length;
-        info->supportMenu = spec.supportMenu;
-        info->listTerrainRan = spec.substitutes;
-        info->percentRan = spec.percentRan;
+        info->codeTerrain = def.code;
+        info->lengthTerrain = def.length;
+        info->supportMenu = def.supportMenu;
+        info->listTerrainRan = def.substitutes;
+        info->percentRan = def.percentRan;
         return root;
     }
 
     // A pool of the given templates and scenes, built (one physics step per code).
-    CreatePoolTerrains* Pool(const std::vector<PieceSpec>& pieces,
+    CreatePoolTerrains* Pool(const std::vector<PieceDef>& pieces,
                              const std::vector<std::vector<std::string>>& scenes) {
         eng::SceneObject* poolObj = world_.CreateObject("PoolTerrains");
         auto* pool = poolObj->AddComponent<CreatePoolTerrains>();
