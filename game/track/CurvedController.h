@@ -15,8 +15,10 @@ namespace zd {
 
 class CurvedController : public eng::Behaviour<CurvedController> {
 public:
-    float maxXBend = 4, minXBend = -4;
-    float maxYBend = 2, minYBend = -2;
+    // The bounds the scene may replace. The renderer bends by bend × 0.001 × depth², so a
+    // bend of 1.5 moves the horizon (130 ahead) about 25 sideways.
+    float maxXBend = 1.5f, minXBend = -1.5f;
+    float maxYBend = 0.5f, minYBend = -1;
     float maxXBias = 10, minXBias = -10;
     float maxYBias = 10, minYBias = -10;
     eng::Vec2 speedXBend{-0.01f, 0.01f};
