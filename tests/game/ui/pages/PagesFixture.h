@@ -45,11 +45,11 @@ public:
     }
 };
 
-inline std::shared_ptr<const eng::AudioClip> ShortClip(const char* name) {
+inline std::shared_ptr<const eng::AudioClip> ShortClip(const char* name, int milliseconds = 10) {
     auto c = std::make_shared<eng::AudioClip>();
     c->name = name;
     c->sampleRate = 1000;
-    c->samples.assign(10, 0);  // 0.01 s
+    c->samples.assign(static_cast<size_t>(milliseconds), 0);
     return c;
 }
 
@@ -217,7 +217,7 @@ protected:
     eng::SceneObject* menu = nullptr;       // the main page's menu controls
     eng::SceneObject* templates = nullptr;  // hidden holder of the character templates
     ClipPtr button = ShortClip("button"), tapPlay = ShortClip("tapPlay"), openBox = ShortClip("openBox"),
-            showMessage = ShortClip("showMessage");
+            showMessage = ShortClip("showMessage", 500);  // heard after the frame that plays it
 };
 
 }  // namespace zd::testing
