@@ -17,11 +17,12 @@ using Change = std::function<void(Pose&)>;
 
 enum class Side { left, right };
 
-// --- Pose vocabulary. Signs, for a character facing +z with its left at +x: a leg or arm
-// turned about x by a negative angle swings forward; a knee bends by a positive shin angle,
-// an elbow by a negative forearm angle; a positive spine or hips x leans forward; an arm's z
-// away from the body is positive on the left and negative on the right; a positive y turns
-// toward the left.
+// --- Pose vocabulary. Signs, for a character facing +z in our left-handed world (its left
+// at -x): a leg or arm turned about x by a negative angle swings forward; a knee bends by a
+// positive shin angle, an elbow by a negative forearm angle; a positive spine or hips x leans
+// forward; a positive z leans the body to its left and raises the right arm (so an arm's z
+// away from the body is negative on the left, positive on the right); a positive y turns to
+// the right.
 
 J Thigh(Side s) {
     return s == Side::left ? J::legL : J::legR;
@@ -39,7 +40,7 @@ J Fore(Side s) {
     return s == Side::left ? J::foreArmL : J::foreArmR;
 }
 float Out(Side s) {
-    return s == Side::left ? 1.0f : -1.0f;
+    return s == Side::left ? -1.0f : 1.0f;
 }
 
 // A leg: thigh swing, knee bend, and the foot kept level with the ground unless `toes` is
@@ -105,11 +106,11 @@ Pose RunContactLeft() {
     Pose p;
     p[J::hips] = {0, 6, 0};
     p[J::spine] = {12, -10, 0};
-    p.hips.y = -0.03f;
     Leg(p, Side::left, -38, 12);
     Leg(p, Side::right, 28, 62, 0, 25);
     Arm(p, Side::left, 35, 8, -45);
     Arm(p, Side::right, -45, 8, -80);
+    p.StandSolesAt(0);
     return p;
 }
 
@@ -117,11 +118,11 @@ Pose RunContactLeft() {
 Pose RunPassRight() {
     Pose p;
     p[J::spine] = {12, 0, 0};
-    p.hips.y = 0.03f;
     Leg(p, Side::left, 8, 8);
     Leg(p, Side::right, -30, 95, 0, 20);
     Arm(p, Side::left, 0, 8, -60);
     Arm(p, Side::right, -5, 8, -60);
+    p.StandSolesAt(0);
     return p;
 }
 
@@ -218,9 +219,9 @@ Keys JumperLoop() {
 Pose Crouch() {
     Pose p;
     p[J::spine] = {25, 0, 0};
-    p.hips.y = -0.15f;
     Legs(p, -25, 45);
     Arms(p, 40, 10, -20);
+    p.StandSolesAt(0);
     return p;
 }
 
@@ -245,6 +246,7 @@ Pose Landing() {
     p[J::spine] = {10, 0, 0};
     Legs(p, -30, 40);
     Arms(p, -20, 40, -30);
+    p.StandSolesAt(0);
     return p;
 }
 
@@ -323,9 +325,9 @@ Pose Ball(float turn) {
 
 Keys Roll(const Change& change = nullptr) {
     Pose low = Crouch();
-    low.hips.y = -0.3f;
     Legs(low, -70, 120);
     Arms(low, -60, 15, -40);
+    low.StandSolesAt(0);
     Pose up = low;
     up[J::hips].x = 360;
     return Apply({{0, RunContactLeft()},
@@ -344,9 +346,9 @@ Keys Slide() {
     Pose s;
     s[J::spine] = {-35, 0, 0};
     s[J::head] = {20, 0, 0};
-    s.hips.y = -0.6f;
-    Leg(s, Side::left, -80, 5);
-    Leg(s, Side::right, -60, 70);
+    s.hips.y = -0.45f;
+    Leg(s, Side::left, -85, 0);
+    Leg(s, Side::right, -75, 40);
     Arm(s, Side::left, 20, 45, -20);
     MagnetArm(s);
     Pose low = Crouch();
@@ -370,24 +372,24 @@ Keys DuckBoard(const Change& change = nullptr) {
 
 Keys LeanLeft(const Pose& base, float lean, const Change& change = nullptr) {
     Pose a = base, b = base;
-    a[J::hips].z -= 0.6f * lean;
-    a[J::spine].z -= 0.6f * lean;
-    b[J::hips].z -= lean;
-    b[J::spine].z -= 0.5f * lean;
+    a[J::hips].z += 0.6f * lean;
+    a[J::spine].z += 0.6f * lean;
+    b[J::hips].z += lean;
+    b[J::spine].z += 0.5f * lean;
     return Apply({{0, base}, {0.3f, a}, {0.6f, b}, {1, base}}, change);
 }
 
 Keys SideStepLeft(const Change& change = nullptr) {
     Pose hop = RunPassRight();
-    hop[J::spine].z = -15;
-    hop[J::hips].z = -10;
+    hop[J::spine].z = 15;
+    hop[J::hips].z = 10;
     hop.hips.y = 0.06f;
     Leg(hop, Side::left, -20, 20, 15);
     Leg(hop, Side::right, 15, 50, 8);
     Arm(hop, Side::left, -10, 40, -30);
     Arm(hop, Side::right, 10, 15, -50);
     Pose land = RunContactLeft().Mirrored();
-    land[J::spine].z = -8;
+    land[J::spine].z = 8;
     return Apply({{0, RunContactLeft()}, {0.3f, hop}, {0.7f, land}, {1, RunContactLeft().Mirrored()}},
                  change);
 }
@@ -399,9 +401,9 @@ Keys CarveLeft(const Pose& ride, float lean, const Change& change = nullptr) {
 // The board flat against the wall on the left, the rider standing out from it.
 Keys WallLeft(const Change& change = nullptr) {
     Pose w = Ride(1.2f, 0);
-    w[J::hips].z = 65;
-    w[J::spine].z = -20;
-    w[J::head].z = -25;
+    w[J::hips].z = -65;
+    w[J::spine].z = 20;
+    w[J::head].z = 25;
     Arm(w, Side::left, -20, 30, -30);
     Arm(w, Side::right, 0, 70, -20);
     w.BoardUnderFeet();
@@ -508,8 +510,9 @@ Keys DieCatch() {
     Pose kneel;
     kneel[J::head] = {25, 0, 0};
     kneel.hips.y = -0.38f;
-    Leg(kneel, Side::left, -5, 90, 5, 0);
-    Leg(kneel, Side::right, -5, 90, 5, 0);
+    // Kneeling with the insteps flat on the ground behind.
+    Leg(kneel, Side::left, -5, 90, 5, 95);
+    Leg(kneel, Side::right, -5, 90, 5, 95);
     Arms(kneel, -20, 150, -100);
     return {{0, RunContactLeft()}, {0.5f, hands}, {1.2f, kneel}, {3, kneel}};
 }
@@ -558,6 +561,7 @@ Keys Idle() {
     b.hips.y = -0.01f;
     Arms(b, 0, 10, -14);
     Leg(b, Side::left, -4, 8);
+    b.StandSolesAt(0);
     return {{0, a}, {1, b}, {2, a}};
 }
 
@@ -571,6 +575,7 @@ Keys Groove() {
         Legs(p, down ? -18.0f : -4.0f, down ? 36.0f : 8.0f);
         Arm(p, Side::left, down ? -40.0f : 10.0f, 20, -90);
         Arm(p, Side::right, down ? 10.0f : -40.0f, 20, -90);
+        p.StandSolesAt(0);
         return p;
     };
     return {{0, beat(10, false)},
@@ -597,8 +602,8 @@ Keys OhNo() {
 
 Keys LookBack(float turn) {
     return RunCycle(1.5f, 1.5f, [turn](Pose& p) {
-        p[J::head].y += 70 * turn;
-        p[J::spine].y += 25 * turn;
+        p[J::head].y -= 70 * turn;
+        p[J::spine].y -= 25 * turn;
     });
 }
 
@@ -623,9 +628,9 @@ Keys CallBoard() {
 Keys PoliceRun() {
     return RunCycle(1, 1, [](Pose& p) {
         p[J::spine].x = 5;
-        p.hips.y *= 1.6f;
         p[J::foreArmL].x = -95;
         p[J::foreArmR].x = -95;
+        p.StandSolesAt(0);
     });
 }
 
@@ -669,6 +674,48 @@ Keys PoliceIdle() {
     return {{0, whistle(false)}, {0.7f, whistle(true)}, {1.2f, whistle(false)}, {2, whistle(false)}};
 }
 
+// --- Settling: clips are sampled between keys by blending turns linearly, and a blend of
+// two grounded poses can push a foot through the floor or off the board. Poses are added
+// between keys, and every pose is settled.
+
+enum class Fit { ground, board, air };
+
+Pose Blend(const Pose& a, const Pose& b, float f) {
+    Pose p;
+    for (Joint j : Skeleton::kAll)
+        p[j] = a[j] + (b[j] - a[j]) * f;
+    p.hips = a.hips + (b.hips - a.hips) * f;
+    p.board = a.board + (b.board - a.board) * f;
+    return p;
+}
+
+void Settle(Pose& p, Fit fit) {
+    if (fit == Fit::ground) {
+        // Lifted until no sole is below the floor; never pushed down.
+        const float lowest = std::min(p.Sole(J::footL).y, p.Sole(J::footR).y);
+        if (lowest < 0) p.hips.y -= lowest;
+    } else if (fit == Fit::board) {
+        p.BoardUnderFeet(p[J::pointSkis] - p[J::hips]);
+    }
+}
+
+Keys Settled(const Keys& keys, Fit fit, int parts = 6) {
+    if (fit == Fit::air) return keys;
+    Keys out;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        out.push_back(keys[i]);
+        if (i + 1 < keys.size())
+            for (int k = 1; k < parts; ++k) {
+                const float f = static_cast<float>(k) / parts;
+                out.push_back({keys[i].time + (keys[i + 1].time - keys[i].time) * f,
+                               Blend(keys[i].pose, keys[i + 1].pose, f)});
+            }
+    }
+    for (Key& k : out)
+        Settle(k.pose, fit);
+    return out;
+}
+
 void AddJointTracks(eng::AnimationClip& clip, const Keys& keys) {
     for (Joint j : Skeleton::kAll) {
         std::vector<eng::Keyframe> turn;
@@ -695,85 +742,89 @@ ClipList MakeRunnerClips() {
     const Pose rocket = Rocket(0);
     const Pose cable = Cable(0);
     ClipList c;
-    auto add = [&c](std::shared_ptr<eng::AnimationClip> clip) { c.push_back(std::move(clip)); };
-    // Running loops.
-    add(C::Make("RunNormal", 1, true, RunCycle()));
-    add(C::Make("RunMagnet", 1, true, RunCycle(1, 1, magnet)));
-    add(C::Make("RunSkis", 1, true, RideLoop()));
-    add(C::Make("RunSkisMagnet", 1, true, RideLoop(OnBoard(magnet))));
-    add(C::Make("RunRocket", 1, true, RocketLoop()));
-    add(C::Make("RunRocketMagnet", 1, true, RocketLoop(magnet)));
-    add(C::Make("RunJumper", 1, true, JumperLoop()));
-    add(C::Make("RunCable", 1, true, CableLoop()));
-    add(C::Make("RunCableMagnet", 1, true, CableLoop([](Pose& p) { Arm(p, Side::right, -95, 6, -10); })));
-    add(C::Make("RunBonus", 3, false,
-                {{0, Crouch()}, {0.4f, Reach()}, {1.2f, Tuck()}, {2.0f, Star(true)}, {3, Reach()}}));
-    // Jumps.
-    add(C::Make("JumpNormal", 4, false, Jump()));
-    add(C::Make("JumpPower", 4, false, Flip()));
-    add(C::Make("JumpMagnet", 4, false, Jump(magnet)));
-    add(C::Make("JumpMagnetPower", 4, false, Flip(magnet)));
-    add(C::Make("JumpSkis", 4, false, JumpBoard()));
-    add(C::Make("JumpSkisPower", 4, false, SpinBoard()));
-    add(C::Make("JumpSkisMagnet", 4, false, JumpBoard(OnBoard(magnet))));
-    add(C::Make("JumpSkisMagnetPower", 4, false, SpinBoard(OnBoard(magnet))));
-    // Rolls.
-    add(C::Make("DownNormal", 0.75f, false, Roll()));
-    add(C::Make("DownMagnet", 0.75f, false, Slide()));
-    add(C::Make("DownSkis", 0.75f, false, DuckBoard()));
-    add(C::Make("DownSkisMagnet", 0.75f, false, DuckBoard(OnBoard(magnet))));
-    // Side moves.
-    auto both = [&](const char* left, const char* right, const Keys& leftKeys, const Change& after) {
-        add(C::Make(left, 1, false, Apply(leftKeys, after)));
-        add(C::Make(right, 1, false, Apply(Mirror(leftKeys), after)));
+    auto clip = [&c](const char* name, float length, bool loop, const Keys& keys, Fit fit) {
+        c.push_back(C::Make(name, length, loop, Settled(keys, fit)));
     };
-    both("LeftNormal", "RightNormal", SideStepLeft(), nullptr);
-    both("LeftMagnet", "RightMagnet", SideStepLeft(), magnet);
-    both("LeftRocket", "RightRocket", LeanLeft(rocket, 25), nullptr);
-    both("LeftRocketMagnet", "RightRocketMagnet", LeanLeft(rocket, 25), magnet);
-    both("LeftSkis", "RightSkis", CarveLeft(ride, 20), OnBoard());
-    both("LeftSkisMagnet", "RightSkisMagnet", CarveLeft(ride, 20), OnBoard(magnet));
-    both("LeftCable", "RightCable", LeanLeft(cable, 20, OnBoard()), OnBoard());
-    both("LeftCableMagnet", "RightCableMagnet", LeanLeft(cable, 20, OnBoard()),
-         OnBoard([](Pose& p) { Arm(p, Side::right, -95, 6, -10); }));
+    const Fit ground = Fit::ground, board = Fit::board, air = Fit::air;
+    // Running loops.
+    clip("RunNormal", 1, true, RunCycle(), ground);
+    clip("RunMagnet", 1, true, RunCycle(1, 1, magnet), ground);
+    clip("RunSkis", 1, true, RideLoop(), board);
+    clip("RunSkisMagnet", 1, true, RideLoop(OnBoard(magnet)), board);
+    clip("RunRocket", 1, true, RocketLoop(), air);
+    clip("RunRocketMagnet", 1, true, RocketLoop(magnet), air);
+    clip("RunJumper", 1, true, JumperLoop(), air);
+    clip("RunCable", 1, true, CableLoop(), air);
+    clip("RunCableMagnet", 1, true, CableLoop([](Pose& p) { Arm(p, Side::right, -95, 6, -10); }), air);
+    clip("RunBonus", 3, false,
+         {{0, Crouch()}, {0.4f, Reach()}, {1.2f, Tuck()}, {2.0f, Star(true)}, {3, Reach()}}, ground);
+    // Jumps.
+    clip("JumpNormal", 4, false, Jump(), ground);
+    clip("JumpPower", 4, false, Flip(), ground);
+    clip("JumpMagnet", 4, false, Jump(magnet), ground);
+    clip("JumpMagnetPower", 4, false, Flip(magnet), ground);
+    clip("JumpSkis", 4, false, JumpBoard(), board);
+    clip("JumpSkisPower", 4, false, SpinBoard(), board);
+    clip("JumpSkisMagnet", 4, false, JumpBoard(OnBoard(magnet)), board);
+    clip("JumpSkisMagnetPower", 4, false, SpinBoard(OnBoard(magnet)), board);
+    // Rolls.
+    clip("DownNormal", 0.75f, false, Roll(), ground);
+    clip("DownMagnet", 0.75f, false, Slide(), ground);
+    clip("DownSkis", 0.75f, false, DuckBoard(), board);
+    clip("DownSkisMagnet", 0.75f, false, DuckBoard(OnBoard(magnet)), board);
+    // Side moves.
+    auto both = [&](const char* left, const char* right, const Keys& leftKeys, const Change& after, Fit fit) {
+        clip(left, 1, false, Apply(leftKeys, after), fit);
+        clip(right, 1, false, Apply(Mirror(leftKeys), after), fit);
+    };
+    both("LeftNormal", "RightNormal", SideStepLeft(), nullptr, ground);
+    both("LeftMagnet", "RightMagnet", SideStepLeft(), magnet, ground);
+    both("LeftRocket", "RightRocket", LeanLeft(rocket, 25), nullptr, air);
+    both("LeftRocketMagnet", "RightRocketMagnet", LeanLeft(rocket, 25), magnet, air);
+    both("LeftSkis", "RightSkis", CarveLeft(ride, 20), OnBoard(), board);
+    both("LeftSkisMagnet", "RightSkisMagnet", CarveLeft(ride, 20), OnBoard(magnet), board);
+    both("LeftCable", "RightCable", LeanLeft(cable, 20), nullptr, air);
+    both(
+        "LeftCableMagnet", "RightCableMagnet", LeanLeft(cable, 20),
+        [](Pose& p) { Arm(p, Side::right, -95, 6, -10); }, air);
     // Wall rides.
-    both("LeftSkisWall", "RightSkisWall", WallLeft(), OnBoard());
-    both("LeftSkisWallMagnet", "RightSkisWallMagnet", WallLeft(), OnBoard(magnet));
+    both("LeftSkisWall", "RightSkisWall", WallLeft(), nullptr, board);
+    both("LeftSkisWallMagnet", "RightSkisWallMagnet", WallLeft(), magnet, board);
     // Falls.
-    add(C::Make("FallNormal", 1, false, Flail()));
-    add(C::Make("FallMagnet", 1, false, Flail(magnet)));
-    add(C::Make("FallSkis", 1, false, FallBoard()));
-    add(C::Make("FallSkisMagnet", 1, false, FallBoard(magnet)));
-    add(C::Make("FallRocket", 1, false, Drop()));
-    add(C::Make("FallJumper", 1, false, Apply(Drop(), [](Pose& p) { p[J::spine].x += 15; })));
-    add(C::Make("FallCable", 1, false, Apply(Drop(), [](Pose& p) { Legs(p, -50, 70); })));
+    clip("FallNormal", 1, false, Flail(), air);
+    clip("FallMagnet", 1, false, Flail(magnet), air);
+    clip("FallSkis", 1, false, FallBoard(), board);
+    clip("FallSkisMagnet", 1, false, FallBoard(magnet), board);
+    clip("FallRocket", 1, false, Drop(), air);
+    clip("FallJumper", 1, false, Apply(Drop(), [](Pose& p) { p[J::spine].x += 15; }), air);
+    clip("FallCable", 1, false, Apply(Drop(), [](Pose& p) { Legs(p, -50, 70); }), air);
     // Deaths.
-    add(C::Make("DieFront", 3, false, DieFront()));
-    add(C::Make("DieBack", 3, false, DieBack()));
-    add(C::Make("DieBackScene", 3, false, DieBackScene()));
-    add(C::Make("DieCatch", 3, false, DieCatch()));
+    clip("DieFront", 3, false, DieFront(), ground);
+    clip("DieBack", 3, false, DieBack(), ground);
+    clip("DieBackScene", 3, false, DieBackScene(), ground);
+    clip("DieCatch", 3, false, DieCatch(), ground);
     // Balloon, menus and the rest.
-    add(C::Make("MoveUp", 3, false, MoveUp()));
-    add(C::Make("MoveDown", 3, false, MoveDown()));
-    add(C::Make("Driver", 1, true, Driver()));
-    add(C::Make("IdleMenu", 2, true, Idle()));
-    add(C::Make("ActionMenu", 2, true, Groove()));
-    add(C::Make("OhNoMenu", 1, false, OhNo()));
-    add(C::Make("SideLeft", 1.5f, false, LookBack(1)));
-    add(C::Make("SideRight", 1.5f, false, LookBack(-1)));
-    add(C::Make("CallSkis", 1.5f, false, CallBoard()));
+    clip("MoveUp", 3, false, MoveUp(), air);
+    clip("MoveDown", 3, false, MoveDown(), ground);
+    clip("Driver", 1, true, Driver(), air);
+    clip("IdleMenu", 2, true, Idle(), ground);
+    clip("ActionMenu", 2, true, Groove(), ground);
+    clip("OhNoMenu", 1, false, OhNo(), ground);
+    clip("SideLeft", 1.5f, false, LookBack(1), ground);
+    clip("SideRight", 1.5f, false, LookBack(-1), ground);
+    clip("CallSkis", 1.5f, false, CallBoard(), board);
     return c;
 }
 
 ClipList MakePoliceClips() {
     using C = CharacterClips;
     ClipList c;
-    c.push_back(C::Make("PoliceRun", 1, true, PoliceRun()));
-    c.push_back(C::Make("PoliceJump", 1, false, Stretch(Jump(), 0.25f)));
+    c.push_back(C::Make("PoliceRun", 1, true, Settled(PoliceRun(), Fit::ground)));
+    c.push_back(C::Make("PoliceJump", 1, false, Settled(Stretch(Jump(), 0.25f), Fit::ground)));
     c.push_back(C::Make("PoliceFall", 1, false, Flail()));
-    c.push_back(C::Make("PoliceStand", 2, false, PoliceStand()));
-    c.push_back(C::Make("PoliceAttack", 2, false, PoliceAttack()));
-    c.push_back(C::Make("PoliceIdle", 2, true, PoliceIdle()));
+    c.push_back(C::Make("PoliceStand", 2, false, Settled(PoliceStand(), Fit::ground)));
+    c.push_back(C::Make("PoliceAttack", 2, false, Settled(PoliceAttack(), Fit::ground)));
+    c.push_back(C::Make("PoliceIdle", 2, true, Settled(PoliceIdle(), Fit::ground)));
     return c;
 }
 

@@ -96,8 +96,8 @@ public:
         LookNode& spine = AddJoint(hips, Joint::spine);
         Torso(spine);
         Head(AddJoint(spine, Joint::head));
-        Arm(AddJoint(spine, Joint::armL), Joint::foreArmL, "HandL", 1.0f);
-        Arm(AddJoint(spine, Joint::armR), Joint::foreArmR, "HandR", -1.0f);
+        Arm(AddJoint(spine, Joint::armL), Joint::foreArmL, "HandL", -1.0f);
+        Arm(AddJoint(spine, Joint::armR), Joint::foreArmR, "HandR", 1.0f);
         b_.Node(spine, "PointBack", Skeleton::kBack);
         Leg(AddJoint(hips, Joint::legL), Joint::shinL, Joint::footL);
         Leg(AddJoint(hips, Joint::legR), Joint::shinR, Joint::footR);
@@ -140,9 +140,9 @@ private:
                      Hex(0x606a78));
         }
         if (Has(kBelly))
-            b_.Shape(spine, eng::Shape::sphere, {0.40f * w, 0.36f, 0.34f * w}, {0, 0.17f, 0.03f}, s_.top);
+            b_.Shape(spine, eng::Shape::sphere, {0.40f * w, 0.36f, 0.28f * w}, {0, 0.17f, 0.09f}, s_.top);
         if (Has(kPoliceKit)) {
-            b_.Box(spine, {0.06f, 0.07f, 0.015f}, {0.09f * w, 0.43f, 0.125f * w}, kGold);
+            b_.Box(spine, {0.06f, 0.07f, 0.015f}, {-0.09f * w, 0.43f, 0.125f * w}, kGold);
             b_.Box(spine, {0.05f, 0.22f, 0.015f}, {0, 0.38f, 0.125f * w}, kBlack);
         }
         if (Has(kGuitar)) Guitar(spine);

@@ -109,15 +109,15 @@ LookModel ScoreDouble() {
     LookNode& r = b.Root();
     LookNode& face = Disc(b, r, "Face", 1.0f, 0.16f, {0, 0, 0}, Hex(0xff9a1f));
     b.Shape(face, eng::Shape::cylinder, {0.8f, 0.18f, 0.8f}, {0, 0, 0}, Hex(0xffc15a));
-    // "x2", readable from -z (the viewer's right is -x): the x on +x, the 2 on -x.
+    // "x2", readable from -z (the viewer's right is +x): the x on -x, the 2 on +x.
     const eng::Color w = kWhite;
     const float t = 0.22f;  // raised above both faces
-    b.Part(r, "CrossA", eng::Shape::box, {0.28f, 0.06f, t}, {0.17f, -0.05f, 0}, {0, 0, 45}, w);
-    b.Part(r, "CrossB", eng::Shape::box, {0.28f, 0.06f, t}, {0.17f, -0.05f, 0}, {0, 0, -45}, w);
-    b.Box(r, {0.2f, 0.06f, t}, {-0.12f, 0.2f, 0}, w);
-    b.Box(r, {0.06f, 0.16f, t}, {-0.22f, 0.12f, 0}, w);
-    b.Part(r, "Two", eng::Shape::box, {0.3f, 0.06f, t}, {-0.12f, -0.02f, 0}, {0, 0, 50}, w);
-    b.Box(r, {0.22f, 0.06f, t}, {-0.12f, -0.18f, 0}, w);
+    b.Part(r, "CrossA", eng::Shape::box, {0.28f, 0.06f, t}, {-0.17f, -0.05f, 0}, {0, 0, 45}, w);
+    b.Part(r, "CrossB", eng::Shape::box, {0.28f, 0.06f, t}, {-0.17f, -0.05f, 0}, {0, 0, -45}, w);
+    b.Box(r, {0.2f, 0.06f, t}, {0.12f, 0.2f, 0}, w);
+    b.Box(r, {0.06f, 0.16f, t}, {0.22f, 0.12f, 0}, w);
+    b.Part(r, "Two", eng::Shape::box, {0.3f, 0.06f, t}, {0.12f, -0.03f, 0}, {0, 0, 50}, w);
+    b.Box(r, {0.22f, 0.06f, t}, {0.12f, -0.18f, 0}, w);
     return b.Finish();
 }
 
@@ -160,9 +160,9 @@ LookModel MysteryBox() {
     // A "?" on the front and back faces, over the ribbon.
     const eng::Color mark = kWhite;
     b.Box(r, {0.26f, 0.07f, 1.06f}, {0.0f, 0.27f, 0}, mark);
-    b.Box(r, {0.07f, 0.16f, 1.06f}, {-0.13f, 0.18f, 0}, mark);
+    b.Box(r, {0.07f, 0.16f, 1.06f}, {0.13f, 0.18f, 0}, mark);
     b.Box(r, {0.07f, 0.14f, 1.06f}, {0.0f, 0.02f, 0}, mark);
-    b.Box(r, {0.14f, 0.07f, 1.06f}, {-0.07f, 0.1f, 0}, mark);
+    b.Box(r, {0.14f, 0.07f, 1.06f}, {0.07f, 0.1f, 0}, mark);
     b.Box(r, {0.08f, 0.08f, 1.06f}, {0.0f, -0.16f, 0}, mark);
     return b.Finish();
 }

@@ -112,8 +112,8 @@ LookModel Letter(char letter) {
     const eng::Color gold = Hex(0xffe14d);
     const float unit = LetterLooks::kHeight / 6.0f;
     const float thick = 0.8f * unit;
-    // Seen from -z the viewer's right is -x: grid x runs toward -x.
-    auto place = [&](eng::Vec2 g) { return eng::Vec2(-(g.x - 2.0f) * unit, (g.y - 3.0f) * unit); };
+    // Seen from -z (our world is left-handed) the viewer's right is +x.
+    auto place = [&](eng::Vec2 g) { return eng::Vec2((g.x - 2.0f) * unit, (g.y - 3.0f) * unit); };
     int n = 0;
     for (const S& s : LetterLooks::Strokes(letter)) {
         const eng::Vec2 a = place(s.first), c = place(s.second);

@@ -1,6 +1,6 @@
 #pragma once
 // The challenge letters "letterA" to "letterZ": bars on a 4 x 6 grid, 1 high, 0.25 deep,
-// centred, readable from -z (the side the runner comes from).
+// centred, readable from -z (the side the runner comes from; x runs to the viewer's right).
 
 #include <string_view>
 #include <utility>

@@ -30,7 +30,7 @@ void Running(LookBuilder& b, LookNode& r, float bottom, float length) {
         b.Box(r, {3.3f, 0.45f, 3.0f}, {0, bottom - 0.3f, bogie}, Hex(0x3a3b40));
         for (float axle : {0.8f, -0.8f})
             b.CylinderX(r, "Axle" + std::to_string(r.children.size()), 0.75f, 3.45f,
-                        {0, bottom - 0.45f, bogie + axle}, Hex(0x202022));
+                        {0, bottom - 0.42f, bogie + axle}, Hex(0x202022));
     }
 }
 
@@ -46,7 +46,7 @@ void WindowBand(LookBuilder& b, LookNode& r, float y, float height, float from, 
 LookModel TrainCar(const char* name, eng::Color body) {
     LookBuilder b(name);
     LookNode& r = b.Root();
-    b.Box(r, {3.6f, 3.1f, 20.0f}, {0, 0.15f, 0}, body);
+    b.Box(r, {3.6f, 2.9f, 20.0f}, {0, 0.25f, 0}, body);
     b.Box(r, {3.3f, 0.3f, 19.6f}, {0, 1.85f, 0}, Hex(0xc9cdd2));
     b.Box(r, {3.63f, 0.18f, 20.0f}, {0, -0.35f, 0}, kWhite);
     WindowBand(b, r, 0.65f, 0.9f, -8.5f, 8.5f, 8, body);
@@ -54,7 +54,7 @@ LookModel TrainCar(const char* name, eng::Color body) {
         b.Box(r, {3.64f, 2.1f, 1.3f}, {0, -0.1f, z}, Darker(body));
     b.Box(r, {2.0f, 2.6f, 0.1f}, {0, 0.1f, 9.98f}, kDark);
     b.Box(r, {2.0f, 2.6f, 0.1f}, {0, 0.1f, -9.98f}, kDark);
-    Running(b, r, -1.4f, 20.0f);
+    Running(b, r, -1.2f, 20.0f);
     return b.Finish();
 }
 
@@ -62,12 +62,12 @@ LookModel TrainCar(const char* name, eng::Color body) {
 LookModel TrainHead(const char* name, eng::Color body) {
     LookBuilder b(name);
     LookNode& r = b.Root();
-    b.Box(r, {3.6f, 3.1f, 17.0f}, {0, 0.15f, 1.5f}, body);
+    b.Box(r, {3.6f, 2.9f, 17.0f}, {0, 0.25f, 1.5f}, body);
     b.Box(r, {3.3f, 0.3f, 16.6f}, {0, 1.85f, 1.5f}, Hex(0xc9cdd2));
     b.Box(r, {3.63f, 0.18f, 17.0f}, {0, -0.35f, 1.5f}, kWhite);
     WindowBand(b, r, 0.65f, 0.9f, -3.0f, 8.5f, 5, body);
     // The cab: a low nose, a sloping windscreen and the cab roof.
-    b.Box(r, {3.6f, 1.75f, 3.0f}, {0, -0.5f, -8.5f}, body);
+    b.Box(r, {3.6f, 1.6f, 3.0f}, {0, -0.4f, -8.5f}, body);
     b.Box(r, {3.6f, 1.35f, 1.6f}, {0, 1.15f, -7.2f}, body);
     b.Part(r, "Windscreen", eng::Shape::wedge, {3.4f, 1.3f, 1.4f}, {0, 1.02f, -8.7f}, {0, 0, 0}, kGlass);
     b.Box(r, {3.62f, 0.25f, 3.0f}, {0, 0.2f, -8.5f}, kWhite);
@@ -78,9 +78,9 @@ LookModel TrainHead(const char* name, eng::Color body) {
                {0.25f, 0.75f, 0.07f}, {x, -0.85f, -10.01f}, {0, 0, 35}, kBlack);
     b.Box(r, {0.45f, 0.3f, 0.06f}, {1.2f, -0.25f, -10.01f}, Hex(0xfff4c0), true);
     b.Box(r, {0.45f, 0.3f, 0.06f}, {-1.2f, -0.25f, -10.01f}, Hex(0xfff4c0), true);
-    b.CylinderZ(r, "HornA", 0.18f, 0.5f, {0.4f, 1.95f, -6.8f}, kSteel);
-    b.CylinderZ(r, "HornB", 0.18f, 0.5f, {-0.4f, 1.95f, -6.8f}, kSteel);
-    Running(b, r, -1.4f, 20.0f);
+    b.CylinderZ(r, "HornA", 0.18f, 0.5f, {0.4f, 1.9f, -6.8f}, kSteel);
+    b.CylinderZ(r, "HornB", 0.18f, 0.5f, {-0.4f, 1.9f, -6.8f}, kSteel);
+    Running(b, r, -1.2f, 20.0f);
     return b.Finish();
 }
 
@@ -130,13 +130,13 @@ LookModel LowBarrier() {
 LookModel HighBarrier(const char* name, bool lights) {
     LookBuilder b(name);
     LookNode& r = b.Root();
-    b.Box(r, {3.9f, 3.75f, 0.2f}, {0, 0.225f, 0}, kWhite);
+    b.Box(r, {3.9f, 3.75f, 0.3f}, {0, 0.225f, 0}, kWhite);
     for (float y : {1.6f, 0.45f, -0.7f})
-        b.Box(r, {3.92f, 0.42f, 0.22f}, {0, y, 0}, kRed);
+        b.Box(r, {3.92f, 0.42f, 0.32f}, {0, y, 0}, kRed);
     // The edge to roll under: black and yellow.
-    b.Box(r, {4.0f, 0.5f, 0.4f}, {0, -1.9f, 0}, kBlack);
+    b.Box(r, {4.0f, 0.5f, 0.6f}, {0, -1.9f, 0}, kBlack);
     for (int i = 0; i < 5; ++i)
-        b.Box(r, {0.4f, 0.51f, 0.41f}, {-1.6f + 0.8f * i, -1.9f, 0}, kYellow);
+        b.Box(r, {0.4f, 0.51f, 0.61f}, {-1.6f + 0.8f * i, -1.9f, 0}, kYellow);
     b.Box(r, {4.0f, 0.15f, 0.3f}, {0, 2.07f, 0}, kSteel);
     if (lights) {
         for (float x : {-1.2f, 0.0f, 1.2f}) {
@@ -186,9 +186,10 @@ LookModel RoadWorks() {
     b.Box(r, {0.8f, 0.16f, 0.6f}, {-0.9f, -0.24f, -0.4f}, Hex(0x8c7a62));
     const eng::Color cone = Hex(0xff6a13);
     for (float x : {-1.5f, 0.0f, 1.5f}) {
-        b.Box(r, {0.4f, 0.05f, 0.4f}, {x, -0.375f, -0.8f}, kBlack);
-        b.Shape(r, eng::Shape::cylinder, {0.26f, 0.6f, 0.26f}, {x, -0.05f, -0.8f}, cone);
-        b.Shape(r, eng::Shape::cylinder, {0.27f, 0.1f, 0.27f}, {x, 0.0f, -0.8f}, kWhite);
+        b.Box(r, {0.4f, 0.05f, 0.4f}, {x, -0.255f, -0.8f}, kBlack);
+        b.Shape(r, eng::Shape::cylinder, {0.26f, 0.56f, 0.26f}, {x, 0.0f, -0.8f}, cone);
+        b.Shape(r, eng::Shape::cylinder, {0.27f, 0.1f, 0.27f}, {x, 0.05f, -0.8f}, kWhite);
+        b.Shape(r, eng::Shape::cylinder, {0.12f, 0.12f, 0.12f}, {x, 0.34f, -0.8f}, cone);
     }
     b.Box(r, {3.4f, 0.12f, 0.08f}, {0, 0.1f, -0.45f}, kYellow);
     b.Box(r, {3.4f, 0.12f, 0.08f}, {0, 0.1f, 0.85f}, kYellow);
@@ -245,9 +246,9 @@ LookModel SideWall() {
 LookModel Ramp() {
     LookBuilder b("ramp");
     LookNode& r = b.Root();
-    b.Box(r, {3.4f, 0.4f, 12.649f}, {0, 0, 0}, Hex(0x6c737d));
-    for (float x : {1.65f, -1.65f})
-        b.Box(r, {0.1f, 0.4f, 12.649f}, {x, 0, 0}, kYellow);
+    b.Box(r, {3.6f, 0.4f, 12.649f}, {0, 0, 0}, Hex(0x6c737d));
+    for (float x : {1.75f, -1.75f})
+        b.Box(r, {0.1f, 0.41f, 12.649f}, {x, 0, 0}, kYellow);
     for (int i = 0; i < 10; ++i)
         b.Box(r, {3.2f, 0.02f, 0.25f}, {0, 0.2f, -5.5f + 1.2f * i}, Hex(0x8c939d));
     for (int i = 0; i < 4; ++i)

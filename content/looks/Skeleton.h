@@ -4,7 +4,8 @@
 // different heights scale their "Model" root; the joints keep these places in model units, so
 // one clip fits every character.
 //
-//   Model                      the root, at the feet, facing +z (the character's left is +x)
+//   Model                      the root, at the feet, facing +z (the world is left-handed,
+//                              x to the right, so the character's left is -x)
 //     Hips                     keyed: turn and place
 //       Spine
 //         Head
