@@ -62,7 +62,7 @@ std::shared_ptr<eng::AudioClip> Button() {
 }
 
 std::shared_ptr<eng::AudioClip> TapPlay() {
-    Synth s(0.5f);
+    Synth s(0.55f);
     const char* notes[] = {"C5", "E5", "G5", "C6"};
     for (int i = 0; i < 4; ++i) {
         Tone t = Ping(Wave::square, 0.06f * i, 0.2f + 0.05f * i, Synth::NoteHz(notes[i]), 0.25f, 0.12f);
