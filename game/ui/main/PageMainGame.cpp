@@ -93,7 +93,7 @@ void PageMainGame::OnCreate() {
     current = this;
     originSwipeDistX = minSwipeDistX;
     originSwipeDistY = minSwipeDistY;
-    ApplySensitivity(Modules::valueSensitivity);
+    Modules::UpdateValueSensitivity();
     RegisterIntoModules();
 }
 

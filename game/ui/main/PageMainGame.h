@@ -144,10 +144,6 @@ public:
     void InputButtonStay();
     void InputButtonUp();
     void ResetDoubleTap();
-    // The swipe thresholds for a sensitivity setting (Modules::UpdateValueSensitivity).
-    void ApplySensitivity(int valueSensitivity);
-    // How many reference pixels the sensitivity adds to both thresholds.
-    static int SensitivityOffset(int valueSensitivity);
 
     // Hides the challenge panel again in a moment (AudoHideChallenge).
     void ScheduleHideChallenge();

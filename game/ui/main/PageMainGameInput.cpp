@@ -1,6 +1,6 @@
 // Touch input of the main page: one finger on the run's full-screen touch area gives four
 // swipes and a double tap. Thresholds are reference pixels of a 480 x 800 portrait screen,
-// scaled to the real one.
+// scaled to the real one; the sensitivity setting moves both (Modules::UpdateValueSensitivity).
 
 #include <cmath>
 
@@ -10,17 +10,6 @@
 #include "game/ui/main/PageMainGame.h"
 
 namespace zd {
-
-int PageMainGame::SensitivityOffset(int valueSensitivity) {
-    const float d = static_cast<float>(50 - valueSensitivity) / 10.0f * 2.0f;
-    return static_cast<int>(std::nearbyint(d));
-}
-
-void PageMainGame::ApplySensitivity(int valueSensitivity) {
-    const float d = static_cast<float>(SensitivityOffset(valueSensitivity));
-    minSwipeDistX = originSwipeDistX + d;
-    minSwipeDistY = originSwipeDistY + d;
-}
 
 void PageMainGame::InputButtonDown() {
     const eng::Vec2 p = eng::Input::PointerPosition();

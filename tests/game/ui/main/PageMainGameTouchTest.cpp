@@ -62,7 +62,7 @@ public:
     PageMainGame* page = nullptr;
 };
 
-TEST_F(PageTouch, SensitivitySetsBothThresholds) {
+TEST_F(PageTouch, SensitivitySetsBothThresholdsOfThePage) {
     struct Case {
         int sensitivity;
         float threshold;
@@ -70,7 +70,8 @@ TEST_F(PageTouch, SensitivitySetsBothThresholds) {
     // d = (50 - s) / 10 * 2 to the nearest whole number.
     const Case cases[] = {{60, 48}, {100, 40}, {0, 60}, {50, 50}, {57, 49}, {58, 48}, {43, 51}, {42, 52}};
     for (const Case& c : cases) {
-        page->ApplySensitivity(c.sensitivity);
+        Modules::valueSensitivity = c.sensitivity;
+        Modules::UpdateValueSensitivity();
         EXPECT_FLOAT_EQ(page->minSwipeDistX, c.threshold) << c.sensitivity;
         EXPECT_FLOAT_EQ(page->minSwipeDistY, c.threshold) << c.sensitivity;
     }
@@ -87,7 +88,7 @@ TEST_F(PageTouch, ThePageTakesTheSensitivityWhenItIsMade) {
 
 TEST_F(PageTouch, ThresholdsScaleToA1080By1920Screen) {
     eng::Input::SetScreenSize(1080, 1920);
-    page->ApplySensitivity(60);  // 48 reference pixels: 108 across, 115.2 up and down
+    // The default sensitivity, 60: 48 reference pixels, 108 across and 115.2 up and down.
     struct Case {
         float dx, dy;
         const char* swipe;
@@ -101,7 +102,6 @@ TEST_F(PageTouch, ThresholdsScaleToA1080By1920Screen) {
 }
 
 TEST_F(PageTouch, ThresholdsAreReferencePixelsOnTheReferenceScreen) {
-    page->ApplySensitivity(60);
     EXPECT_EQ(SwipeOf(48, 0), "");
     EXPECT_EQ(SwipeOf(48.5f, 0), "right");
     EXPECT_EQ(SwipeOf(0, -48.5f), "down");
