@@ -6,7 +6,23 @@
 
 namespace eng {
 
-Component::Component(const Component& other) : Instance(other), enabled_(other.enabled_) {}
+namespace detail {
+bool gDefaultHookRan = false;
+}  // namespace detail
+
+Component::Component(const Component& other)
+    : Instance(other), enabled_(other.enabled_), absentHooks_(other.absentHooks_) {
+}
+
+void Component::OnFrame() {
+    detail::gDefaultHookRan = true;
+}
+void Component::OnPhysicsStep() {
+    detail::gDefaultHookRan = true;
+}
+void Component::OnLateFrame() {
+    detail::gDefaultHookRan = true;
+}
 
 Component::~Component() = default;
 
@@ -30,17 +46,29 @@ void Component::CallRepeating(std::string_view name, float delay, float interval
     GetWorld().Calls().Add(*this, name, delay, interval < 0 ? 0 : interval, std::move(fn), kind);
 }
 
-void Component::CancelCall(std::string_view name) { GetWorld().Calls().Cancel(*this, name); }
-void Component::CancelAllCalls() { GetWorld().Calls().CancelAll(*this); }
-bool Component::IsCallPending(std::string_view name) const { return GetWorld().Calls().IsPending(*this, name); }
+void Component::CancelCall(std::string_view name) {
+    GetWorld().Calls().Cancel(*this, name);
+}
+void Component::CancelAllCalls() {
+    GetWorld().Calls().CancelAll(*this);
+}
+bool Component::IsCallPending(std::string_view name) const {
+    return GetWorld().Calls().IsPending(*this, name);
+}
 
 RoutineId Component::StartRoutine(Routine routine) {
     // A hidden object runs no routines, as a routine on it would be stopped straight away.
     if (!object_ || !object_->IsShown() || destroyPending_) return 0;
     return GetWorld().Routines().Start(*this, std::move(routine));
 }
-void Component::StopRoutine(RoutineId id) { GetWorld().Routines().Stop(id); }
-void Component::StopAllRoutines() { GetWorld().Routines().StopAll(*this); }
-bool Component::IsRoutineRunning(RoutineId id) const { return GetWorld().Routines().IsRunning(id); }
+void Component::StopRoutine(RoutineId id) {
+    GetWorld().Routines().Stop(id);
+}
+void Component::StopAllRoutines() {
+    GetWorld().Routines().StopAll(*this);
+}
+bool Component::IsRoutineRunning(RoutineId id) const {
+    return GetWorld().Routines().IsRunning(id);
+}
 
 }  // namespace eng

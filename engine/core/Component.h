@@ -15,6 +15,11 @@
 
 namespace eng {
 
+namespace detail {
+// Set by the base versions of the per-frame hooks, so the world learns which hooks a class uses.
+extern bool gDefaultHookRan;
+}  // namespace detail
+
 class Collider;
 struct Contact;
 class World;
@@ -47,7 +52,8 @@ public:
     // --- Timed calls, by name. Game-time calls follow the time scale (a pause holds them);
     // real-time calls do not. They keep running while the object is hidden and end with the
     // component. Scheduling a name again adds a second call; cancel first to replace.
-    void CallAfter(std::string_view name, float delay, std::function<void()> fn, TimeKind kind = TimeKind::game);
+    void CallAfter(std::string_view name, float delay, std::function<void()> fn,
+                   TimeKind kind = TimeKind::game);
     void CallRepeating(std::string_view name, float delay, float interval, std::function<void()> fn,
                        TimeKind kind = TimeKind::game);
     void CancelCall(std::string_view name);
@@ -66,9 +72,11 @@ public:
     virtual void OnShow() {}
     virtual void OnHide() {}
     virtual void OnStart() {}
-    virtual void OnFrame() {}
-    virtual void OnPhysicsStep() {}
-    virtual void OnLateFrame() {}
+    // The three per-frame hooks: a class that does not override one is left out of that phase
+    // after its first call (so an override must not call these base versions).
+    virtual void OnFrame();
+    virtual void OnPhysicsStep();
+    virtual void OnLateFrame();
     virtual void OnContactBegin(const Contact&) {}
     virtual void OnContactEnd(const Contact&) {}
     virtual void OnTriggerEnter(Collider&) {}
@@ -88,7 +96,11 @@ private:
     bool started_ = false;
     bool shownNotified_ = false;  // OnShow was the last of OnShow/OnHide delivered
     bool destroyPending_ = false;
+    bool destroySelf_ = false;
     bool queuedForStart_ = false;
+    uint8_t absentHooks_ = 0;    // hooks the class was seen not to use
+    uint8_t listedHooks_ = 0;    // in the world's phase list of that hook
+    uint8_t incomingHooks_ = 0;  // waiting to join it
     int order_ = 0;
     uint64_t sequence_ = 0;
 };

@@ -35,9 +35,10 @@ private:
 };
 thread_local std::deque<std::vector<SceneObject*>> ChangedList::levels_;
 thread_local size_t ChangedList::depth_ = 0;
-}
+}  // namespace
 
-SceneObject::SceneObject(World& world, std::string n) : name(std::move(n)), world_(&world) {}
+SceneObject::SceneObject(World& world, std::string n) : name(std::move(n)), world_(&world) {
+}
 
 SceneObject::~SceneObject() = default;
 
@@ -64,7 +65,8 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
         scale = WorldScale();
     }
     if (watched_)  // the old parents lose a watched descendant
-        for (SceneObject* p = parent_; p; p = p->parent_) p->innerVersion_ = ++gTransformVersion;
+        for (SceneObject* p = parent_; p; p = p->parent_)
+            p->innerVersion_ = ++gTransformVersion;
     DetachFromParent();
     parent_ = parent;
     if (parent)
@@ -82,6 +84,9 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
     }
     StampPlacement();
     MarkTransformDirty();
+    // Moving out of (or into) a subtree whose destruction is pending decides this object's fate too.
+    bool parentDying = parent && parent->destroyPending_;
+    if (destroyPending_ != parentDying && !destroySelf_) world_->MarkSubtree(this, parentDying);
     ChangedList changed;
     RefreshShownInHierarchy(parent ? parent->IsShown() : true, changed.Get());
     world_->NotifyShownChanged(changed.Get());
@@ -133,7 +138,8 @@ bool SceneObject::IsDescendantOf(const SceneObject* ancestor) const {
 
 SceneObject* SceneObject::Root() {
     SceneObject* o = this;
-    while (o->parent_) o = o->parent_;
+    while (o->parent_)
+        o = o->parent_;
     return o;
 }
 
@@ -153,27 +159,42 @@ void SceneObject::RefreshShownInHierarchy(bool parentShown, std::vector<SceneObj
         shownInHierarchy_ = now;
         changed.push_back(this);
     }
-    for (auto* c : children_) c->RefreshShownInHierarchy(now, changed);
+    for (auto* c : children_)
+        c->RefreshShownInHierarchy(now, changed);
 }
 
 // --- Transform
 
 void SceneObject::MarkTransformDirty() {
+    // A child's matrix is only ever made after its parent's, so a dirty object's whole subtree
+    // is dirty already: moving a track piece every frame touches its root, not its thousand parts.
+    if (worldDirty_) return;
     worldDirty_ = true;
-    transformVersion_ = ++gTransformVersion;
-    for (auto* c : children_) c->MarkTransformDirty();
+    for (auto* c : children_)
+        c->MarkTransformDirty();
+}
+
+uint64_t SceneObject::TransformVersion() const {
+    uint64_t v = localVersion_;
+    for (const SceneObject* p = parent_; p; p = p->parent_)
+        v = std::max(v, p->localVersion_);
+    return v;
 }
 
 void SceneObject::StampPlacement() {
     localVersion_ = ++gTransformVersion;
     if (watched_)
-        for (SceneObject* p = parent_; p; p = p->parent_) p->innerVersion_ = localVersion_;
+        for (SceneObject* p = parent_; p; p = p->parent_)
+            p->innerVersion_ = localVersion_;
 }
 
-uint64_t SceneObject::LatestTransformVersion() { return gTransformVersion; }
+uint64_t SceneObject::LatestTransformVersion() {
+    return gTransformVersion;
+}
 
 void SceneObject::WatchPlacement() {
-    for (SceneObject* o = this; o; o = o->parent_) o->watched_ = true;
+    for (SceneObject* o = this; o; o = o->parent_)
+        o->watched_ = true;
 }
 
 void SceneObject::SetLocalPosition(Vec3 p) {
@@ -202,11 +223,17 @@ const Mat4& SceneObject::LocalToWorld() const {
     return localToWorld_;
 }
 
-Mat4 SceneObject::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+Mat4 SceneObject::WorldToLocal() const {
+    return glm::inverse(LocalToWorld());
+}
 
-Vec3 SceneObject::Position() const { return Vec3(LocalToWorld()[3]); }
+Vec3 SceneObject::Position() const {
+    return Vec3(LocalToWorld()[3]);
+}
 
-void SceneObject::SetPosition(Vec3 p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
+void SceneObject::SetPosition(Vec3 p) {
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
+}
 
 Quat SceneObject::Rotation() const {
     return parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
@@ -216,12 +243,22 @@ void SceneObject::SetRotation(Quat q) {
     SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * q : q);
 }
 
-Vec3 SceneObject::WorldScale() const { return parent_ ? parent_->WorldScale() * localScale_ : localScale_; }
+Vec3 SceneObject::WorldScale() const {
+    return parent_ ? parent_->WorldScale() * localScale_ : localScale_;
+}
 
-Vec3 SceneObject::TransformPoint(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 1.0f)); }
-Vec3 SceneObject::InverseTransformPoint(Vec3 world) const { return Vec3(WorldToLocal() * Vec4(world, 1.0f)); }
-Vec3 SceneObject::TransformDirection(Vec3 local) const { return Rotation() * local; }
-Vec3 SceneObject::InverseTransformDirection(Vec3 world) const { return glm::inverse(Rotation()) * world; }
+Vec3 SceneObject::TransformPoint(Vec3 local) const {
+    return Vec3(LocalToWorld() * Vec4(local, 1.0f));
+}
+Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
+    return Vec3(WorldToLocal() * Vec4(world, 1.0f));
+}
+Vec3 SceneObject::TransformDirection(Vec3 local) const {
+    return Rotation() * local;
+}
+Vec3 SceneObject::InverseTransformDirection(Vec3 world) const {
+    return glm::inverse(Rotation()) * world;
+}
 
 // --- Components
 
@@ -233,7 +270,9 @@ Component* SceneObject::Attach(std::unique_ptr<Component> c) {
     return raw;
 }
 
-Component* SceneObject::AddComponentCopy(const Component& original) { return Attach(original.CloneComponent()); }
+Component* SceneObject::AddComponentCopy(const Component& original) {
+    return Attach(original.CloneComponent());
+}
 
 bool SceneObject::SendMessage(std::string_view message, const MessageValue& value) {
     bool handled = false;
@@ -245,7 +284,8 @@ bool SceneObject::SendMessage(std::string_view message, const MessageValue& valu
 
 bool SceneObject::BroadcastMessage(std::string_view message, const MessageValue& value) {
     bool handled = SendMessage(message, value);
-    for (size_t i = 0; i < children_.size(); ++i) handled |= children_[i]->BroadcastMessage(message, value);
+    for (size_t i = 0; i < children_.size(); ++i)
+        handled |= children_[i]->BroadcastMessage(message, value);
     return handled;
 }
 

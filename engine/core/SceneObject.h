@@ -82,7 +82,7 @@ public:
     Vec3 Right() const { return TransformDirection({1, 0, 0}); }
     Vec3 Up() const { return TransformDirection({0, 1, 0}); }
     // Changes whenever this object's world matrix may have changed (its own or a parent's move).
-    uint64_t TransformVersion() const { return transformVersion_; }
+    uint64_t TransformVersion() const;
     // Changes when this object's own local placement or its parent is set (not when a parent moves).
     uint64_t LocalVersion() const { return localVersion_; }
     // Changes when a watched object below this one has its local placement or parent set, so a
@@ -104,8 +104,7 @@ public:
     // Runs `configure` on the new component before it is told it was created, as a scene
     // file would set its fields first.
     template <class T, class F>
-        requires std::is_invocable_v<F, T&>
-    T* AddConfigured(F&& configure) {
+    requires std::is_invocable_v<F, T&> T* AddConfigured(F&& configure) {
         auto c = std::make_unique<T>();
         configure(*c);
         return static_cast<T*>(Attach(std::move(c)));
@@ -137,7 +136,8 @@ public:
     void GetComponentsInChildren(std::vector<T*>& out, bool includeHidden = false) const {
         if (!includeHidden && !IsShown()) return;
         GetComponents<T>(out);
-        for (auto* child : children_) child->GetComponentsInChildren<T>(out, includeHidden);
+        for (auto* child : children_)
+            child->GetComponentsInChildren<T>(out, includeHidden);
     }
     // This object first, then its parents.
     template <class T>
@@ -173,14 +173,14 @@ private:
     bool shownSelf_ = true;
     bool shownInHierarchy_ = true;
     bool destroyPending_ = false;
-    size_t storeIndex_ = 0;  // place in the world's object list
+    bool destroySelf_ = false;  // Destroy was called on this object itself, not on a parent
+    size_t storeIndex_ = 0;     // place in the world's object list
 
     Vec3 localPosition_{0.0f};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1.0f};
     mutable Mat4 localToWorld_{1.0f};
     mutable bool worldDirty_ = true;
-    uint64_t transformVersion_ = 1;
     uint64_t localVersion_ = 1;
     uint64_t innerVersion_ = 1;
     bool watched_ = false;

@@ -49,8 +49,10 @@ World::~World() {
     systems_.clear();
     scheduler_->Clear();
     // Tear down without hooks: nothing may run against a world that is going away.
-    live_.clear();
-    pending_.clear();
+    for (auto& list : hooks_) {
+        list.items.clear();
+        list.incoming.clear();
+    }
     toStart_.clear();
     roots_.clear();
     for (auto& o : objects_) {
@@ -81,6 +83,7 @@ SceneObject* World::CreateObject(std::string name, SceneObject* parent) {
     if (parent) {
         parent->children_.push_back(o);
         o->shownInHierarchy_ = parent->IsShown();
+        o->destroyPending_ = parent->destroyPending_;
     } else {
         roots_.push_back(o);
     }
@@ -102,6 +105,7 @@ SceneObject* World::CloneTree(const SceneObject& original, SceneObject* parent,
     copy->localPosition_ = original.localPosition_;
     copy->localRotation_ = original.localRotation_;
     copy->localScale_ = original.localScale_;
+    copy->StampPlacement();
     copy->MarkTransformDirty();
     pairs.emplace_back(&original, copy);
     for (auto* child : original.children_)
@@ -156,7 +160,7 @@ SceneObject* World::Clone(const SceneObject& original, Vec3 position, Quat rotat
 void World::RegisterComponent(Component* c) {
     c->order_ = c->Order();
     c->sequence_ = nextSequence_++;
-    pending_.push_back(c);
+    if (c->Object().destroyPending_) c->destroyPending_ = true;  // added to a dying object
     if (buildDepth_ > 0) return;
     SceneObject& o = c->Object();
     if (!o.IsShown()) return;
@@ -167,6 +171,7 @@ void World::RegisterComponent(Component* c) {
 
 void World::ComponentActivated(Component* c) {
     c->shownNotified_ = true;
+    ListInHooks(c);
     c->OnShow();
     if (!c->started_ && !c->queuedForStart_) {
         c->queuedForStart_ = true;
@@ -174,9 +179,48 @@ void World::ComponentActivated(Component* c) {
     }
 }
 
+void World::ListInHooks(Component* c) {
+    // Joins the phase lists at the next boundary; one still listed from before a hide stays.
+    for (int h = 0; h < kHookCount; ++h) {
+        const uint8_t bit = uint8_t(1u << h);
+        if ((c->absentHooks_ | c->listedHooks_ | c->incomingHooks_) & bit) continue;
+        c->incomingHooks_ |= bit;
+        hooks_[h].incoming.push_back(c);
+    }
+}
+
 void World::ComponentDeactivated(Component* c) {
     c->shownNotified_ = false;
+    for (int h = 0; h < kHookCount; ++h)
+        if (c->listedHooks_ & (1u << h)) hooks_[h].needsCompact = true;
     c->OnHide();
+}
+
+void World::RefreshHookList(int h) {
+    HookList& list = hooks_[h];
+    const uint8_t bit = uint8_t(1u << h);
+    if (list.needsCompact) {
+        list.needsCompact = false;
+        std::erase_if(list.items, [bit](Component* c) {
+            bool drop = c->destroyPending_ || !c->shownNotified_ || (c->absentHooks_ & bit);
+            if (drop) c->listedHooks_ &= uint8_t(~bit);
+            return drop;
+        });
+    }
+    if (list.incoming.empty()) return;
+    std::erase_if(list.incoming, [bit](Component* c) {
+        c->incomingHooks_ &= uint8_t(~bit);
+        return c->destroyPending_ || !c->shownNotified_ || (c->absentHooks_ & bit) || (c->listedHooks_ & bit);
+    });
+    std::sort(list.incoming.begin(), list.incoming.end(), RunsBefore);
+    for (Component* c : list.incoming)
+        c->listedHooks_ |= bit;
+    list.scratch.clear();
+    list.scratch.reserve(list.items.size() + list.incoming.size());
+    std::merge(list.items.begin(), list.items.end(), list.incoming.begin(), list.incoming.end(),
+               std::back_inserter(list.scratch), RunsBefore);
+    list.items.swap(list.scratch);
+    list.incoming.clear();
 }
 
 void World::Reconcile(SceneObject& o) {
@@ -223,26 +267,19 @@ void World::EndBuild() {
 }
 
 void World::StartPending() {
-    if (!pending_.empty()) {
-        std::vector<Component*> fresh;
-        fresh.swap(pending_);
-        std::erase_if(fresh, [](Component* c) { return c->destroyPending_; });
-        std::sort(fresh.begin(), fresh.end(), RunsBefore);
-        std::vector<Component*> merged;
-        merged.reserve(live_.size() + fresh.size());
-        std::merge(live_.begin(), live_.end(), fresh.begin(), fresh.end(), std::back_inserter(merged),
-                   RunsBefore);
-        live_.swap(merged);
+    if (!toStart_.empty()) {
+        starting_.clear();
+        starting_.swap(toStart_);
+        for (Component* c : starting_) {
+            c->queuedForStart_ = false;
+            if (c->destroyPending_ || c->started_ || !c->IsActive()) continue;
+            c->started_ = true;
+            c->OnStart();
+        }
+        starting_.clear();
     }
-    if (toStart_.empty()) return;
-    std::vector<Component*> starting;
-    starting.swap(toStart_);
-    for (Component* c : starting) {
-        c->queuedForStart_ = false;
-        if (c->destroyPending_ || c->started_ || !c->IsActive()) continue;
-        c->started_ = true;
-        c->OnStart();
-    }
+    for (int h = 0; h < kHookCount; ++h)
+        RefreshHookList(h);
 }
 
 // --- Destruction
@@ -253,21 +290,30 @@ void World::Destroy(SceneObject* object, float delay) {
         delayedDestroys_.push_back({Time::Internal().now + delay, Ref<SceneObject>(object)});
         return;
     }
-    auto mark = [](auto&& self, SceneObject* o) -> void {
-        o->destroyPending_ = true;
-        for (auto& c : o->components_)
-            c->destroyPending_ = true;
-        for (auto* ch : o->children_)
-            self(self, ch);
-    };
     // Hooks of the subtree stop now; OnHide, OnDestroy and the memory follow at the end of the frame.
-    mark(mark, object);
+    object->destroySelf_ = true;
+    MarkSubtree(object, true);
     destroyQueue_.push_back(object);
+}
+
+void World::MarkSubtree(SceneObject* o, bool pending) {
+    // Clearing stops at what was destroyed in its own right.
+    if (!pending && o->destroySelf_) return;
+    o->destroyPending_ = pending;
+    for (auto& c : o->components_) {
+        if (!pending && c->destroySelf_) continue;
+        bool was = c->destroyPending_;
+        c->destroyPending_ = pending;
+        if (was && !pending && c->shownNotified_) ListInHooks(c.get());
+    }
+    for (auto* ch : o->children_)
+        MarkSubtree(ch, pending);
 }
 
 void World::Destroy(Component* component) {
     if (!component || component->destroyPending_) return;
     component->destroyPending_ = true;
+    component->destroySelf_ = true;
     componentDestroyQueue_.push_back(component);
 }
 
@@ -321,9 +367,14 @@ void World::FlushDestroyed() {
         comps.swap(componentDestroyQueue_);
         std::vector<Ref<SceneObject>> objs(destroyQueue_.begin(), destroyQueue_.end());
         destroyQueue_.clear();
+        // Children made or moved under a dying object since it was marked go with it.
+        for (auto& r : objs)
+            if (SceneObject* o = r.Get()) MarkSubtree(o, true);
         auto dead = [](Component* c) { return c->destroyPending_; };
-        std::erase_if(live_, dead);
-        std::erase_if(pending_, dead);
+        for (auto& list : hooks_) {
+            std::erase_if(list.items, dead);
+            std::erase_if(list.incoming, dead);
+        }
         std::erase_if(toStart_, dead);
         for (Component* c : comps) {
             ReleaseComponent(c);
@@ -405,12 +456,24 @@ void World::RemoveSystem(System* system) {
 
 // --- Loop
 
-void World::RunPhase(void (Component::*hook)(), bool requireStarted) {
+void World::RunPhase(int hook) {
     StartPending();
-    for (size_t i = 0; i < live_.size(); ++i) {
-        Component* c = live_[i];
-        if (c->destroyPending_ || !c->IsActive() || (requireStarted && !c->started_)) continue;
-        (c->*hook)();
+    static void (Component::*const kHooks[kHookCount])() = {&Component::OnPhysicsStep, &Component::OnFrame,
+                                                            &Component::OnLateFrame};
+    auto fn = kHooks[hook];
+    HookList& list = hooks_[hook];
+    const uint8_t bit = uint8_t(1u << hook);
+    // The list only changes at phase boundaries; hides and destroys during the phase are flags.
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        Component* c = list.items[i];
+        if (c->destroyPending_ || !c->shownNotified_ || !c->started_) continue;
+        detail::gDefaultHookRan = false;
+        (c->*fn)();
+        if (detail::gDefaultHookRan) {
+            // The class does not use this hook: leave it out of the phase from now on.
+            c->absentHooks_ |= bit;
+            list.needsCompact = true;
+        }
     }
 }
 
@@ -431,7 +494,7 @@ void World::RunFrame(float frameSeconds) {
         t.accumulator -= kStep;
         t.physicsSteps++;
         t.inPhysicsStep = true;
-        RunPhase(&Component::OnPhysicsStep);
+        RunPhase(kHookPhysicsStep);
         for (auto* s : systems_)
             s->PhysicsStep(Time::kFixedDelta);
         t.inPhysicsStep = false;
@@ -443,7 +506,7 @@ void World::RunFrame(float frameSeconds) {
     phase_ = Phase::frame;
     for (auto* s : systems_)
         s->FrameStart(t.delta);
-    RunPhase(&Component::OnFrame);
+    RunPhase(kHookFrame);
     StartPending();
     scheduler_->RunDue();
     routines_->ResumeDue();
@@ -451,7 +514,7 @@ void World::RunFrame(float frameSeconds) {
         s->FrameUpdate(t.delta, dt);
 
     phase_ = Phase::late;
-    RunPhase(&Component::OnLateFrame);
+    RunPhase(kHookLateFrame);
 
     phase_ = Phase::ending;
     FlushDestroyed();

@@ -120,7 +120,11 @@ private:
     void EndBuild();
     void DestroyNow(SceneObject* o);
     void ReleaseComponent(Component* c);
-    void RunPhase(void (Component::*hook)(), bool requireStarted = true);
+    void RunPhase(int hook);
+    void ListInHooks(Component* c);
+    // Marks (or, for an object moved out of a dying subtree, clears) pending destruction below o.
+    void MarkSubtree(SceneObject* o, bool pending);
+    void RefreshHookList(int hook);
     SceneObject* CloneTree(const SceneObject& original, SceneObject* parent,
                            std::vector<std::pair<const SceneObject*, SceneObject*>>& pairs);
     void RemoveRoot(SceneObject* o);
@@ -128,9 +132,20 @@ private:
 
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
-    std::vector<Component*> live_;     // sorted by (order, sequence)
-    std::vector<Component*> pending_;  // made since the last phase boundary
+    // Per hook (physics step, frame, late frame), the active components that use it, sorted by
+    // (order, sequence). Shown components join at the next phase boundary; hidden ones are
+    // skipped until the list is compacted there. Only components that use a hook are visited:
+    // a pool of thousands of hidden or hookless objects costs nothing per frame.
+    enum : int { kHookPhysicsStep = 0, kHookFrame = 1, kHookLateFrame = 2, kHookCount = 3 };
+    struct HookList {
+        std::vector<Component*> items;
+        std::vector<Component*> incoming;
+        std::vector<Component*> scratch;
+        bool needsCompact = false;
+    };
+    HookList hooks_[kHookCount];
     std::vector<Component*> toStart_;
+    std::vector<Component*> starting_;
     std::vector<SceneObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
     struct DelayedDestroy {

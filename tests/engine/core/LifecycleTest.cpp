@@ -212,3 +212,77 @@ TEST(WorldStack, DestroyingAnOlderWorldLeavesTheNewestCurrent) {
     EXPECT_EQ(World::CurrentOrNull(), &newer);
 }
 }  // namespace
+
+namespace {
+class Ticker : public Behaviour<Ticker> {
+public:
+    int frames = 0;
+    void OnFrame() override { ++frames; }
+};
+
+TEST(Destruction, AChildMadeUnderADyingParentGoesWithIt) {
+    World w;
+    SceneObject* parent = w.CreateObject("parent");
+    w.Destroy(parent);
+    SceneObject* late = w.CreateObject("late", parent);
+    Ref<Ticker> t = late->AddComponent<Ticker>();
+    w.RunFrame(0.02f);
+    EXPECT_FALSE(t);
+    EXPECT_EQ(w.ObjectCount(), 0u);
+}
+
+TEST(Destruction, AChildMovedOutOfADyingParentSurvivesAndKeepsRunning) {
+    World w;
+    SceneObject* parent = w.CreateObject("parent");
+    SceneObject* child = w.CreateObject("child", parent);
+    auto* t = child->AddComponent<Ticker>();
+    w.RunFrame(0.02f);
+    w.Destroy(parent);
+    child->SetParent(nullptr);
+    w.RunFrame(0.02f);
+    w.RunFrame(0.02f);
+    EXPECT_EQ(w.ObjectCount(), 1u);
+    EXPECT_EQ(t->frames, 3) << "the rescued child runs in the frames after";
+    SceneObject* doomed = w.CreateObject("doomed");
+    w.Destroy(doomed);
+    child->SetParent(doomed);
+    w.RunFrame(0.02f);
+    EXPECT_EQ(w.ObjectCount(), 0u) << "moved under a dying object, it goes with it";
+}
+
+TEST(Phases, OnlyComponentsThatUseAHookAreVisitedAndHiddenOnesRejoin) {
+    World w;
+    std::vector<SceneObject*> objs;
+    std::vector<Ticker*> ticks;
+    for (int i = 0; i < 4; ++i) {
+        objs.push_back(w.CreateObject("o"));
+        ticks.push_back(objs.back()->AddComponent<Ticker>());
+    }
+    w.RunFrame(0.02f);
+    objs[1]->SetShown(false);
+    w.RunFrame(0.02f);
+    objs[1]->SetShown(true);
+    objs[2]->SetShown(false);
+    objs[2]->SetShown(true);  // hidden and shown again inside one frame: still runs once per frame
+    w.RunFrame(0.02f);
+    EXPECT_EQ(ticks[0]->frames, 3);
+    EXPECT_EQ(ticks[1]->frames, 2);
+    EXPECT_EQ(ticks[2]->frames, 3);
+}
+
+TEST(Transforms, MovingARootMovesItsDescendantsEvenWhenTheyWereNotReadBetweenMoves) {
+    World w;
+    SceneObject* root = w.CreateObject("root");
+    SceneObject* mid = w.CreateObject("mid", root);
+    SceneObject* leaf = w.CreateObject("leaf", mid);
+    leaf->SetLocalPosition({1, 0, 0});
+    EXPECT_FLOAT_EQ(leaf->Position().x, 1.0f);
+    uint64_t v = leaf->TransformVersion();
+    root->SetPosition({0, 0, 5});
+    root->SetPosition({0, 0, 7});
+    EXPECT_NE(leaf->TransformVersion(), v);
+    EXPECT_FLOAT_EQ(leaf->Position().z, 7.0f);
+    mid->SetLocalPosition({0, 2, 0});
+    EXPECT_FLOAT_EQ(leaf->Position().y, 2.0f);
+}
+}  // namespace
