@@ -215,9 +215,14 @@ std::shared_ptr<const eng::StateMachineGraph> SceneKit::DialogGraph() {
     open->events.push_back({0, "PlayAudioShow", {}});
     auto close = CloseClip(0.2f);
     close->events.push_back({0.2f, "DeactiveBox", {}});
-    graph->states = {{"Open", open, 1}, {"Shown", nullptr, 1}, {"Close", close, 1}};
-    graph->transitions = {{"", "Open", "TriOpen", 1}, {"", "Close", "TriClose", 1}, {"Open", "Shown", "", 1}};
-    graph->entry = "Open";
+    // Shown with "TriOpen" in the same frame (as openers do), "Appear" takes the trigger: the
+    // opening plays once either way.
+    graph->states = {{"Appear", nullptr, 1}, {"Open", open, 1}, {"Shown", nullptr, 1}, {"Close", close, 1}};
+    graph->transitions = {{"", "Open", "TriOpen", 1},
+                          {"", "Close", "TriClose", 1},
+                          {"Appear", "Open", "", 1},
+                          {"Open", "Shown", "", 1}};
+    graph->entry = "Appear";
     graphs_.emplace("dialog", graph);
     return graph;
 }
@@ -230,17 +235,15 @@ std::shared_ptr<const eng::StateMachineGraph> SceneKit::PanelGraph(const std::st
     auto close = CloseClip(0.3f);
     // At the end, once the closing element is out of the way of the others.
     if (!closeEvent.empty()) close->events.push_back({0.3f, closeEvent, {}});
-    graph->states = {{"Open", OpenClip(0.2f), 1},
+    graph->states = {{"Appear", nullptr, 1},
+                     {"Open", OpenClip(0.2f), 1},
                      {"Shown", nullptr, 1},
                      {"Close", close, 1},
                      {"Win", HoldClip("Win", 2, eng::WrapMode::once), 1},
                      {"Lose", HoldClip("Lose", 2, eng::WrapMode::once), 1}};
-    graph->transitions = {{"", "Open", "TriOpen", 1},
-                          {"", "Close", "TriClose", 1},
-                          {"", "Win", "TriWin", 1},
-                          {"", "Lose", "TriLose", 1},
-                          {"Open", "Shown", "", 1}};
-    graph->entry = "Open";
+    graph->transitions = {{"", "Open", "TriOpen", 1}, {"", "Close", "TriClose", 1}, {"", "Win", "TriWin", 1},
+                          {"", "Lose", "TriLose", 1}, {"Appear", "Open", "", 1},    {"Open", "Shown", "", 1}};
+    graph->entry = "Appear";
     graphs_.emplace(key, graph);
     return graph;
 }

@@ -92,8 +92,8 @@ public:
     ClipPtr FindSound(std::string_view name) const;
 
     // --- Animation graphs
-    // Dialogs: "Open" (entered on show and by "TriOpen"; plays the open sound), "Shown", and
-    // "Close" by "TriClose", which ends with the dialog hidden.
+    // Dialogs: "Open" (played when shown and by "TriOpen"; sends "PlayAudioShow"), "Shown", and
+    // "Close" by "TriClose", which ends with the dialog hidden (and sends "DeactiveBox").
     std::shared_ptr<const eng::StateMachineGraph> DialogGraph();
     // Pop-ups and in-run buttons: the same open and close, and "Win"/"Lose" by "TriWin" and
     // "TriLose" for the race banner. `closeEvent` is sent when the close ends ("" none).

@@ -20,6 +20,21 @@ namespace zd::test {
 
 using MainScene = MainSceneFixture;
 
+namespace {
+
+// Counts the named messages its object is sent (a dialog's animation events).
+class EventCounter : public eng::Behaviour<EventCounter> {
+public:
+    int opened = 0, closed = 0;
+    bool OnMessage(std::string_view name, const eng::MessageValue&) override {
+        if (name == "PlayAudioShow") ++opened;
+        if (name == "DeactiveBox") ++closed;
+        return name == "PlayAudioShow" || name == "DeactiveBox";
+    }
+};
+
+}  // namespace
+
 TEST_F(MainScene, ObjectsAreFoundByTheirNames) {
     // The names content/scene/README.md lists for tests and scripts.
     const char* names[] = {
@@ -182,6 +197,25 @@ TEST_F(MainScene, EveryButtonOfTheMainPageIsBound) {
         EXPECT_EQ(button->onClick[0].target.Get(), page) << name;
         EXPECT_EQ(button->onClick[0].message, name) << name;
     }
+}
+
+TEST_F(MainScene, ADialogOpensOnceAndItsClosingHidesIt) {
+    eng::SceneObject* settings = Named("MesSetting");
+    auto* events = settings->AddComponent<EventCounter>();
+    ASSERT_TRUE(Press("ButtonSettingClick"));
+    Seconds(0.5f);
+    EXPECT_EQ(events->opened, 1);
+    EXPECT_TRUE(settings->ShownSelf());
+    EXPECT_EQ(settings->LocalScale(), eng::Vec3(1.0f));
+    settings->GetComponent<eng::StateMachine>()->SetTrigger("TriClose");
+    Seconds(0.5f);
+    EXPECT_FALSE(settings->ShownSelf());
+    EXPECT_EQ(events->closed, 1);
+    // Opened again, it opens from the start.
+    ASSERT_TRUE(Press("ButtonSettingClick"));
+    Seconds(0.5f);
+    EXPECT_EQ(events->opened, 2);
+    EXPECT_EQ(settings->LocalScale(), eng::Vec3(1.0f));
 }
 
 TEST_F(MainScene, TheTrackPoolIsCompleteBeforeTheMenuLaysItsFirstPiece) {
