@@ -70,7 +70,7 @@ LookModel TrainHead(const char* name, eng::Color body) {
     b.Box(r, {3.6f, 1.6f, 3.0f}, {0, -0.4f, -8.5f}, body);
     b.Box(r, {3.6f, 1.35f, 1.6f}, {0, 1.15f, -7.2f}, body);
     b.Part(r, "Windscreen", eng::Shape::wedge, {3.4f, 1.3f, 1.4f}, {0, 1.02f, -8.7f}, {0, 0, 0}, kGlass);
-    b.Box(r, {3.62f, 0.25f, 3.0f}, {0, 0.2f, -8.5f}, kWhite);
+    b.Box(r, {3.62f, 0.25f, 3.04f}, {0, 0.2f, -8.52f}, kWhite);
     // Warning chevrons and lamps on the face.
     b.Box(r, {3.0f, 0.6f, 0.06f}, {0, -0.85f, -10.0f}, kYellow);
     for (float x : {-1.05f, 0.0f, 1.05f})
@@ -78,6 +78,7 @@ LookModel TrainHead(const char* name, eng::Color body) {
                {0.25f, 0.75f, 0.07f}, {x, -0.85f, -10.01f}, {0, 0, 35}, kBlack);
     b.Box(r, {0.45f, 0.3f, 0.06f}, {1.2f, -0.25f, -10.01f}, Hex(0xfff4c0), true);
     b.Box(r, {0.45f, 0.3f, 0.06f}, {-1.2f, -0.25f, -10.01f}, Hex(0xfff4c0), true);
+    b.Box(r, {2.0f, 2.6f, 0.1f}, {0, 0.1f, 9.98f}, kDark);
     b.CylinderZ(r, "HornA", 0.18f, 0.5f, {0.4f, 1.9f, -6.8f}, kSteel);
     b.CylinderZ(r, "HornB", 0.18f, 0.5f, {-0.4f, 1.9f, -6.8f}, kSteel);
     Running(b, r, -1.2f, 20.0f);
@@ -101,6 +102,11 @@ LookModel Bus(const char* name, eng::Color body) {
     b.Box(r, {0.4f, 0.22f, 0.07f}, {-1.2f, -0.8f, 6.01f}, Hex(0xfff4c0), true);
     b.Box(r, {3.24f, 0.25f, 0.2f}, {0, -1.3f, 6.02f}, Hex(0x3a3a3e));
     b.Box(r, {0.06f, 2.3f, 1.2f}, {-1.61f, -0.2f, 4.4f}, kDark);
+    // The back, which a runner sees coming up behind a standing bus.
+    b.Box(r, {2.6f, 1.0f, 0.06f}, {0, 0.95f, -6.0f}, kGlass);
+    b.Box(r, {0.35f, 0.5f, 0.07f}, {1.3f, -0.6f, -6.01f}, Hex(0xd01818), true);
+    b.Box(r, {0.35f, 0.5f, 0.07f}, {-1.3f, -0.6f, -6.01f}, Hex(0xd01818), true);
+    b.Box(r, {3.24f, 0.25f, 0.2f}, {0, -1.3f, -6.02f}, Hex(0x3a3a3e));
     for (float z : {3.9f, -3.9f})
         b.CylinderX(r, z > 0 ? "AxleFront" : "AxleBack", 1.05f, 3.3f, {0, -1.5f, z}, kBlack);
     return b.Finish();
