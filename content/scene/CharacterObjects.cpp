@@ -1,9 +1,11 @@
 // The characters (Modules.listHeroUse), the hoverboards (Modules.listSkisUse), the police
-// officer and car of the menu, and the power-up models the runner wears. Every model is a
-// small tree of shapes on named bones, so worn items find where they go.
+// officer and car of the menu, and the power-up models the runner wears, each with its look
+// (content/looks): characters on one skeleton whose named joints the worn items attach to,
+// and the keyframed clips of the runner and the officer.
 
 #include <string>
 
+#include "content/looks/Looks.h"
 #include "content/scene/SceneParts.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/core/Layers.h"
@@ -24,44 +26,31 @@ namespace zd::scene {
 
 namespace {
 
-struct Character {
+// The catalogue: code, name (of the look and the description texts) and price in coins.
+struct Entry {
     const char* id;
     const char* name;
     float cost;
-    eng::Color shirt;
 };
-constexpr Character kCharacters[] = {
-    {"001", "Dario", 0, {0.9f, 0.3f, 0.2f, 1}},        {"002", "Nika", 5000, {0.3f, 0.7f, 0.9f, 1}},
-    {"003", "Omar", 10000, {0.95f, 0.8f, 0.2f, 1}},    {"004", "Lena", 15000, {0.6f, 0.3f, 0.8f, 1}},
-    {"005", "Kenta", 20000, {0.2f, 0.75f, 0.4f, 1}},   {"006", "Rosa", 30000, {0.95f, 0.45f, 0.7f, 1}},
-    {"007", "Viktor", 50000, {0.35f, 0.35f, 0.4f, 1}},
+constexpr Entry kCharacters[] = {
+    {"001", "Dario", 0},     {"002", "Nika", 5000},  {"003", "Omar", 10000},   {"004", "Lena", 15000},
+    {"005", "Kenta", 20000}, {"006", "Rosa", 30000}, {"007", "Viktor", 50000},
 };
-
-struct Board {
-    const char* id;
-    const char* name;
-    float cost;
-    eng::Color color;
-};
-constexpr Board kBoards[] = {
-    {"001", "Vezerurud 2000", 0, {0.2f, 0.6f, 1.0f, 1}},
-    {"002", "Razuzivo DA", 8000, {1.0f, 0.35f, 0.2f, 1}},
-    {"003", "Splitex G Force", 10000, {0.3f, 0.9f, 0.4f, 1}},
-    {"004", "Speedster", 12000, {0.95f, 0.9f, 0.2f, 1}},
-    {"005", "Impedus Magnus", 15000, {0.6f, 0.2f, 0.9f, 1}},
-    {"006", "Hunny Bunny", 18000, {1.0f, 0.6f, 0.8f, 1}},
-    {"007", "Rock Guitar", 20000, {0.5f, 0.25f, 0.1f, 1}},
-    {"008", "Gold Wings of Horus", 25000, {1.0f, 0.8f, 0.3f, 1}},
-    {"009", "Kareta", 30000, {0.15f, 0.15f, 0.15f, 1}},
-    {"010", "Turbo GX Sport", 40000, {0.9f, 0.1f, 0.1f, 1}},
+constexpr Entry kBoards[] = {
+    {"001", "Vezerurud 2000", 0},      {"002", "Razuzivo DA", 8000},
+    {"003", "Splitex G Force", 10000}, {"004", "Speedster", 12000},
+    {"005", "Impedus Magnus", 15000},  {"006", "Hunny Bunny", 18000},
+    {"007", "Rock Guitar", 20000},     {"008", "Gold Wings of Horus", 25000},
+    {"009", "Kareta", 30000},          {"010", "Turbo GX Sport", 40000},
 };
 
-// Bones of every figure, and the body codes worn items are set up for.
-constexpr const char* kBoneRoot = "Root";
-constexpr const char* kBoneSpine = "Spine";
-constexpr const char* kBoneFootLeft = "Foot_L";
-constexpr const char* kBoneFootRight = "Foot_R";
-constexpr const char* kBoneHandRight = "Hand_R";
+// Joints of every character look that worn items attach to, and the body codes they are set
+// up for.
+constexpr const char* kPointSkis = "PointSkis";
+constexpr const char* kPointBack = "PointBack";
+constexpr const char* kFootLeft = "FootL";
+constexpr const char* kFootRight = "FootR";
+constexpr const char* kHandRight = "HandR";
 constexpr int kBodyCodes = 7;
 
 std::string BodyCode(int i) {
@@ -69,29 +58,17 @@ std::string BodyCode(int i) {
     return (n.size() < 2 ? "N0" : "N") + n;
 }
 
-const eng::Color kSkin{0.95f, 0.78f, 0.62f, 1};
-const eng::Color kTrousers{0.2f, 0.25f, 0.45f, 1};
-
-// A standing figure 1.9 high on its origin (the feet), facing +z.
-eng::SceneObject* Figure(SceneKit& kit, std::string name, eng::SceneObject* parent, eng::Color shirt) {
-    eng::SceneObject* model = kit.Empty(std::move(name), parent);
-    eng::SceneObject* root = kit.Empty(kBoneRoot, model);
-    eng::SceneObject* spine =
-        kit.Shape(kBoneSpine, root, eng::Shape::box, {0, 1.15f, 0}, {0.6f, 0.7f, 0.35f}, shirt);
-    kit.Shape("Head", spine, eng::Shape::sphere, {0, 0.6f, 0}, {0.42f, 0.42f, 0.42f}, kSkin);
-    kit.Shape("Hips", root, eng::Shape::box, {0, 0.7f, 0}, {0.55f, 0.25f, 0.32f}, kTrousers);
-    kit.Shape(kBoneFootLeft, root, eng::Shape::box, {-0.16f, 0.3f, 0}, {0.2f, 0.6f, 0.25f}, kTrousers);
-    kit.Shape(kBoneFootRight, root, eng::Shape::box, {0.16f, 0.3f, 0}, {0.2f, 0.6f, 0.25f}, kTrousers);
-    kit.Shape("Hand_L", spine, eng::Shape::box, {-0.4f, -0.05f, 0}, {0.16f, 0.6f, 0.16f}, kSkin);
-    kit.Shape(kBoneHandRight, spine, eng::Shape::box, {0.4f, -0.05f, 0}, {0.16f, 0.6f, 0.16f}, kSkin);
-    return model;
+// A character's look as the child "Model" of `holder`.
+eng::SceneObject* Figure(std::string_view look, eng::SceneObject* holder) {
+    return Looks::Build(look, *holder);
 }
 
-// Where a worn item goes on every body: the same bone and placement for all our figures.
-void SetUpOnEveryBody(eng::SceneObject* item, const char* bone, eng::Vec3 at) {
+// Where a worn item goes on every body: all our characters share one skeleton, so the same
+// joint and placement fit each.
+void SetUpOnEveryBody(eng::SceneObject* item, const char* joint, eng::Vec3 at, float scale = 1) {
     item->AddConfigured<ItemAddHero>([&](ItemAddHero& add) {
         for (int i = 0; i < kBodyCodes; ++i)
-            add.setupItem.emplace_back(BodyCode(i), bone, at, eng::Vec3(0.0f), eng::Vec3(1.0f));
+            add.setupItem.emplace_back(BodyCode(i), joint, at, eng::Vec3(0.0f), eng::Vec3(scale));
     });
 }
 
@@ -109,7 +86,14 @@ eng::SceneObject* Shadow(SceneKit& kit, eng::SceneObject* holder) {
     return shadow;
 }
 
-eng::SceneObject* Hero(SceneKit& kit, const Character& c, int index, eng::SceneObject* holder,
+// A standing copy of a character for the result pages.
+eng::SceneObject* Pose(SceneKit& kit, std::string name, const std::string& look, eng::SceneObject* holder) {
+    eng::SceneObject* pose = kit.Empty(std::move(name), holder);
+    Figure(look, pose);
+    return pose;
+}
+
+eng::SceneObject* Hero(SceneKit& kit, const Entry& c, int index, eng::SceneObject* holder,
                        eng::SceneObject* poses, eng::SceneObject* shadow, eng::SceneObject* pointShow) {
     eng::World& world = kit.World();
     const int heroLayer = eng::Layers::Get("QRT-Hero");
@@ -120,9 +104,12 @@ eng::SceneObject* Hero(SceneKit& kit, const Character& c, int index, eng::SceneO
     collider->SetLocalScale(tuning::kColliderScale);
     collider->AddComponent<eng::Collider>();
     eng::SceneObject* rayPoint = kit.Empty("RayPoint", hero, {0, tuning::kRayPointLocalY, 0});
-    eng::SceneObject* model = Figure(kit, "Model", hero, c.shirt);
-    eng::SceneObject* prop = kit.Shape("MenuProp", model->FindDescendant(kBoneHandRight), eng::Shape::box,
-                                       {0, -0.3f, 0.1f}, {0.1f, 0.2f, 0.05f}, {0.1f, 0.1f, 0.1f, 1});
+    const std::string look = Looks::HeroLook(c.id);
+    eng::SceneObject* model = Figure(look, hero);
+    eng::SceneObject* hand = model ? model->FindDescendant(kHandRight) : nullptr;
+    // Headphones' cable and player in hand on the menu, put away when the run starts.
+    eng::SceneObject* prop = kit.Shape("MenuProp", hand ? hand : hero, eng::Shape::box, {0, -0.08f, 0.06f},
+                                       {0.06f, 0.12f, 0.02f}, {0.1f, 0.1f, 0.1f, 1});
 
     hero->AddConfigured<eng::Body>([](eng::Body& b) { b.mass = tuning::kBodyMass; });
     auto* player = hero->AddComponent<eng::ClipPlayer>();
@@ -131,6 +118,7 @@ eng::SceneObject* Hero(SceneKit& kit, const Character& c, int index, eng::SceneO
         h.pointCheckRay = rayPoint;
         ApplyRunnerTuning(h);
         AddRunnerClips(h, *player);
+        Looks::AddClips(*player, Looks::RunnerClips());
         h.idHero = c.id;
         h.codeBody = BodyCode(index);
         h.costHero = c.cost;
@@ -138,9 +126,9 @@ eng::SceneObject* Hero(SceneKit& kit, const Character& c, int index, eng::SceneO
         h.iconSale = kit.Sprite(std::string("hero:") + c.id);
         h.listObjectHide.emplace_back(prop);
         h.pointShowHero = pointShow;
-        h.modelIdelWin = Figure(kit, std::string("PoseWin") + c.id, poses, c.shirt);
-        h.modelIdelLose = Figure(kit, std::string("PoseLose") + c.id, poses, c.shirt);
-        h.modelIdelStun = Figure(kit, std::string("PoseStun") + c.id, poses, c.shirt);
+        h.modelIdelWin = Pose(kit, std::string("PoseWin") + c.id, look, poses);
+        h.modelIdelLose = Pose(kit, std::string("PoseLose") + c.id, look, poses);
+        h.modelIdelStun = Pose(kit, std::string("PoseStun") + c.id, look, poses);
     });
     hero->AddConfigured<ShadowFixed>([&](ShadowFixed& s) {
         s.fakeShadow = shadow;
@@ -151,41 +139,39 @@ eng::SceneObject* Hero(SceneKit& kit, const Character& c, int index, eng::SceneO
     return hero;
 }
 
-eng::SceneObject* BoardModel(SceneKit& kit, const Board& b, eng::SceneObject* holder) {
+eng::SceneObject* BoardModel(SceneKit& kit, const Entry& b, eng::SceneObject* holder) {
     eng::SceneObject* board = kit.Empty(std::string("Skis") + b.id, holder);
-    kit.Shape("Deck", board, eng::Shape::box, {0, 0.05f, 0}, {0.7f, 0.1f, 1.7f}, b.color);
-    kit.Shape("Stripe", board, eng::Shape::box, {0, 0.11f, 0}, {0.2f, 0.02f, 1.5f}, {1, 1, 1, 1});
+    Looks::Build(Looks::BoardLook(b.id), *board);
     board->AddConfigured<SkisController>([&](SkisController& s) {
         s.idSkis = b.id;
         s.costSkis = b.cost;
         s.noteSkis = static_cast<int>(&b - kBoards);
         s.iconSale = kit.Sprite(std::string("board:") + b.id);
     });
-    SetUpOnEveryBody(board, kBoneRoot, {0, 0.02f, 0});
+    SetUpOnEveryBody(board, kPointSkis, {0, 0, 0});
     AddSweep(board, TypeMagnet::hoverboard, 2.0f);
     return board;
 }
 
+// An item the runner wears during a power-up, with where it sits on every character.
+eng::SceneObject* Worn(SceneKit& kit, eng::SceneObject* holder, std::string name, std::string_view look,
+                       const char* joint, eng::Vec3 at, float scale) {
+    eng::SceneObject* item = kit.Empty(std::move(name), holder);
+    Looks::Build(look, *item);
+    SetUpOnEveryBody(item, joint, at, scale);
+    return item;
+}
+
 void BuildWornItems(SceneKit& kit, eng::SceneObject* holder, PageMainGame& page) {
-    eng::SceneObject* left = kit.Shape("ShoeLeft", holder, eng::Shape::box, {0, 0, 0}, {0.26f, 0.18f, 0.4f},
-                                       {0.2f, 0.9f, 0.3f, 1});
-    SetUpOnEveryBody(left, kBoneFootLeft, {0, -0.3f, 0.05f});
+    eng::SceneObject* left = Worn(kit, holder, "ShoeLeft", "sneaker", kFootLeft, {0, -0.03f, 0.05f}, 0.27f);
     AddSweep(left, TypeMagnet::sneaker, 2.0f);
-    eng::SceneObject* right = kit.Shape("ShoeRight", holder, eng::Shape::box, {0, 0, 0}, {0.26f, 0.18f, 0.4f},
-                                        {0.2f, 0.9f, 0.3f, 1});
-    SetUpOnEveryBody(right, kBoneFootRight, {0, -0.3f, 0.05f});
-    eng::SceneObject* magnet =
-        kit.Shape("Magnet", holder, eng::Shape::box, {0, 0, 0}, {0.35f, 0.3f, 0.12f}, {0.9f, 0.1f, 0.1f, 1});
-    SetUpOnEveryBody(magnet, kBoneHandRight, {0, -0.35f, 0.15f});
+    eng::SceneObject* right =
+        Worn(kit, holder, "ShoeRight", "sneaker", kFootRight, {0, -0.03f, 0.05f}, 0.27f);
+    eng::SceneObject* magnet = Worn(kit, holder, "Magnet", "magnet", kHandRight, {0, -0.12f, 0.1f}, 0.3f);
     AddSweep(magnet, TypeMagnet::magnet, 10.0f);
-    // Named "Jetpack": it always hangs on the spine.
-    eng::SceneObject* rocket = kit.Shape("Jetpack", holder, eng::Shape::cylinder, {0, 0, 0},
-                                         {0.5f, 0.7f, 0.3f}, {0.6f, 0.6f, 0.65f, 1});
-    SetUpOnEveryBody(rocket, kBoneSpine, {0, 0, -0.3f});
-    eng::SceneObject* cable = kit.Empty("Cable", holder);
-    kit.Shape("Frame", cable, eng::Shape::box, {0, 0.35f, 0}, {0.6f, 0.3f, 2.2f}, {0.15f, 0.15f, 0.2f, 1});
-    kit.Shape("Light", cable, eng::Shape::sphere, {0, 0.45f, 1.1f}, {0.25f, 0.25f, 0.25f}, {1, 1, 0.6f, 1});
-    SetUpOnEveryBody(cable, kBoneRoot, {0, 0, 0});
+    // Named "Jetpack": on a runner driven by a state machine it always hangs on the spine.
+    eng::SceneObject* rocket = Worn(kit, holder, "Jetpack", "jetpack", kPointBack, {0, 0, -0.12f}, 0.55f);
+    eng::SceneObject* cable = Worn(kit, holder, "Cable", "hoverbike", kPointSkis, {0, 0.5f, 0.1f}, 1.1f);
     page.itemShoeLeft = left;
     page.itemShoeRight = right;
     page.itemMagnet = magnet;
@@ -195,7 +181,7 @@ void BuildWornItems(SceneKit& kit, eng::SceneObject* holder, PageMainGame& page)
 
 eng::SceneObject* PoliceOfficer(SceneKit& kit, eng::SceneObject* holder) {
     eng::SceneObject* officer = kit.Empty("EnemyLeft", holder);
-    Figure(kit, "PoliceMesh", officer, {0.1f, 0.15f, 0.45f, 1});
+    Figure("police", officer);
     auto* player = officer->AddComponent<eng::ClipPlayer>();
     officer->AddConfigured<EnemyController>([&](EnemyController& e) {
         e.pointZNear = -4;
@@ -203,6 +189,7 @@ eng::SceneObject* PoliceOfficer(SceneKit& kit, eng::SceneObject* holder) {
         e.pointX = 0;
         AddPoliceClips(e, *player);
     });
+    Looks::AddClips(*player, Looks::PoliceClips());
     return officer;
 }
 
@@ -228,11 +215,11 @@ void BuildCharacters(SceneKit& kit, SceneParts& parts) {
 
     eng::SceneObject* heroes = kit.Empty("ListHeroUse", holder);
     int index = 0;
-    for (const Character& c : kCharacters)
+    for (const Entry& c : kCharacters)
         Modules::listHeroUse.emplace_back(Hero(kit, c, index++, heroes, poses, shadow, pointShow));
 
     eng::SceneObject* boards = kit.Empty("ListSkisUse", holder);
-    for (const Board& b : kBoards)
+    for (const Entry& b : kBoards)
         Modules::listSkisUse.emplace_back(BoardModel(kit, b, boards));
 
     BuildWornItems(kit, kit.Empty("WornItems", holder), page);

@@ -4,6 +4,7 @@
 // the cracked screen and the pause button; and the templates the display copies.
 
 #include "content/scene/SceneParts.h"
+#include "content/sounds/Sounds.h"
 #include "engine/anim/StateMachine.h"
 #include "engine/core/World.h"
 #include "engine/ui/Body2D.h"
@@ -87,7 +88,7 @@ void BuildOpponentView(SceneKit& kit, eng::SceneObject* play, PageMainGame& page
         v.avatarEnemy = avatar;
         v.imageCheck = check;
         v.imageLoading = loading;
-        v.audioEffect = kit.Sound("audioShowMessage");
+        v.audioEffect = Sounds::Make("audioEffectWin");
     });
     SetShownSelf(view, false);
     page.panelViewEnemy = view;

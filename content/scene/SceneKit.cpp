@@ -1,11 +1,8 @@
 #include "content/scene/SceneKit.h"
 
-#include <cmath>
-#include <cstdint>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/render/Material.h"
@@ -20,8 +17,6 @@
 namespace zd::scene {
 
 namespace {
-
-constexpr int kSampleRate = 22050;
 
 eng::Keyframe Key(float time, eng::Vec4 value) {
     return {time, value};
@@ -176,33 +171,6 @@ SpritePtr SceneKit::Sprite(std::string_view name) {
     sprite->name = std::string(name);
     sprites_.emplace(std::string(name), sprite);
     return sprite;
-}
-
-ClipPtr SceneKit::Sound(std::string_view name, float seconds, float pitchHz, bool loop) {
-    auto it = sounds_.find(name);
-    if (it != sounds_.end()) return it->second;
-    // A short tone with a soft start and end until the real sounds come.
-    auto clip = std::make_shared<eng::AudioClip>();
-    clip->name = std::string(name);
-    clip->sampleRate = kSampleRate;
-    clip->channels = 1;
-    const int frames = static_cast<int>(seconds * kSampleRate);
-    clip->samples.resize(static_cast<size_t>(frames));
-    const float fade = loop ? 0.0f : 0.02f * kSampleRate;
-    for (int i = 0; i < frames; ++i) {
-        const float t = static_cast<float>(i) / kSampleRate;
-        float gain = 0.25f;
-        if (fade > 0) gain *= std::min({1.0f, i / fade, (frames - i) / fade});
-        const float wave = std::sin(2.0f * 3.14159265f * pitchHz * t);
-        clip->samples[static_cast<size_t>(i)] = static_cast<int16_t>(wave * gain * 32767.0f);
-    }
-    sounds_.emplace(std::string(name), clip);
-    return clip;
-}
-
-ClipPtr SceneKit::FindSound(std::string_view name) const {
-    auto it = sounds_.find(name);
-    return it == sounds_.end() ? nullptr : it->second;
 }
 
 // --- Animation graphs

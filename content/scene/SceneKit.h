@@ -1,9 +1,9 @@
 #pragma once
 // The building blocks of the main scene: plain objects, simple shapes with shared materials,
 // interface elements laid out in reference pixels, buttons bound to a component's operation
-// by message, named sprites and sounds, and the animation graphs that dialogs, pop-ups and
-// buttons share. Every part of the scene is made through one kit, so a material, sprite or
-// sound of a name exists once.
+// by message, named sprites, and the animation graphs that dialogs, pop-ups and buttons share.
+// Every part of the scene is made through one kit, so a material or sprite of a name exists
+// once. (Models and sounds come from content/looks and content/sounds.)
 
 #include <map>
 #include <memory>
@@ -85,11 +85,8 @@ public:
     static void Bind(eng::SceneObject* button, eng::Component* target, std::string operation,
                      eng::MessageValue value = {});
 
-    // --- Resources, one per name
+    // --- Pictures, one per name
     SpritePtr Sprite(std::string_view name);
-    ClipPtr Sound(std::string_view name, float seconds = 0.2f, float pitchHz = 660, bool loop = false);
-    // A sound already made, or nullptr (the track pieces ask by name).
-    ClipPtr FindSound(std::string_view name) const;
 
     // --- Animation graphs
     // Dialogs: "Open" (played when shown and by "TriOpen"; sends "PlayAudioShow"), "Shown", and
@@ -107,7 +104,6 @@ private:
     eng::World& world_;
     std::map<std::string, std::shared_ptr<eng::Material>, std::less<>> materials_;
     std::map<std::string, SpritePtr, std::less<>> sprites_;
-    std::map<std::string, ClipPtr, std::less<>> sounds_;
     std::map<std::string, std::shared_ptr<const eng::StateMachineGraph>, std::less<>> graphs_;
 };
 

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "content/looks/Looks.h"
 #include "content/scene/SceneParts.h"
+#include "content/sounds/Sounds.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/World.h"
 #include "game/localisation/AllLanguages.h"
@@ -32,35 +34,6 @@ constexpr MissionKind kMissionKinds[] = {
     {"MissionGem", {0.2f, 0.8f, 0.9f, 1}},   {"MissionHeart", {0.95f, 0.2f, 0.35f, 1}},
     {"MissionBolt", {0.6f, 0.3f, 0.95f, 1}}, {"MissionClover", {0.2f, 0.8f, 0.3f, 1}},
 };
-
-void AddSounds(SceneKit& kit, ListResourcesGame& r) {
-    r.audioBackgrond = kit.Sound("audioBackgrond", 2.0f, 220, true);
-    r.audioRoadBonus = kit.Sound("audioRoadBonus", 2.0f, 330, true);
-    r.audioButton = kit.Sound("audioButton", 0.08f, 880);
-    r.audioTapPlay = kit.Sound("audioTapPlay", 0.15f, 990);
-    r.audioOpenBox = kit.Sound("audioOpenBox", 0.4f, 520);
-    r.audioSwipeMove = kit.Sound("audioSwipeMove", 0.12f, 440);
-    r.audioSwipeUp = kit.Sound("audioSwipeUp", 0.15f, 600);
-    r.audioSwipeDown = kit.Sound("audioSwipeDown", 0.15f, 300);
-    r.audioUpSkis = kit.Sound("audioUpSkis", 0.3f, 700);
-    r.audioCollider = kit.Sound("audioCollider", 0.2f, 150);
-    r.audioColliderDie = kit.Sound("audioColliderDie", 0.5f, 110);
-    r.audioSurprise = kit.Sound("audioSurprise", 0.3f, 760);
-    r.audioShowMessage = kit.Sound("audioShowMessage", 0.2f, 640);
-    r.audioRocket = kit.Sound("audioRocket", 0.6f, 180);
-    r.audioCable = kit.Sound("audioCable", 0.6f, 240);
-    r.audioTrapoline = kit.Sound("audioTrapoline", 0.3f, 500);
-    r.audioBrokenGlass = kit.Sound("audioBrokenGlass", 0.4f, 1200);
-    r.audioParReborn = kit.Sound("audioParReborn", 0.5f, 800);
-    r.audioParColSkis = kit.Sound("audioParColSkis", 0.3f, 400);
-    r.audioBonusText = kit.Sound("audioBonusText", 0.3f, 900);
-    r.audioEatBonusBox = kit.Sound("audioEatBonusBox", 0.3f, 1000);
-    r.audioPoStart = kit.Sound("audioPoStart", 0.4f, 350);
-    r.audioPoNear = kit.Sound("audioPoNear", 0.3f, 380);
-    r.audioPoFar = kit.Sound("audioPoFar", 0.3f, 260);
-    // Asked for by the track pieces.
-    kit.Sound("audioHorn", 0.5f, 200);
-}
 
 void AddIcons(SceneKit& kit, ListResourcesGame& r) {
     for (const std::string& code : AllLanguages::listLangShort)
@@ -117,7 +90,7 @@ void BuildStartup(SceneKit& kit, SceneParts& parts, const std::filesystem::path&
         parts.resources->audioSource.emplace_back(p->AddComponent<eng::SoundPlayer>());
     }
 
-    AddSounds(kit, *parts.resources);
+    Sounds::FillResources(*parts.resources);
     AddIcons(kit, *parts.resources);
     data->listResources = BuildResourceModels(kit, *parts.resources);
 }

@@ -2,6 +2,7 @@
 // air-trail things, from the piece library under content/track/.
 
 #include "content/scene/SceneParts.h"
+#include "content/sounds/Sounds.h"
 #include "content/track/TrackBuilder.h"
 #include "content/track/TrackLibrary.h"
 #include "engine/core/World.h"
@@ -33,7 +34,8 @@ void BuildTrack(SceneKit& kit, SceneParts& parts, const std::filesystem::path& c
     parts.poolOthers = LiveRootWith<HighItemsController>(world, "PoolOthers");
     if (parts.poolTerrains && parts.poolOthers) return;
 
-    TrackBuilder builder(library, [&kit](std::string_view name) { return kit.FindSound(name); });
+    TrackBuilder builder(
+        library, [](std::string_view name) { return Sounds::Has(name) ? Sounds::Make(name) : nullptr; });
     const TrackBuilder::Built built = builder.BuildInto(world);
     parts.poolTerrains = built.poolTerrains;
     parts.poolOthers = built.poolOthers;
