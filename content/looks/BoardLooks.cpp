@@ -111,11 +111,11 @@ LookModel RockGuitar() {
     b.Shape(r, eng::Shape::cylinder, {0.36f, 0.06f, 0.40f}, {0, -0.03f, -0.38f}, body);
     b.Shape(r, eng::Shape::cylinder, {0.30f, 0.06f, 0.32f}, {0, -0.03f, -0.1f}, body);
     b.Box(r, {0.10f, 0.05f, 0.52f}, {0, -0.025f, 0.28f}, neck);
-    b.Box(r, {0.14f, 0.05f, 0.12f}, {0, -0.025f, 0.58f}, kBlack);
+    b.Box(r, {0.14f, 0.06f, 0.12f}, {0, -0.025f, 0.58f}, kBlack);
     for (float x : {-0.03f, -0.01f, 0.01f, 0.03f})
-        b.Box(r, {0.004f, 0.006f, 0.9f}, {x, 0.003f, 0.12f}, kWhite);
-    b.Box(r, {0.14f, 0.01f, 0.05f}, {0, 0.005f, -0.25f}, kBlack);
-    b.Box(r, {0.14f, 0.01f, 0.05f}, {0, 0.005f, -0.38f}, kBlack);
+        b.Box(r, {0.004f, 0.006f, 0.9f}, {x, 0.004f, 0.12f}, kWhite);
+    b.Box(r, {0.14f, 0.01f, 0.05f}, {0, 0.0055f, -0.25f}, kBlack);
+    b.Box(r, {0.14f, 0.01f, 0.05f}, {0, 0.0055f, -0.38f}, kBlack);
     for (float z : {0.3f, -0.3f})
         b.Shape(r, eng::Shape::cylinder, {0.16f, 0.04f, 0.16f}, {0, -0.08f, z}, Hex(0xff6b5a), true);
     return b.Finish();
@@ -131,7 +131,7 @@ LookModel GoldWings() {
         LookNode& wing = b.Node(r, side > 0 ? "WingL" : "WingR", {0.19f * side, -0.02f, -0.05f},
                                 {0, -25 * side, 8 * side});
         b.Box(wing, {0.32f, 0.025f, 0.22f}, {0.16f * side, 0, 0}, gold);
-        b.Box(wing, {0.12f, 0.027f, 0.18f}, {0.28f * side, 0, -0.02f}, teal);
+        b.Box(wing, {0.12f, 0.027f, 0.18f}, {0.28f * side, 0, -0.015f}, teal);
     }
     b.Box(r, {0.14f, 0.006f, 0.08f}, {0, 0.003f, 0.2f}, Hex(0x1f4fa8));
     b.Box(r, {0.05f, 0.008f, 0.05f}, {0, 0.005f, 0.2f}, kBlack);

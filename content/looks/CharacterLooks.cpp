@@ -167,9 +167,9 @@ private:
         b_.Shape(head, eng::Shape::sphere, {0.05f, 0.08f, 0.05f}, {-0.125f, 0.12f, 0}, skin);
         if (Has(kBeard)) {
             b_.Box(head, {0.23f, 0.09f, 0.12f}, {0, 0.04f, 0.08f}, s_.hair);
-            b_.Box(head, {0.13f, 0.03f, 0.03f}, {0, 0.075f, 0.135f}, s_.hair);
+            b_.Box(head, {0.13f, 0.03f, 0.03f}, {0, 0.075f, 0.14f}, s_.hair);
         }
-        if (Has(kPoliceKit)) b_.Box(head, {0.13f, 0.03f, 0.03f}, {0, 0.075f, 0.135f}, s_.hair);
+        if (Has(kPoliceKit)) b_.Box(head, {0.13f, 0.03f, 0.03f}, {0, 0.075f, 0.14f}, s_.hair);
         HairOn(head);
         HatOn(head);
         if (Has(kFlower)) {
@@ -228,7 +228,7 @@ private:
             case Hat::none:
                 return;
             case Hat::capBackward:
-                b_.Box(head, {0.27f, 0.10f, 0.28f}, {0, 0.26f, 0}, c);
+                b_.Box(head, {0.27f, 0.10f, 0.29f}, {0, 0.26f, 0}, c);
                 b_.Box(head, {0.20f, 0.02f, 0.14f}, {0, 0.225f, -0.19f}, c);
                 b_.Box(head, {0.05f, 0.04f, 0.02f}, {0, 0.27f, 0.14f}, s_.top);
                 return;
@@ -238,7 +238,7 @@ private:
                 b_.Shape(head, eng::Shape::sphere, {0.08f, 0.08f, 0.08f}, {0, 0.37f, 0}, s_.accent);
                 return;
             case Hat::headband:
-                b_.Box(head, {0.27f, 0.04f, 0.28f}, {0, 0.21f, 0}, c);
+                b_.Box(head, {0.28f, 0.04f, 0.29f}, {0, 0.205f, 0}, c);
                 return;
             case Hat::headphones:
                 b_.Box(head, {0.30f, 0.03f, 0.06f}, {0, 0.29f, 0}, kBlack);
@@ -249,8 +249,8 @@ private:
                 return;
             case Hat::policeCap:
                 b_.Box(head, {0.29f, 0.09f, 0.30f}, {0, 0.29f, 0}, c);
-                b_.Box(head, {0.27f, 0.05f, 0.28f}, {0, 0.23f, 0}, kBlack);
-                b_.Box(head, {0.21f, 0.02f, 0.12f}, {0, 0.215f, 0.17f}, kBlack);
+                b_.Box(head, {0.28f, 0.05f, 0.29f}, {0, 0.232f, 0}, kBlack);
+                b_.Box(head, {0.21f, 0.02f, 0.12f}, {0, 0.218f, 0.17f}, kBlack);
                 b_.Box(head, {0.05f, 0.05f, 0.01f}, {0, 0.28f, 0.152f}, kGold);
                 return;
         }
@@ -283,7 +283,7 @@ private:
         b_.Box(shin, {0.13f * l, 0.38f, 0.14f * l}, {0, -0.19f, 0}, shinColor);
         if (Has(kKneePads)) b_.Box(shin, {0.12f * l, 0.10f, 0.05f}, {0, -0.03f, 0.075f * l}, s_.accent);
         LookNode& foot = AddJoint(shin, footJoint);
-        b_.Box(foot, {0.13f * l, 0.09f, 0.26f}, {0, -0.025f, 0.05f}, s_.shoes);
+        b_.Box(foot, {0.13f * l, 0.085f, 0.26f}, {0, -0.0225f, 0.05f}, s_.shoes);
         b_.Box(foot, {0.135f * l, 0.03f, 0.27f}, {0, -0.055f, 0.05f}, s_.soles);
     }
 

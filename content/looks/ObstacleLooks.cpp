@@ -48,12 +48,12 @@ LookModel TrainCar(const char* name, eng::Color body) {
     LookNode& r = b.Root();
     b.Box(r, {3.6f, 2.9f, 20.0f}, {0, 0.25f, 0}, body);
     b.Box(r, {3.3f, 0.3f, 19.6f}, {0, 1.85f, 0}, Hex(0xc9cdd2));
-    b.Box(r, {3.63f, 0.18f, 20.0f}, {0, -0.35f, 0}, kWhite);
+    b.Box(r, {3.63f, 0.18f, 20.02f}, {0, -0.35f, 0}, kWhite);
     WindowBand(b, r, 0.65f, 0.9f, -8.5f, 8.5f, 8, body);
     for (float z : {-4.4f, 4.4f})
-        b.Box(r, {3.64f, 2.1f, 1.3f}, {0, -0.1f, z}, Darker(body));
-    b.Box(r, {2.0f, 2.6f, 0.1f}, {0, 0.1f, 9.98f}, kDark);
-    b.Box(r, {2.0f, 2.6f, 0.1f}, {0, 0.1f, -9.98f}, kDark);
+        b.Box(r, {3.66f, 2.1f, 1.3f}, {0, -0.1f, z}, Darker(body));
+    b.Box(r, {2.0f, 2.6f, 0.1f}, {0, 0.12f, 9.98f}, kDark);
+    b.Box(r, {2.0f, 2.6f, 0.1f}, {0, 0.12f, -9.98f}, kDark);
     Running(b, r, -1.2f, 20.0f);
     return b.Finish();
 }
@@ -64,13 +64,13 @@ LookModel TrainHead(const char* name, eng::Color body) {
     LookNode& r = b.Root();
     b.Box(r, {3.6f, 2.9f, 17.0f}, {0, 0.25f, 1.5f}, body);
     b.Box(r, {3.3f, 0.3f, 16.6f}, {0, 1.85f, 1.5f}, Hex(0xc9cdd2));
-    b.Box(r, {3.63f, 0.18f, 17.0f}, {0, -0.35f, 1.5f}, kWhite);
+    b.Box(r, {3.63f, 0.18f, 17.02f}, {0, -0.35f, 1.5f}, kWhite);
     WindowBand(b, r, 0.65f, 0.9f, -3.0f, 8.5f, 5, body);
     // The cab: a low nose, a sloping windscreen and the cab roof.
     b.Box(r, {3.6f, 1.6f, 3.0f}, {0, -0.4f, -8.5f}, body);
     b.Box(r, {3.6f, 1.35f, 1.6f}, {0, 1.15f, -7.2f}, body);
     b.Part(r, "Windscreen", eng::Shape::wedge, {3.4f, 1.3f, 1.4f}, {0, 1.02f, -8.7f}, {0, 0, 0}, kGlass);
-    b.Box(r, {3.62f, 0.25f, 3.04f}, {0, 0.2f, -8.52f}, kWhite);
+    b.Box(r, {3.62f, 0.25f, 3.0f}, {0, 0.2f, -8.54f}, kWhite);
     // Warning chevrons and lamps on the face.
     b.Box(r, {3.0f, 0.6f, 0.06f}, {0, -0.85f, -10.0f}, kYellow);
     for (float x : {-1.05f, 0.0f, 1.05f})
@@ -78,7 +78,7 @@ LookModel TrainHead(const char* name, eng::Color body) {
                {0.25f, 0.75f, 0.07f}, {x, -0.85f, -10.01f}, {0, 0, 35}, kBlack);
     b.Box(r, {0.45f, 0.3f, 0.06f}, {1.2f, -0.25f, -10.01f}, Hex(0xfff4c0), true);
     b.Box(r, {0.45f, 0.3f, 0.06f}, {-1.2f, -0.25f, -10.01f}, Hex(0xfff4c0), true);
-    b.Box(r, {2.0f, 2.6f, 0.1f}, {0, 0.1f, 9.98f}, kDark);
+    b.Box(r, {2.0f, 2.6f, 0.1f}, {0, 0.12f, 9.98f}, kDark);
     b.CylinderZ(r, "HornA", 0.18f, 0.5f, {0.4f, 1.9f, -6.8f}, kSteel);
     b.CylinderZ(r, "HornB", 0.18f, 0.5f, {-0.4f, 1.9f, -6.8f}, kSteel);
     Running(b, r, -1.2f, 20.0f);
@@ -101,11 +101,11 @@ LookModel Bus(const char* name, eng::Color body) {
     b.Box(r, {0.4f, 0.22f, 0.07f}, {1.2f, -0.8f, 6.01f}, Hex(0xfff4c0), true);
     b.Box(r, {0.4f, 0.22f, 0.07f}, {-1.2f, -0.8f, 6.01f}, Hex(0xfff4c0), true);
     b.Box(r, {3.24f, 0.25f, 0.2f}, {0, -1.3f, 6.02f}, Hex(0x3a3a3e));
-    b.Box(r, {0.06f, 2.3f, 1.2f}, {-1.61f, -0.2f, 4.4f}, kDark);
+    b.Box(r, {0.06f, 2.28f, 1.2f}, {-1.61f, -0.19f, 4.4f}, kDark);
     // The back, which a runner sees coming up behind a standing bus.
     b.Box(r, {2.6f, 1.0f, 0.06f}, {0, 0.95f, -6.0f}, kGlass);
-    b.Box(r, {0.35f, 0.5f, 0.07f}, {1.3f, -0.6f, -6.01f}, Hex(0xd01818), true);
-    b.Box(r, {0.35f, 0.5f, 0.07f}, {-1.3f, -0.6f, -6.01f}, Hex(0xd01818), true);
+    b.Box(r, {0.35f, 0.5f, 0.07f}, {1.3f, -0.62f, -6.01f}, Hex(0xd01818), true);
+    b.Box(r, {0.35f, 0.5f, 0.07f}, {-1.3f, -0.62f, -6.01f}, Hex(0xd01818), true);
     b.Box(r, {3.24f, 0.25f, 0.2f}, {0, -1.3f, -6.02f}, Hex(0x3a3a3e));
     for (float z : {3.9f, -3.9f})
         b.CylinderX(r, z > 0 ? "AxleFront" : "AxleBack", 1.05f, 3.3f, {0, -1.5f, z}, kBlack);
@@ -118,7 +118,7 @@ void StripedBoard(LookBuilder& b, LookNode& r, eng::Vec3 size, eng::Vec3 at, int
     const float step = size.x / (2 * stripes);
     for (int i = 0; i < stripes; ++i)
         b.Box(r, {step, size.y + 0.01f, size.z + 0.01f},
-              {at.x - 0.5f * size.x + step * (2 * i + 0.5f), at.y, at.z}, stripe);
+              {at.x - 0.5f * size.x + step * (2 * i + 1), at.y, at.z}, stripe);
 }
 
 LookModel LowBarrier() {
@@ -126,10 +126,10 @@ LookModel LowBarrier() {
     LookNode& r = b.Root();
     for (float x : {1.75f, -1.75f}) {
         b.Box(r, {0.2f, 1.4f, 0.25f}, {x, -0.05f, 0}, kSteel);
-        b.Box(r, {0.35f, 0.1f, 0.5f}, {x, -0.7f, 0}, kDark);
+        b.Box(r, {0.35f, 0.1f, 0.5f}, {x, -0.695f, 0}, kDark);
     }
-    StripedBoard(b, r, {4.0f, 0.38f, 0.14f}, {0, 0.5f, 0.05f}, 4, kRed);
-    StripedBoard(b, r, {4.0f, 0.38f, 0.14f}, {0, -0.05f, 0.05f}, 4, kRed);
+    StripedBoard(b, r, {4.0f, 0.38f, 0.14f}, {0, 0.5f, 0.06f}, 4, kRed);
+    StripedBoard(b, r, {4.0f, 0.38f, 0.14f}, {0, -0.05f, 0.06f}, 4, kRed);
     return b.Finish();
 }
 
@@ -143,11 +143,11 @@ LookModel HighBarrier(const char* name, bool lights) {
     b.Box(r, {4.0f, 0.5f, 0.6f}, {0, -1.9f, 0}, kBlack);
     for (int i = 0; i < 5; ++i)
         b.Box(r, {0.4f, 0.51f, 0.61f}, {-1.6f + 0.8f * i, -1.9f, 0}, kYellow);
-    b.Box(r, {4.0f, 0.15f, 0.3f}, {0, 2.07f, 0}, kSteel);
+    b.Box(r, {4.0f, 0.15f, 0.32f}, {0, 2.07f, 0}, kSteel);
     if (lights) {
         for (float x : {-1.2f, 0.0f, 1.2f}) {
-            b.Box(r, {0.5f, 0.3f, 0.6f}, {x, 1.95f, 0}, kDark);
-            b.Box(r, {0.36f, 0.2f, 0.61f}, {x, 1.95f, 0}, Hex(0x7a1c1c));
+            b.Box(r, {0.5f, 0.3f, 0.6f}, {x, 1.94f, 0}, kDark);
+            b.Box(r, {0.36f, 0.2f, 0.61f}, {x, 1.94f, 0}, Hex(0x7a1c1c));
         }
     }
     return b.Finish();
@@ -159,7 +159,7 @@ LookModel Guillotine() {
     const eng::Color steel = Hex(0xc7c9cc);
     b.Box(r, {4.2f, 4.0f, 0.5f}, {0, 0.2f, 0}, steel);
     for (float x : {-1.4f, 0.0f, 1.4f})
-        b.Box(r, {0.12f, 3.9f, 0.56f}, {x, 0.25f, 0}, Darker(steel, 0.8f));
+        b.Box(r, {0.12f, 3.88f, 0.56f}, {x, 0.24f, 0}, Darker(steel, 0.8f));
     b.Box(r, {4.2f, 0.4f, 0.8f}, {0, -2.0f, 0}, Hex(0x55585e));
     for (int i = 0; i < 6; ++i)
         b.Part(r, "Hazard" + std::to_string(i), eng::Shape::box, {0.22f, 0.5f, 0.82f},
@@ -180,7 +180,7 @@ LookModel RoadBlock() {
         b.Box(r, {1.67f, 0.3f, 0.92f}, {x, 0.35f, 0}, kWhite);
         b.Box(r, {1.77f, 0.2f, 1.52f}, {x, -0.55f, 0}, kWhite);
     }
-    b.Box(r, {3.4f, 0.1f, 0.3f}, {0, 0.95f, 0}, Hex(0xff3b30), true);
+    b.Box(r, {3.4f, 0.1f, 0.3f}, {0, 0.96f, 0}, Hex(0xff3b30), true);
     return b.Finish();
 }
 
@@ -236,16 +236,16 @@ LookModel SideWall() {
     LookBuilder b("sideWall");
     LookNode& r = b.Root();
     const eng::Color concrete = Hex(0x8a8f96);
-    b.Box(r, {0.8f, 3.3f, 24.0f}, {0, -0.1f, 0}, concrete);
+    b.Box(r, {0.76f, 3.3f, 24.0f}, {0, -0.1f, 0}, concrete);
     b.Box(r, {0.8f, 0.2f, 24.0f}, {0, 1.65f, 0}, Lighter(concrete));
     for (int i = 0; i < 5; ++i)
-        b.Box(r, {0.82f, 3.3f, 0.1f}, {0, -0.1f, -10.0f + 5.0f * i}, Darker(concrete));
+        b.Box(r, {0.78f, 3.28f, 0.1f}, {0, -0.1f, -10.0f + 5.0f * i}, Darker(concrete));
     // Street art on both faces.
-    b.Box(r, {0.82f, 1.2f, 3.0f}, {0, -0.3f, -6.5f}, Hex(0xff4fa3));
-    b.Box(r, {0.83f, 0.6f, 2.0f}, {0, 0.1f, -6.0f}, Hex(0x3fc1f0));
-    b.Box(r, {0.82f, 1.5f, 2.5f}, {0, 0.0f, 2.6f}, Hex(0xffd23f));
-    b.Box(r, {0.83f, 0.5f, 1.5f}, {0, -0.3f, 3.0f}, Hex(0x38d160));
-    b.Box(r, {0.82f, 1.0f, 3.5f}, {0, -0.5f, 8.0f}, Hex(0x7b3fe4));
+    b.Box(r, {0.8f, 1.2f, 3.0f}, {0, -0.3f, -6.5f}, Hex(0xff4fa3));
+    b.Box(r, {0.82f, 0.6f, 2.0f}, {0, 0.1f, -6.1f}, Hex(0x3fc1f0));
+    b.Box(r, {0.8f, 1.5f, 2.5f}, {0, 0.0f, 2.6f}, Hex(0xffd23f));
+    b.Box(r, {0.82f, 0.5f, 1.5f}, {0, -0.3f, 3.0f}, Hex(0x38d160));
+    b.Box(r, {0.8f, 1.0f, 3.5f}, {0, -0.5f, 8.0f}, Hex(0x7b3fe4));
     return b.Finish();
 }
 
@@ -253,8 +253,8 @@ LookModel Ramp() {
     LookBuilder b("ramp");
     LookNode& r = b.Root();
     b.Box(r, {3.6f, 0.4f, 12.649f}, {0, 0, 0}, Hex(0x6c737d));
-    for (float x : {1.75f, -1.75f})
-        b.Box(r, {0.1f, 0.41f, 12.649f}, {x, 0, 0}, kYellow);
+    for (float x : {1.755f, -1.755f})
+        b.Box(r, {0.1f, 0.41f, 12.66f}, {x, 0, 0}, kYellow);
     for (int i = 0; i < 10; ++i)
         b.Box(r, {3.2f, 0.02f, 0.25f}, {0, 0.2f, -5.5f + 1.2f * i}, Hex(0x8c939d));
     for (int i = 0; i < 4; ++i)
@@ -291,11 +291,11 @@ LookModel Gate() {
     LookNode& r = b.Root();
     const eng::Color beam = Hex(0xb03a2e);
     b.Box(r, {17.0f, 0.7f, 1.2f}, {0, 0, 0}, beam);
-    b.Box(r, {17.0f, 0.15f, 1.5f}, {0, 0.42f, 0}, Darker(beam));
-    b.Box(r, {17.0f, 0.15f, 1.5f}, {0, -0.42f, 0}, Darker(beam));
+    b.Box(r, {16.98f, 0.15f, 1.5f}, {0, 0.42f, 0}, Darker(beam));
+    b.Box(r, {16.98f, 0.15f, 1.5f}, {0, -0.42f, 0}, Darker(beam));
     b.Box(r, {5.0f, 0.6f, 1.3f}, {0, 0, 0}, kWhite);
     for (float x : {-7.0f, -4.0f, 4.0f, 7.0f})
-        b.Box(r, {0.4f, 0.3f, 1.3f}, {x, 0, -0.05f}, Hex(0xffe9a3), true);
+        b.Box(r, {0.4f, 0.3f, 1.3f}, {x, 0, -0.06f}, Hex(0xffe9a3), true);
     return b.Finish();
 }
 
@@ -318,7 +318,7 @@ LookModel BonusBlock() {
     b.Box(r, {3.6f, 1.0f, 1.0f}, {0, -0.1f, 0}, Hex(0xff5e8a), true);
     b.Box(r, {3.62f, 0.2f, 1.02f}, {0, 0.5f, 0}, Hex(0xffe14d), true);
     for (float x : {-1.2f, 0.0f, 1.2f})
-        b.Box(r, {0.3f, 1.02f, 1.02f}, {x, -0.1f, 0}, Hex(0xffb0c8), true);
+        b.Box(r, {0.3f, 1.02f, 1.04f}, {x, -0.1f, 0}, Hex(0xffb0c8), true);
     return b.Finish();
 }
 

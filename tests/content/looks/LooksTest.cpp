@@ -58,6 +58,54 @@ TEST(Looks, EveryNameBuildsAModelOfSoundShapesWhereItsBoundsSay) {
     }
 }
 
+std::string Describe(const eng::MeshShape& m) {
+    char text[128];
+    std::snprintf(text, sizeof text, "size %.3g %.3g %.3g at %.3g %.3g %.3g", m.size.x, m.size.y, m.size.z,
+                  m.offset.x, m.offset.y, m.offset.z);
+    return text;
+}
+
+// Two boxes of one part whose faces lie in the same plane, facing the same way and
+// overlapping, flicker against each other when their colours differ.
+TEST(Looks, NoTwoFacesOfDifferentColoursShareAPlane) {
+    eng::World world;
+    eng::SceneObject* parent = world.CreateObject("Parent");
+    for (const std::string& name : Looks::Names()) {
+        eng::SceneObject* root = Looks::Build(name, *parent);
+        std::vector<eng::SceneObject*> parts = {root};
+        for (size_t i = 0; i < parts.size(); ++i)
+            for (eng::SceneObject* c : parts[i]->Children())
+                parts.push_back(c);
+        for (eng::SceneObject* part : parts) {
+            std::vector<const eng::MeshShape*> boxes;
+            for (const auto& c : part->Components())
+                if (auto* m = dynamic_cast<const eng::MeshShape*>(c.get()); m && m->shape == eng::Shape::box)
+                    boxes.push_back(m);
+            for (size_t a = 0; a < boxes.size(); ++a)
+                for (size_t b = a + 1; b < boxes.size(); ++b) {
+                    if (boxes[a]->material->color == boxes[b]->material->color) continue;
+                    const eng::Vec3 amin = boxes[a]->offset - 0.5f * boxes[a]->size;
+                    const eng::Vec3 amax = boxes[a]->offset + 0.5f * boxes[a]->size;
+                    const eng::Vec3 bmin = boxes[b]->offset - 0.5f * boxes[b]->size;
+                    const eng::Vec3 bmax = boxes[b]->offset + 0.5f * boxes[b]->size;
+                    for (int axis = 0; axis < 3; ++axis) {
+                        const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+                        const bool overlap =
+                            std::min(amax[u], bmax[u]) - std::max(amin[u], bmin[u]) > 1e-4f &&
+                            std::min(amax[v], bmax[v]) - std::max(amin[v], bmin[v]) > 1e-4f;
+                        if (!overlap) continue;
+                        const bool low = std::abs(amin[axis] - bmin[axis]) < 1e-4f;
+                        const bool high = std::abs(amax[axis] - bmax[axis]) < 1e-4f;
+                        EXPECT_FALSE(low || high)
+                            << name << ": part " << part->name << ", boxes " << a << " and " << b
+                            << " share a face across axis " << axis << " (" << Describe(*boxes[a]) << " / "
+                            << Describe(*boxes[b]) << ")";
+                    }
+                }
+        }
+    }
+}
+
 TEST(Looks, InstancesShareMaterialsButLooksDoNot) {
     eng::World world;
     eng::SceneObject* parent = world.CreateObject("Parent");
