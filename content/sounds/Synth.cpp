@@ -27,6 +27,18 @@ double PolyBlep(double t, double dt) {
     return 0.0;
 }
 
+// sin(2 pi phase) for a phase in [0, 1): an odd polynomial on the quarter wave, accurate to
+// about 1e-7, several times cheaper than the library sine that every sample would call.
+double SineOfPhase(double phase) {
+    double x = kTwoPi * (phase < 0.5 ? phase : phase - 1.0);  // -pi .. pi
+    constexpr double kHalfPi = 1.5707963267948966;
+    if (x > kHalfPi) x = 2 * kHalfPi - x;
+    if (x < -kHalfPi) x = -2 * kHalfPi - x;
+    const double x2 = x * x;
+    return x * (1.0 + x2 * (-1.0 / 6 +
+                            x2 * (1.0 / 120 + x2 * (-1.0 / 5040 + x2 * (1.0 / 362880 - x2 / 39916800)))));
+}
+
 class Noise {
 public:
     explicit Noise(uint32_t seed) : state_(seed ? seed : 0x9e3779b9u) {}
@@ -41,16 +53,20 @@ private:
     uint32_t state_;
 };
 
-// A band-pass biquad (constant peak gain), its centre movable per sample.
+// A band-pass biquad (constant peak gain) whose centre may move: its coefficients are worked
+// out again only when the centre is set.
 class BandPass {
 public:
-    double Process(double x, double centre, double q) {
+    void SetCentre(double centre, double q) {
         const double w = kTwoPi * std::min(centre, 0.45 * Synth::kSampleRate) / Synth::kSampleRate;
         const double alpha = std::sin(w) / (2.0 * q);
         const double a0 = 1.0 + alpha;
-        const double b0 = alpha / a0, b2 = -alpha / a0;
-        const double a1 = -2.0 * std::cos(w) / a0, a2 = (1.0 - alpha) / a0;
-        const double y = b0 * x + b2 * x2_ - a1 * y1_ - a2 * y2_;
+        b0_ = alpha / a0;
+        a1_ = -2.0 * std::cos(w) / a0;
+        a2_ = (1.0 - alpha) / a0;
+    }
+    double Process(double x) {
+        const double y = b0_ * (x - x2_) - a1_ * y1_ - a2_ * y2_;
         x2_ = x1_;
         x1_ = x;
         y2_ = y1_;
@@ -59,6 +75,7 @@ public:
     }
 
 private:
+    double b0_ = 0, a1_ = 0, a2_ = 0;
     double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
 };
 
@@ -66,21 +83,34 @@ double OnePoleFactor(double cutoff) {
     return 1.0 - std::exp(-kTwoPi * std::min(cutoff, 0.45 * Synth::kSampleRate) / Synth::kSampleRate);
 }
 
-double Envelope(const Synth::Tone& t, double time) {
-    const double attack = std::max<double>(t.attack, kMinEdge);
-    const double release = std::max<double>(t.release, kMinEdge);
-    double level = 1.0;
-    if (time < attack) {
-        level = time / attack;
-    } else if (t.decay > 0) {
-        level = t.sustain + (1.0 - t.sustain) * std::exp(-(time - attack) / t.decay);
-    } else {
-        level = 1.0;
+// The envelope, stepped one sample at a time (the fall toward the sustain level is a running
+// product rather than an exp per sample).
+class Envelope {
+public:
+    explicit Envelope(const Synth::Tone& t)
+        : attack_(std::max<double>(t.attack, kMinEdge)),
+          release_(std::max<double>(t.release, kMinEdge)),
+          length_(t.length),
+          sustain_(t.sustain),
+          fall_(t.decay > 0 ? std::exp(-1.0 / (t.decay * Synth::kSampleRate)) : 1.0) {}
+
+    double Next(double time) {
+        double level;
+        if (time < attack_) {
+            level = time / attack_;
+        } else {
+            level = sustain_ + (1.0 - sustain_) * above_;
+            above_ *= fall_;
+        }
+        const double left = length_ - time;
+        if (left < release_) level *= std::max(0.0, left / release_);
+        return level;
     }
-    const double left = t.length - time;
-    if (left < release) level *= std::max(0.0, left / release);
-    return level;
-}
+
+private:
+    double attack_, release_, length_, sustain_, fall_;
+    double above_ = 1.0;  // share of the way from the sustain level up to full
+};
 
 double Sweep(double from, double to, double f) {
     if (to <= 0 || from <= 0) return from;
@@ -98,10 +128,22 @@ void Synth::Add(const Tone& t) {
     const long first = std::lround(t.start * kSampleRate);
     const long count = std::lround(t.length * kSampleRate);
     const long size = static_cast<long>(buffer_.size());
+    // Filter settings that sweep are worked out again every few samples.
+    constexpr long kControlEvery = 16;
+    const bool glides = t.freqEnd > 0, sweepsLow = t.lowPassEnd > 0, sweepsBand = t.bandPassEnd > 0;
     Noise noise(t.seed);
     BandPass band;
+    if (t.bandPass > 0) band.SetCentre(t.bandPass, t.q);
+    Envelope envelope(t);
+    const double highFactor = t.highPass > 0 ? OnePoleFactor(t.highPass) : 0.0;
+    double lowFactor = t.lowPass > 0 ? OnePoleFactor(t.lowPass) : 0.0;
     double phase = 0, held = 0, holdCount = 0, low = 0, highState = 0;
+    // An exponential glide is a fixed ratio per sample.
+    const double glideStep = glides && count > 1 ? std::pow(t.freqEnd / t.freq, 1.0 / (count - 1)) : 1.0;
+    double glideHz = t.freq, vibrato = 1.0;
     for (long i = 0; i < count; ++i) {
+        const double time = static_cast<double>(i) / kSampleRate;
+        const double level = envelope.Next(time);
         long at = first + i;
         if (loop_) {
             at %= size;
@@ -111,16 +153,20 @@ void Synth::Add(const Tone& t) {
         } else if (at >= size) {
             break;
         }
-        const double time = static_cast<double>(i) / kSampleRate;
         const double f = count > 1 ? static_cast<double>(i) / (count - 1) : 0.0;
-        double hz = Sweep(t.freq, t.freqEnd, f);
-        if (t.vibratoDepth != 0)
-            hz *= std::pow(2.0, t.vibratoDepth * std::sin(kTwoPi * t.vibratoRate * time) / 12.0);
+        if (i % kControlEvery == 0) {
+            if (sweepsLow && t.lowPass > 0) lowFactor = OnePoleFactor(Sweep(t.lowPass, t.lowPassEnd, f));
+            if (sweepsBand && t.bandPass > 0) band.SetCentre(Sweep(t.bandPass, t.bandPassEnd, f), t.q);
+            if (t.vibratoDepth != 0)
+                vibrato = std::exp2(t.vibratoDepth * std::sin(kTwoPi * t.vibratoRate * time) / 12.0);
+        }
+        const double hz = (glides ? glideHz : t.freq) * vibrato;
+        glideHz *= glideStep;
         const double dt = hz / kSampleRate;
         double x = 0;
         switch (t.wave) {
             case Wave::sine:
-                x = std::sin(kTwoPi * phase);
+                x = SineOfPhase(phase);
                 break;
             case Wave::triangle:
                 x = 1.0 - 4.0 * std::abs(phase - 0.5);
@@ -145,16 +191,16 @@ void Synth::Add(const Tone& t) {
         }
         phase += dt;
         phase -= std::floor(phase);
-        if (t.bandPass > 0) x = band.Process(x, Sweep(t.bandPass, t.bandPassEnd, f), t.q);
+        if (t.bandPass > 0) x = band.Process(x);
         if (t.lowPass > 0) {
-            low += OnePoleFactor(Sweep(t.lowPass, t.lowPassEnd, f)) * (x - low);
+            low += lowFactor * (x - low);
             x = low;
         }
         if (t.highPass > 0) {
-            highState += OnePoleFactor(t.highPass) * (x - highState);
+            highState += highFactor * (x - highState);
             x -= highState;
         }
-        buffer_[static_cast<size_t>(at)] += static_cast<float>(x * t.volume * Envelope(t, time));
+        buffer_[static_cast<size_t>(at)] += static_cast<float>(x * t.volume * level);
     }
 }
 

@@ -63,6 +63,19 @@ TEST(Synth, TonesHaveTheirPitchAndGlideToTheEnd) {
     EXPECT_NEAR(MeasuredHz(glide.Samples(), 1.8, 2.0), 200 * std::pow(4.0, 0.95), 25);
 }
 
+TEST(Synth, ASineToneIsASine) {
+    Synth s(0.5f);
+    Tone t = Sine(1234.5f, 0, 0.5f);
+    t.volume = 1;
+    s.Add(t);
+    // Held at full level between the rise and the fade: the samples are the sine itself.
+    double worst = 0;
+    for (size_t i = 1000; i < 10000; ++i)
+        worst = std::max(
+            worst, std::abs(s.Samples()[i] - std::sin(6.283185307179586 * 1234.5 * i / Synth::kSampleRate)));
+    EXPECT_LT(worst, 1e-4);
+}
+
 TEST(Synth, EnvelopesRiseHoldAndFade) {
     Synth s(1.0f);
     Tone t = Sine(1000, 0.2f, 0.5f);
