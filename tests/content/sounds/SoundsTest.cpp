@@ -137,6 +137,41 @@ TEST_F(AllSounds, SoundDistinct) {
         }
 }
 
+// Crossings of zero per second between two times: a plain measure of how high a sound is.
+double Crossings(const eng::AudioClip& c, double from, double to) {
+    const size_t a = size_t(from * c.sampleRate), b = std::min(c.samples.size(), size_t(to * c.sampleRate));
+    int n = 0;
+    for (size_t i = a + 1; i < b; ++i)
+        if ((c.samples[i - 1] < 0) != (c.samples[i] < 0)) ++n;
+    return n / (to - from);
+}
+
+// Sounds whose pitch tells the player something go the right way: the siren rises as the
+// officer comes closer and falls as he drops back; the swipes follow the finger; the coin
+// and the menu tap step up.
+TEST_F(AllSounds, RiseAndFallAsTheyMean) {
+    struct Case {
+        const char* name;
+        double early0, early1, late0, late1;
+        bool rises;
+    };
+    const Case cases[] = {
+        {"audioPoNear", 0.05, 0.15, 0.35, 0.45, true},  {"audioPoFar", 0.05, 0.15, 0.35, 0.45, false},
+        {"audioSwipeUp", 0.03, 0.08, 0.14, 0.19, true}, {"audioSwipeDown", 0.03, 0.08, 0.14, 0.19, false},
+        {"coin", 0.01, 0.05, 0.07, 0.12, true},         {"audioTapPlay", 0.0, 0.05, 0.19, 0.24, true},
+        {"audioTrapoline", 0.02, 0.12, 0.3, 0.4, true}, {"audioEffectLose", 0.0, 0.2, 0.8, 1.0, false},
+    };
+    for (const Case& c : cases) {
+        const eng::AudioClip& clip = *clips_->at(c.name);
+        const double early = Crossings(clip, c.early0, c.early1), late = Crossings(clip, c.late0, c.late1);
+        if (c.rises) {
+            EXPECT_GT(late, early * 1.2) << c.name;
+        } else {
+            EXPECT_LT(late, early / 1.2) << c.name;
+        }
+    }
+}
+
 TEST(Sounds, TheSceneGetsEverySoundOfItsList) {
     ListResourcesGame r;
     Sounds::FillResources(r);
