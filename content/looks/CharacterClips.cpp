@@ -639,8 +639,9 @@ Keys PoliceStand() {
         Pose p = Standing();
         Arm(p, Side::left, 10, 40, 0);
         Arm(p, Side::right, 10, 40, 0);
-        p[J::foreArmL] = {-20, 0, -95};
-        p[J::foreArmR] = {-20, 0, 95};
+        // Forearms bent in toward the belt: toward +x on the left, -x on the right.
+        p[J::foreArmL] = {-20, 0, 95};
+        p[J::foreArmR] = {-20, 0, -95};
         p[J::head] = {5, 25 * shake, 0};
         Leg(p, Side::left, 0, 0, 8);
         Leg(p, Side::right, 0, 0, 8);
@@ -666,7 +667,7 @@ Keys PoliceIdle() {
         Pose p = Standing();
         Arm(p, Side::right, -45, 30, -125);
         Arm(p, Side::left, 10, 40, 0);
-        p[J::foreArmL] = {-20, 0, -95};
+        p[J::foreArmL] = {-20, 0, 95};
         p[J::spine] = {blow ? -6.0f : 0.0f, 0, 0};
         p[J::head] = {blow ? -8.0f : 2.0f, 0, 0};
         return p;
