@@ -1,12 +1,196 @@
+// zandeck sim: the main scene headless at a fixed 1/60 s frame, driven by a script, by the
+// autopilot, or by both (the autopilot then plays while the script waits).
+//
+//   --seed N          the random source's seed (1)
+//   --data-dir DIR    where the saved progress lives (a fresh temporary folder when absent)
+//   --script FILE     the scenario to run; "-" reads it from standard input
+//   --autopilot       play the run and print its summary
+//   --seconds S       the longest the simulation may run, in seconds of frames (without a
+//                     script: 3600 with the autopilot, 10 without)
+//   --json            JSON lines instead of "NAME = VALUE" lines
+//   --screen WxH      the screen in pixels (480x800)
+//   --trace           the autopilot's decisions on standard error
+//   --content-dir DIR the game's content folder
+//
+// Exit status: 0 done, 1 a failed expectation, 2 a bad option or script line.
+
+#include <unistd.h>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
 
 #include "app/Commands.h"
+#include "app/Options.h"
+#include "app/sim/ScriptReader.h"
+#include "app/sim/ScriptRunner.h"
+#include "app/sim/SimOutput.h"
+#include "app/sim/SimSession.h"
 
 namespace app {
 
-int RunSim(Args) {
-    std::fputs("zandeck sim: not available in this build yet\n", stderr);
-    return 2;
+namespace {
+
+constexpr double kAutopilotSeconds = 3600;
+constexpr double kIdleSeconds = 10;
+
+// Flags that take a value, and flags that stand alone.
+constexpr std::string_view kValued[] = {"--seed",    "--data-dir", "--script",
+                                        "--seconds", "--screen",   "--content-dir"};
+constexpr std::string_view kAlone[] = {"--autopilot", "--json", "--trace"};
+
+bool CheckFlags(Args args) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view a = args[i];
+        bool known = false;
+        for (std::string_view v : kValued)
+            if (a == v) {
+                if (i + 1 >= args.size()) {
+                    std::fprintf(stderr, "zandeck sim: %s needs a value\n", args[i]);
+                    return false;
+                }
+                ++i;
+                known = true;
+            }
+        for (std::string_view f : kAlone)
+            known = known || a == f;
+        if (!known) {
+            std::fprintf(stderr, "zandeck sim: unknown option \"%s\" (see zandeck --help)\n", args[i]);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ParseScreen(const std::string& text, int& w, int& h) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    char* end = nullptr;
+    const long width = std::strtol(text.c_str(), &end, 10);
+    if (end != text.c_str() + x) return false;
+    const long height = std::strtol(text.c_str() + x + 1, &end, 10);
+    if (*end != '\0' || width < 16 || height < 16 || width > 16384 || height > 16384) return false;
+    w = static_cast<int>(width);
+    h = static_cast<int>(height);
+    return true;
+}
+
+// A folder of its own under the system's temporary folder, removed when the run ends.
+class TemporaryFolder {
+public:
+    bool Make() {
+        std::error_code ec;
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "zandeck-sim-XXXXXX").string();
+        if (ec || !mkdtemp(pattern.data())) return false;
+        path_ = pattern;
+        return true;
+    }
+    ~TemporaryFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+struct SimOptions {
+    int64_t seed = 1;
+    double seconds = 0;  // 0: the default of the mode
+    bool autopilot = false, json = false, trace = false;
+    std::optional<std::string> script, dataDir, contentDir;
+    int screenWidth = 480, screenHeight = 800;
+};
+
+bool ReadOptions(Args args, SimOptions& o) {
+    if (!CheckFlags(args)) return false;
+    Options opts(args);
+    if (!opts.Int("--seed", o.seed) || !opts.Float("--seconds", o.seconds)) return false;
+    if (o.seed < 0) {
+        std::fputs("zandeck sim: --seed must not be negative\n", stderr);
+        return false;
+    }
+    if (opts.Has("--seconds") && !(o.seconds > 0)) {
+        std::fputs("zandeck sim: --seconds must be more than 0\n", stderr);
+        return false;
+    }
+    if (auto screen = opts.Value("--screen");
+        screen && !ParseScreen(*screen, o.screenWidth, o.screenHeight)) {
+        std::fprintf(stderr, "zandeck sim: --screen expects WIDTHxHEIGHT in pixels, got \"%s\"\n",
+                     screen->c_str());
+        return false;
+    }
+    o.autopilot = opts.Has("--autopilot");
+    o.json = opts.Has("--json");
+    o.trace = opts.Has("--trace");
+    o.script = opts.Value("--script");
+    o.dataDir = opts.Value("--data-dir");
+    o.contentDir = opts.Value("--content-dir");
+    return true;
+}
+
+// Without a script: the autopilot taps to play and runs until the run ends; without the
+// autopilot the scene just runs.
+void RunAlone(sim::SimSession& session, const SimOptions& o) {
+    const double limit = o.seconds > 0 ? o.seconds : o.autopilot ? kAutopilotSeconds : kIdleSeconds;
+    session.GetAutopilot().tapToPlay = o.autopilot;
+    session.SetAutopilot(o.autopilot);
+    while (session.Seconds() < limit - 1e-9) {
+        if (o.autopilot && session.Record().Summary().ended) break;
+        session.Step();
+    }
+}
+
+}  // namespace
+
+int RunSim(Args args) {
+    SimOptions o;
+    if (!ReadOptions(args, o)) return 2;
+
+    sim::Script script;
+    if (o.script) {
+        std::string error;
+        if (!sim::ScriptReader::ReadFile(*o.script, script, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
+
+    TemporaryFolder temporary;
+    sim::SimSetup setup;
+    setup.seed = static_cast<uint64_t>(o.seed);
+    setup.screenWidth = o.screenWidth;
+    setup.screenHeight = o.screenHeight;
+    if (o.contentDir) setup.contentDir = *o.contentDir;
+    if (o.dataDir) {
+        setup.dataDir = *o.dataDir;
+    } else if (temporary.Make()) {
+        setup.dataDir = temporary.Path();
+    } else {
+        std::fputs("zandeck sim: no temporary folder could be made; give --data-dir\n", stderr);
+        return 2;
+    }
+
+    sim::SimOutput output(o.json);
+    int status = 0;
+    {
+        sim::SimSession session(setup);
+        session.GetAutopilot().trace = o.trace;
+        if (o.script) {
+            session.SetAutopilot(o.autopilot);
+            status = sim::ScriptRunner(session, output, o.seconds).Run(script);
+        } else {
+            RunAlone(session, o);
+        }
+        if (o.autopilot)
+            output.Summary(session.Record().Final(o.script ? "the script ended" : "the time limit"),
+                           setup.seed);
+    }
+    return status;
 }
 
 }  // namespace app

@@ -1,0 +1,233 @@
+#include "app/sim/Autopilot.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "app/sim/Finger.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
+#include "game/runner/HeroController.h"
+#include "game/state/Modules.h"
+#include "game/track/TerrainController.h"
+#include "game/ui/main/PageMainGame.h"
+
+namespace app::sim {
+
+namespace {
+
+// The autopilot's flick: 120 reference pixels in one move, taken as a swipe in the frame
+// after the finger goes down; the finger is free again two frames later.
+constexpr float kFlickPixels = 120;
+constexpr int kFlickMoves = 1;
+// Its double tap: the second press in the frame after the first.
+constexpr int kDoubleTapGap = 0;
+// A move planned from this frame on is made now (see RunPlanner::Abilities::latency).
+constexpr int kLatency = 1;
+// Safety margins of the lane map: the usual one, and the narrow one tried when no way fits.
+constexpr float kMargin = 1.0f;
+constexpr float kNarrowMargin = 0.25f;
+
+const char* MoveName(RunPlanner::Move m) {
+    switch (m) {
+        case RunPlanner::Move::left:
+            return "left";
+        case RunPlanner::Move::right:
+            return "right";
+        case RunPlanner::Move::up:
+            return "up";
+        case RunPlanner::Move::down:
+            return "down";
+        case RunPlanner::Move::none:
+            break;
+    }
+    return "none";
+}
+
+bool PressShown(std::string_view name) {
+    eng::UiSystem* ui = eng::UiSystem::Current();
+    return ui && ui->PressButton(name);
+}
+
+zd::HeroController* Runner() {
+    eng::SceneObject* o = zd::Modules::mainCharacter.Get();
+    return o ? o->GetComponent<zd::HeroController>() : nullptr;
+}
+
+bool Flying() {
+    using zd::Modules;
+    return Modules::useRocket || Modules::useCable || Modules::useJumper || Modules::useBonus;
+}
+
+}  // namespace
+
+void Autopilot::Forget() {
+    quietFrames_ = 0;
+    rollStartFrame_ = -1;
+    tappedToPlay_ = false;
+}
+
+void Autopilot::BeforeFrame(eng::World& world, Finger& finger) {
+    ++frame_;
+    if (zd::Modules::statusGame != zd::StatusGame::play) tappedGuideButton_ = false;
+    if (zd::Modules::statusGame == zd::StatusGame::menu) {
+        if (tapToPlay && !tappedToPlay_ && !finger.Busy() && PressShown("ClickPlayGame"))
+            tappedToPlay_ = true;
+        return;
+    }
+    if (zd::Modules::statusGame != zd::StatusGame::play || finger.Busy()) return;
+    if (quietFrames_ > 0) {
+        --quietFrames_;
+        return;
+    }
+    zd::HeroController* hero = Runner();
+    if (!hero) return;
+    if (zd::Modules::gameGuide == "YES") {
+        FollowGuide(*hero, finger);
+        return;
+    }
+    if (Flying()) return;
+    Play(world, *hero, finger);
+}
+
+bool Autopilot::Free(const zd::HeroController& hero) {
+    return hero.doneMoveLeftRight && !hero.mesStartMove && !hero.mesStartJump && !hero.checkFalling &&
+           hero.doneBackHero && hero.handleJumpSkisWall == 0;
+}
+
+void Autopilot::FollowGuide(zd::HeroController& hero, Finger& finger) {
+    // The guide asks for a swipe of each kind, then the hoverboard, then a head start.
+    if (!Free(hero) || hero.isDown) return;
+    switch (zd::Modules::stepGuide) {
+        case 0:
+            Act(RunPlanner::Move::left, finger);
+            break;
+        case 1:
+            Act(RunPlanner::Move::right, finger);
+            break;
+        case 2:
+            Act(RunPlanner::Move::up, finger);
+            break;
+        case 3:
+            Act(RunPlanner::Move::down, finger);
+            break;
+        case 4:
+            if (zd::Modules::totalSkis >= 1 && !zd::Modules::useSkis) PutOnBoard(finger);
+            break;
+        default:
+            if (!tappedGuideButton_ && PressShown("ClickButton")) tappedGuideButton_ = true;
+            break;
+    }
+    quietFrames_ = 20;
+}
+
+void Autopilot::PutOnBoard(Finger& finger) {
+    finger.DoubleTap(kDoubleTapGap);
+    ++counts_.boards;
+    if (trace) std::fprintf(stderr, "autopilot %.2f: hoverboard\n", static_cast<double>(eng::Time::Now()));
+}
+
+void Autopilot::Play(eng::World& world, zd::HeroController& hero, Finger& finger) {
+    if (!Free(hero)) return;
+    zd::PageMainGame* page = zd::PageMainGame::Current();
+    const zd::TerrainController* track =
+        page ? page->Object().GetComponent<zd::TerrainController>() : nullptr;
+    if (!track) return;
+    (void)world;
+
+    LaneMap::Settings settings;
+    settings.gameSpeed = zd::Modules::speedGame;
+    settings.trackSpeed = track->numEditSpeed * zd::Modules::speedGame;
+    settings.rangeRunObj = zd::Modules::rangeRunObj;
+    settings.marginUnits = kMargin;
+
+    RunPlanner::Runner start;
+    start.lane = hero.numberLaneOld;
+    start.floor = hero.Object().Position().y;
+    if (hero.isDown) {
+        if (rollStartFrame_ < 0) rollStartFrame_ = frame_;
+        start.rollLeft = std::max(1, RunPlanner::kRollFrames - static_cast<int>(frame_ - rollStartFrame_));
+    } else {
+        rollStartFrame_ = -1;
+    }
+    RunPlanner::Abilities abilities;
+    abilities.gameSpeed = zd::Modules::speedGame;
+    abilities.sneakers = zd::Modules::usePower;
+    abilities.latency = kLatency;
+
+    map_.Read(*track, settings);
+    RunPlanner::Plan plan = planner_.Find(map_, start, abilities);
+    if (!plan.way) {
+        settings.marginUnits = kNarrowMargin;
+        map_.Read(*track, settings);
+        plan = planner_.Find(map_, start, abilities);
+    }
+    if (!plan.way) {
+        ++counts_.plansWithoutWay;
+        if (trace) TraceMap(start, plan);
+        if (!zd::Modules::useSkis && zd::Modules::totalSkis >= 1 && hero.CheckAniAllowSkis()) {
+            PutOnBoard(finger);
+            return;
+        }
+    }
+    if (plan.first == RunPlanner::Move::none || plan.firstFrame > kLatency) return;
+    if (trace)
+        std::fprintf(stderr, "autopilot %.2f: lane %d floor %.2f speed %.2f -> %s (%s, %d moves, reach %d)\n",
+                     static_cast<double>(eng::Time::Now()), start.lane, static_cast<double>(start.floor),
+                     static_cast<double>(settings.trackSpeed), MoveName(plan.first),
+                     plan.way ? "way" : "no way", plan.moves, plan.reach);
+    if (plan.first == RunPlanner::Move::down) rollStartFrame_ = frame_ + 1;
+    Act(plan.first, finger);
+}
+
+void Autopilot::TraceMap(const RunPlanner::Runner& start, const RunPlanner::Plan& plan) const {
+    std::fprintf(stderr, "autopilot %.2f: no way from lane %d floor %.2f (reach %d, first %s at %d)\n",
+                 static_cast<double>(eng::Time::Now()), start.lane, static_cast<double>(start.floor),
+                 plan.reach, MoveName(plan.first), plan.firstFrame);
+    for (int c = 0; c < LaneMap::kColumns; ++c) {
+        std::fprintf(stderr, "  column %d:", c);
+        for (int f = 0; f < LaneMap::kFrames; f += 2) {
+            int solids = 0;
+            for (int i = 0; i < map_.SpanCount(c, f); ++i) {
+                const LaneMap::Span s = map_.SpanAt(c, f, i);
+                if (s.hi > start.floor + 0.05f) ++solids;
+            }
+            if (solids == 0) continue;
+            std::fprintf(stderr, " [%d", f);
+            for (int i = 0; i < map_.SpanCount(c, f); ++i) {
+                const LaneMap::Span s = map_.SpanAt(c, f, i);
+                std::fprintf(stderr, " %.1f..%.1f", static_cast<double>(s.lo), static_cast<double>(s.hi));
+            }
+            std::fputc(']', stderr);
+        }
+        std::fputc('\n', stderr);
+    }
+}
+
+void Autopilot::Act(RunPlanner::Move move, Finger& finger) {
+    Finger::Direction d = Finger::Direction::up;
+    switch (move) {
+        case RunPlanner::Move::left:
+            d = Finger::Direction::left;
+            break;
+        case RunPlanner::Move::right:
+            d = Finger::Direction::right;
+            break;
+        case RunPlanner::Move::up:
+            d = Finger::Direction::up;
+            break;
+        case RunPlanner::Move::down:
+            d = Finger::Direction::down;
+            break;
+        case RunPlanner::Move::none:
+            return;
+    }
+    finger.Swipe(d, kFlickPixels, kFlickMoves);
+    ++counts_.swipes;
+    // The move shows in the runner's flags once the swipe is taken; until then it is not free.
+    quietFrames_ = 1;
+}
+
+}  // namespace app::sim

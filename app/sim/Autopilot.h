@@ -1,0 +1,61 @@
+#pragma once
+// Plays the run: before every frame it reads the track ahead (LaneMap), plans a way through
+// it (RunPlanner) and makes the first move of that plan with the finger, as a player's swipe
+// or double tap, once the move is due. It rolls under high barriers, jumps low ones, runs up
+// ramps onto trains, changes lanes around the rest, and puts on a hoverboard when no way is
+// left. It never revives: that is a script's decision. On the menu, when asked to, it taps
+// to play.
+
+#include <cstdint>
+
+#include "app/sim/LaneMap.h"
+#include "app/sim/RunPlanner.h"
+
+namespace eng {
+class World;
+}
+namespace zd {
+class HeroController;
+}
+
+namespace app::sim {
+
+class Finger;
+
+class Autopilot {
+public:
+    // Starts runs from the menu itself (a simulation without a script).
+    bool tapToPlay = false;
+    // Prints every decision to standard error.
+    bool trace = false;
+
+    void BeforeFrame(eng::World& world, Finger& finger);
+    // The world is going away: nothing read from it is kept.
+    void Forget();
+
+    // How often it acted, for the summary and tests.
+    struct Counts {
+        int64_t swipes = 0, boards = 0, plansWithoutWay = 0;
+    };
+    const Counts& GetCounts() const { return counts_; }
+
+private:
+    // No move of the runner is under way (a roll may be: moves can cut it short).
+    static bool Free(const zd::HeroController& hero);
+    void Play(eng::World& world, zd::HeroController& hero, Finger& finger);
+    void FollowGuide(zd::HeroController& hero, Finger& finger);
+    void PutOnBoard(Finger& finger);
+    void Act(RunPlanner::Move move, Finger& finger);
+    void TraceMap(const RunPlanner::Runner& start, const RunPlanner::Plan& plan) const;
+
+    LaneMap map_;
+    RunPlanner planner_;
+    Counts counts_;
+    int64_t frame_ = 0;
+    int64_t rollStartFrame_ = -1;  // when the roll under way began
+    int quietFrames_ = 0;          // frames to wait after a move before reading the runner again
+    bool tappedToPlay_ = false;
+    bool tappedGuideButton_ = false;
+};
+
+}  // namespace app::sim

@@ -1,0 +1,106 @@
+#pragma once
+// The track ahead as the runner will meet it: for each of five columns (the three lanes and
+// the two strips between them, where a lane change passes) and each of the coming frames,
+// the heights that are solid where the runner stands at z = 0 in that frame.
+//
+// The runner never moves along the track, so the map is a timeline: a collider now at depth
+// z reaches the runner after z / S seconds at track speed S, an oncoming train sooner (it
+// adds its own speed once it is within range). Every box is widened in time by the runner's
+// depth and a safety margin, so a plan that fits the map has room to spare. Sloped boxes
+// (ramps) are measured under the runner's own depth at each frame, without the margin, as
+// they are walked on; the rest by their bounds.
+//
+// Reading allocates nothing once its buffers have grown: the autopilot reads it every frame.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+class Collider;
+}
+
+namespace zd {
+class TerrainController;
+}
+
+namespace app::sim {
+
+class LaneMap {
+public:
+    static constexpr int kColumns = 5;
+    // Columns 0, 2, 4 are lanes -1, 0, +1; 1 and 3 the strips between them.
+    static constexpr float kColumnX[kColumns] = {-5.0f, -2.5f, 0.0f, 2.5f, 5.0f};
+    static constexpr float kLaneSpacing = 5.0f;
+    static constexpr int kFrames = 180;  // 3 s ahead
+    static constexpr float kFramesPerSecond = 60.0f;
+    static constexpr float kRunnerHalfWidth = 0.5f;
+    static constexpr float kRunnerHalfDepth = 0.5f;
+    static constexpr float kNoFloor = -1.0e9f;
+
+    struct Span {
+        float lo, hi;
+    };
+
+    struct Settings {
+        float trackSpeed = 27.3f;  // units per second toward the runner
+        float gameSpeed = 0.78f;   // Modules.speedGame: oncoming trains scale with it
+        float marginUnits = 1.0f;  // extra depth on both sides of every box
+        float rangeRunObj = 100;   // an oncoming train moves once its near end is this close
+        // Keeps the runner off the bonus-road pads (their volumes count as solid), so it stays
+        // on the normal scenes.
+        bool avoidBonusRoad = true;
+    };
+
+    static int LaneColumn(int lane) { return 2 * (lane + 1); }
+
+    // Reads the colliders of the shown track pieces.
+    void Read(const zd::TerrainController& track, const Settings& settings);
+    // Adds one collider as Read does (tests build maps from a few boxes).
+    void AddCollider(const eng::Collider& collider);
+    void Clear();
+    const Settings& GetSettings() const { return settings_; }
+
+    // Nothing solid between lo and hi in that column and frame. Frames past the horizon are
+    // free (nothing is known there yet).
+    bool Free(int column, int frame, float lo, float hi) const;
+    // The highest solid top at or below `ceiling` in that column and frame, or kNoFloor.
+    float FloorAtOrBelow(int column, int frame, float ceiling) const;
+    // The lowest solid bottom above `above`, or a large value when the sky is open.
+    float CeilingAbove(int column, int frame, float above) const;
+    // A top that a body coming down from `from` to `to` meets, or kNoFloor.
+    float TopBetween(int column, int frame, float to, float from) const;
+
+    int SpanCount(int column, int frame) const;
+    Span SpanAt(int column, int frame, int i) const;
+
+private:
+    static constexpr int kSpansPerCell = 6;
+    struct Cell {
+        uint8_t count = 0;
+        std::array<Span, kSpansPerCell> spans;
+    };
+
+    // Seconds until a point now at depth z reaches the runner, and the track moved in t s.
+    struct Motion {
+        float speed;        // closing speed once moving
+        float standsUntil;  // seconds before it starts to close at `speed` (at track speed meanwhile)
+        float trackSpeed;
+        float TimeTo(float z) const;
+        float DistanceAfter(float t) const;
+    };
+    Motion MotionOf(const eng::Collider& collider) const;
+    void Insert(int column, int frame, Span s);
+    Cell& At(int column, int frame) { return cells_[static_cast<size_t>(column * kFrames + frame)]; }
+    const Cell& At(int column, int frame) const {
+        return cells_[static_cast<size_t>(column * kFrames + frame)];
+    }
+
+    Settings settings_;
+    std::array<Cell, kColumns * kFrames> cells_{};
+    std::vector<eng::Collider*> colliders_;  // reused between reads
+};
+
+}  // namespace app::sim

@@ -1,0 +1,319 @@
+#include "app/sim/RunPlanner.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace app::sim {
+
+namespace {
+
+constexpr float kDt = 1.0f / LaneMap::kFramesPerSecond;
+constexpr float kGravity = 50.0f;
+constexpr float kStand = 2.0f, kRolled = 1.0f;
+// A body below this has fallen out of the world.
+constexpr float kVoid = -20.0f;
+// Frames after a landing before the runner takes the next move.
+constexpr int kSettleFrames = 2;
+
+constexpr float kMoveCost = 1.0f;
+constexpr float kJumpCost = 1.3f;
+constexpr float kRollCost = 1.3f;
+constexpr float kTiming = 0.002f;
+constexpr float kOuterEnd = 0.3f;
+
+// Jumps: rise per frame at speed / (1 + 0.01 per frame, at most 1.5), hang, then fall.
+constexpr float kJumpSpeedNormal = 18.0f, kJumpSpeedPower = 20.0f;
+constexpr float kJumpHeightNormal = 5.0f, kJumpHeightPower = 7.0f;
+constexpr float kHangNormal = 0.2f, kHangPower = 0.5f;
+// Sneakers give the plain jump under anything lower than this above the ray point (y + 1).
+constexpr float kPowerCeiling = 1.0f + 7.0f + 3.6f;
+
+}  // namespace
+
+int RunPlanner::LaneFrames() {
+    return static_cast<int>(std::ceil(LaneMap::kLaneSpacing / (kLaneSpeed * kDt) - 1e-4f));
+}
+
+int RunPlanner::JumpCurve(bool sneakers, float gameSpeed, std::array<float, kMaxCurve>& y,
+                          int* descentFrames) {
+    const float speed = sneakers ? kJumpSpeedPower : kJumpSpeedNormal;
+    const float top = sneakers ? kJumpHeightPower : kJumpHeightNormal;
+    const int hang = static_cast<int>(std::ceil((sneakers ? kHangPower : kHangNormal) / kDt - 1e-4f));
+    int n = 0;
+    float h = 0, slow = 1;
+    while (h < top && n < kMaxCurve) {
+        slow = std::min(slow + 0.01f, 1.5f);
+        h = std::min(top, h + speed / slow * kDt);
+        y[static_cast<size_t>(n++)] = h;
+    }
+    for (int i = 0; i < hang && n < kMaxCurve; ++i)
+        y[static_cast<size_t>(n++)] = top;
+    const float push = 14.0f * gameSpeed;
+    int descent = 0;
+    for (int i = 1; n < kMaxCurve; ++i) {
+        const float t = static_cast<float>(i) * kDt;
+        const float v = top - push * t - 0.5f * kGravity * t * t;
+        y[static_cast<size_t>(n++)] = std::max(v, 0.0f);
+        descent = i;
+        if (v <= 0) break;
+    }
+    if (descentFrames) *descentFrames = descent;
+    return n;
+}
+
+void RunPlanner::Add(int frame, const Node& node) {
+    if (frame >= kFrames) {
+        Node end = node;
+        if (end.lane != 0) end.cost += kOuterEnd;
+        if (!haveBest_ || end.cost < best_.cost) {
+            best_ = end;
+            haveBest_ = true;
+        }
+        return;
+    }
+    auto& list = nodes_[static_cast<size_t>(frame)];
+    uint8_t& count = counts_[static_cast<size_t>(frame)];
+    const int q = static_cast<int>(std::lround(node.floor * 10));
+    int worst = -1;
+    for (int i = 0; i < count; ++i) {
+        Node& o = list[static_cast<size_t>(i)];
+        if (o.lane == node.lane && o.roll == node.roll && static_cast<int>(std::lround(o.floor * 10)) == q) {
+            if (node.cost < o.cost) o = node;
+            return;
+        }
+        if (worst < 0 || o.cost > list[static_cast<size_t>(worst)].cost) worst = i;
+    }
+    if (count < kMaxNodes) {
+        list[count++] = node;
+    } else if (node.cost < list[static_cast<size_t>(worst)].cost) {
+        list[static_cast<size_t>(worst)] = node;
+    } else {
+        return;
+    }
+    if (frame > furthest_.frame) furthest_ = {static_cast<int16_t>(frame), static_cast<int8_t>(count - 1)};
+}
+
+void RunPlanner::Fall(int frame, int index, const Node& from, int lane, float height, float speed, float cost,
+                      Move move, int moveFrame) {
+    const int column = LaneMap::LaneColumn(lane);
+    float y = height;
+    for (int j = 1; frame + j < kFrames; ++j) {
+        const float t = static_cast<float>(j) * kDt;
+        const float next = height - speed * t - 0.5f * kGravity * t * t;
+        const int f = frame + j;
+        const float top = map_->TopBetween(column, f, next, y);
+        if (top != LaneMap::kNoFloor) {
+            for (int k = 0; k <= kSettleFrames; ++k)
+                if (!map_->Free(column, f + k, top, top + kStand)) return;
+            Node n;
+            n.lane = static_cast<int8_t>(lane);
+            n.floor = top;
+            n.cost = cost + LaneCost(lane) * static_cast<float>(j + kSettleFrames);
+            n.parentFrame = from.parentFrame;
+            n.parentIndex = from.parentIndex;
+            n.move = move;
+            n.moveFrame = static_cast<int16_t>(moveFrame);
+            Add(f + kSettleFrames, n);
+            return;
+        }
+        if (next < kVoid) return;
+        if (!map_->Free(column, f, next, next + kStand)) return;
+        y = next;
+    }
+    // Still falling at the horizon: as far as the map knows, it is a way.
+    Node n = from;
+    n.lane = static_cast<int8_t>(lane);
+    n.cost = cost;
+    n.move = move;
+    n.moveFrame = static_cast<int16_t>(moveFrame);
+    Add(kFrames, n);
+    (void)index;
+}
+
+void RunPlanner::Run(int frame, int index, const Node& n, uint8_t roll, float extraCost, Move move) {
+    const int column = LaneMap::LaneColumn(n.lane);
+    const int f = frame + 1;
+    Node next;
+    next.lane = n.lane;
+    next.parentFrame = static_cast<int16_t>(frame);
+    next.parentIndex = static_cast<int8_t>(index);
+    next.move = move;
+    next.moveFrame = static_cast<int16_t>(move == Move::none ? -1 : frame);
+    next.cost = n.cost + extraCost + LaneCost(n.lane);
+    if (f >= kFrames) {
+        next.floor = n.floor;
+        Add(f, next);
+        return;
+    }
+    const float floor = map_->FloorAtOrBelow(column, f, n.floor + kStepUp);
+    if (floor == LaneMap::kNoFloor) return;
+    if (floor < n.floor - kDropSnap) {
+        // Off a ledge: the body is pushed down (7 x 2 x game speed) and falls.
+        next.floor = n.floor;
+        Fall(frame, index, next, n.lane, n.floor, 14.0f * abilities_.gameSpeed, next.cost, move,
+             next.moveFrame);
+        return;
+    }
+    const float height = roll > 0 ? kRolled : kStand;
+    if (!map_->Free(column, f, floor, floor + height)) return;
+    next.floor = floor;
+    next.roll = roll > 0 ? static_cast<uint8_t>(roll - 1) : 0;
+    // The roll ends in this frame: the body is whole again.
+    if (roll == 1 && !map_->Free(column, f, floor, floor + kStand)) return;
+    Add(f, next);
+}
+
+void RunPlanner::Jump(int frame, int index, const Node& n) {
+    const int column = LaneMap::LaneColumn(n.lane);
+    const bool power =
+        abilities_.sneakers && map_->CeilingAbove(column, frame, n.floor + kStand) >= n.floor + kPowerCeiling;
+    const auto& curve = power ? powerCurve_ : normalCurve_;
+    const int frames = power ? powerFrames_ : normalFrames_;
+    const float cost = n.cost + kJumpCost + kTiming * static_cast<float>(kFrames - frame);
+    Node carry;
+    carry.lane = n.lane;
+    carry.parentFrame = static_cast<int16_t>(frame);
+    carry.parentIndex = static_cast<int8_t>(index);
+    carry.floor = n.floor;
+    float prev = n.floor;
+    for (int j = 1; j <= frames; ++j) {
+        const int f = frame + j;
+        if (f >= kFrames) {
+            carry.cost = cost;
+            carry.move = Move::up;
+            carry.moveFrame = static_cast<int16_t>(frame);
+            Add(f, carry);
+            return;
+        }
+        const float bottom = n.floor + curve[static_cast<size_t>(j - 1)];
+        if (bottom < prev) {
+            const float top = map_->TopBetween(column, f, bottom, prev);
+            if (top != LaneMap::kNoFloor) {
+                bool clear = true;
+                for (int k = 0; k <= kSettleFrames && clear; ++k)
+                    clear = map_->Free(column, f + k, top, top + kStand);
+                if (!clear) return;
+                Node landed = carry;
+                landed.floor = top;
+                landed.cost = cost + LaneCost(n.lane) * static_cast<float>(j + kSettleFrames);
+                landed.move = Move::up;
+                landed.moveFrame = static_cast<int16_t>(frame);
+                Add(f + kSettleFrames, landed);
+                return;
+            }
+        }
+        if (!map_->Free(column, f, bottom, bottom + kStand)) return;
+        prev = bottom;
+    }
+    // Back at the take-off height with nothing under it: it goes on falling.
+    const float descent = static_cast<float>(power ? powerDescent_ : normalDescent_) * kDt;
+    Fall(frame + frames, index, carry, n.lane, prev, 14.0f * abilities_.gameSpeed + kGravity * descent, cost,
+         Move::up, frame);
+}
+
+void RunPlanner::ChangeLane(int frame, int index, const Node& n, int direction) {
+    const int target = n.lane + direction;
+    if (target < -1 || target > 1) return;
+    const int source = LaneMap::LaneColumn(n.lane);
+    const int gap = source + direction;
+    const int dest = LaneMap::LaneColumn(target);
+    const int frames = LaneFrames();
+    const float cost = n.cost + kMoveCost + kTiming * static_cast<float>(frame);
+    const Move move = direction < 0 ? Move::left : Move::right;
+    const float h = n.floor;
+    for (int j = 1; j <= frames; ++j) {
+        const int f = frame + j;
+        const float x = std::min(kLaneSpeed * kDt * static_cast<float>(j), LaneMap::kLaneSpacing);
+        // The runner's box (1 wide) meets the source lane's obstacles (up to 2.1 either side of
+        // its middle) until 2.6 across, the strip's walls between 1.6 and 3.4, the target's
+        // from 2.4 on.
+        if (x < 2.7f && !map_->Free(source, f, h, h + kStand)) return;
+        if (x > 1.5f && x < 3.5f && !map_->Free(gap, f, h, h + kStand)) return;
+        if (x > 2.3f && !map_->Free(dest, f, h, h + kStand)) return;
+    }
+    const int end = frame + frames;
+    Node next;
+    next.lane = static_cast<int8_t>(target);
+    next.parentFrame = static_cast<int16_t>(frame);
+    next.parentIndex = static_cast<int8_t>(index);
+    next.move = move;
+    next.moveFrame = static_cast<int16_t>(frame);
+    next.cost = cost + LaneCost(target) * static_cast<float>(frames);
+    if (end >= kFrames) {
+        next.floor = h;
+        Add(end, next);
+        return;
+    }
+    const float floor = map_->FloorAtOrBelow(dest, end, h + kStepUp);
+    if (floor == LaneMap::kNoFloor) return;
+    if (floor < h - kDropSnap) {
+        next.floor = h;
+        Fall(end, index, next, target, h, 14.0f * abilities_.gameSpeed, next.cost, move, frame);
+        return;
+    }
+    if (!map_->Free(dest, end, floor, floor + kStand)) return;
+    next.floor = floor;
+    Add(end, next);
+}
+
+void RunPlanner::Expand(int frame, int index) {
+    const Node n = nodes_[static_cast<size_t>(frame)][static_cast<size_t>(index)];
+    Run(frame, index, n, n.roll, 0, Move::none);
+    if (frame < abilities_.latency) return;
+    Jump(frame, index, n);
+    ChangeLane(frame, index, n, -1);
+    ChangeLane(frame, index, n, +1);
+    if (n.roll == 0)
+        Run(frame, index, n, kRollFrames, kRollCost + kTiming * static_cast<float>(kFrames - frame),
+            Move::down);
+}
+
+RunPlanner::Plan RunPlanner::Find(const LaneMap& map, const Runner& start, const Abilities& abilities) {
+    map_ = &map;
+    abilities_ = abilities;
+    if (curveGameSpeed_ != abilities.gameSpeed) {
+        normalFrames_ = JumpCurve(false, abilities.gameSpeed, normalCurve_, &normalDescent_);
+        powerFrames_ = JumpCurve(true, abilities.gameSpeed, powerCurve_, &powerDescent_);
+        curveGameSpeed_ = abilities.gameSpeed;
+    }
+    counts_.fill(0);
+    haveBest_ = false;
+    furthest_ = {};
+    Node root;
+    root.lane = static_cast<int8_t>(std::clamp(start.lane, -1, 1));
+    // On a slope the map's top runs a little ahead of the feet: stand on it.
+    const float under = map.FloorAtOrBelow(LaneMap::LaneColumn(root.lane), 0, start.floor + kStepUp);
+    root.floor = under != LaneMap::kNoFloor && under > start.floor - kDropSnap ? std::max(under, start.floor)
+                                                                               : start.floor;
+    root.roll = static_cast<uint8_t>(std::clamp(start.rollLeft, 0, kRollFrames));
+    Add(0, root);
+    for (int f = 0; f < kFrames; ++f)
+        for (int i = 0; i < counts_[static_cast<size_t>(f)]; ++i)
+            Expand(f, i);
+
+    Plan plan;
+    Node end;
+    if (haveBest_) {
+        plan.way = true;
+        plan.reach = kFrames;
+        end = best_;
+    } else {
+        plan.reach = furthest_.frame;
+        if (furthest_.frame < 0) return plan;
+        end = nodes_[static_cast<size_t>(furthest_.frame)][static_cast<size_t>(furthest_.index)];
+    }
+    // Walk back to the first move.
+    Node n = end;
+    while (true) {
+        if (n.move != Move::none) {
+            plan.first = n.move;
+            plan.firstFrame = n.moveFrame;
+            ++plan.moves;
+        }
+        if (n.parentFrame < 0) break;
+        n = nodes_[static_cast<size_t>(n.parentFrame)][static_cast<size_t>(n.parentIndex)];
+    }
+    return plan;
+}
+
+}  // namespace app::sim

@@ -1,0 +1,102 @@
+#pragma once
+// Finds a way through the lane map: a search over the coming frames in which the runner, in
+// a lane and on a floor height, may run on (up ramps, off ledges), jump, roll, or change lane,
+// each move taking the frames and room the game's runner takes for it. Moves are modelled
+// on the runner's own numbers: a lane change of 5 at 25 units per second; a jump rising at
+// 18 units per second over 100 frames of slowing, 5 high (7 with sneakers), hanging 0.2 s
+// (0.5 s), then falling under gravity 50 after a push of 14 x game speed; a roll of 45
+// frames with half the height. A move asked for now starts moving in the next frame.
+//
+// Among the ways that reach the horizon the cheapest wins: fewest moves, lane changes as
+// early as they can be, jumps and rolls as late as the map's margins allow (so they clear
+// what they are for by that margin), the middle lane a little before the outer ones. When no
+// way reaches the horizon, the plan that gets furthest is given, marked as such.
+//
+// The search keeps its states in fixed arrays: planning allocates nothing.
+
+#include <array>
+#include <cstdint>
+
+#include "app/sim/LaneMap.h"
+
+namespace app::sim {
+
+class RunPlanner {
+public:
+    enum class Move : uint8_t { none, left, right, up, down };
+
+    static constexpr int kRollFrames = 45;
+    static constexpr int kMaxCurve = 120;
+    static constexpr float kLaneSpeed = 25.0f;  // units per second of a lane change
+    static constexpr float kStepUp = 0.6f;      // a floor this much higher per frame is walked onto
+    static constexpr float kDropSnap = 0.3f;    // a floor this much lower is fallen to
+
+    struct Runner {
+        int lane = 0;      // -1, 0, +1
+        float floor = 0;   // height of the feet
+        int rollLeft = 0;  // frames of a roll still to come (0: standing)
+    };
+    struct Abilities {
+        float gameSpeed = 0.78f;  // Modules.speedGame: the pushes down scale with it
+        bool sneakers = false;    // jumps are 7 high when the sky above allows
+        int latency = 1;          // the first frame from which a move may start
+    };
+    struct Plan {
+        bool way = false;  // the plan reaches the horizon
+        Move first = Move::none;
+        int firstFrame = -1;  // when the first move starts (-1: running on is enough)
+        int reach = 0;        // the furthest frame the plan reaches
+        int moves = 0;
+    };
+
+    Plan Find(const LaneMap& map, const Runner& start, const Abilities& abilities);
+
+    // Height above take-off of a jump, for each frame after it starts, until it is back at the
+    // take-off height; returns the number of frames (and, if asked, how many of them fall).
+    static int JumpCurve(bool sneakers, float gameSpeed, std::array<float, kMaxCurve>& y,
+                         int* descentFrames = nullptr);
+    // Frames a lane change takes.
+    static int LaneFrames();
+
+private:
+    static constexpr int kFrames = LaneMap::kFrames;
+    static constexpr int kMaxNodes = 40;
+
+    struct Node {
+        int8_t lane = 0;
+        uint8_t roll = 0;
+        float floor = 0;
+        float cost = 0;
+        int16_t parentFrame = -1;
+        int8_t parentIndex = -1;
+        Move move = Move::none;  // the move that led here from the parent (none: ran on)
+        int16_t moveFrame = -1;  // the frame that move started from
+    };
+    struct Ref {
+        int16_t frame = -1;
+        int8_t index = -1;
+    };
+
+    void Expand(int frame, int index);
+    void Run(int frame, int index, const Node& n, uint8_t roll, float extraCost, Move move);
+    void Jump(int frame, int index, const Node& n);
+    void ChangeLane(int frame, int index, const Node& n, int direction);
+    // Comes down from `height` (moving down at `speed`) from `frame` on: the node where it lands.
+    void Fall(int frame, int index, const Node& n, int lane, float height, float speed, float cost, Move move,
+              int moveFrame);
+    void Add(int frame, const Node& node);
+    float LaneCost(int lane) const { return lane == 0 ? 0.0f : 0.004f; }
+
+    const LaneMap* map_ = nullptr;
+    Abilities abilities_;
+    std::array<float, kMaxCurve> normalCurve_{}, powerCurve_{};
+    int normalFrames_ = 0, powerFrames_ = 0, normalDescent_ = 0, powerDescent_ = 0;
+    float curveGameSpeed_ = -1;
+    std::array<std::array<Node, kMaxNodes>, kFrames> nodes_{};
+    std::array<uint8_t, kFrames> counts_{};
+    Node best_;  // cheapest node past the horizon
+    bool haveBest_ = false;
+    Ref furthest_;
+};
+
+}  // namespace app::sim

@@ -1,0 +1,327 @@
+#include "app/sim/ScriptReader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+#include "game/state/ModulesFields.h"
+
+namespace app::sim {
+
+namespace {
+
+// A script line longer than this is not a script (a binary file given by mistake).
+constexpr size_t kMaxLineLength = 4096;
+
+struct Word {
+    std::string_view text;
+    size_t end = 0;  // offset just past the word in its line
+};
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsSpace(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::vector<Word> Split(std::string_view line) {
+    std::vector<Word> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && IsSpace(line[i]))
+            ++i;
+        const size_t start = i;
+        while (i < line.size() && !IsSpace(line[i]))
+            ++i;
+        if (i > start) words.push_back({line.substr(start, i - start), i});
+    }
+    return words;
+}
+
+bool IsModulesMember(std::string_view name) {
+    const auto& names = zd::ModulesFieldNames();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Reads one line into `cmd`; false with the message.
+class LineReader {
+public:
+    LineReader(std::string_view line, Command& cmd) : line_(line), words_(Split(line)), cmd_(cmd) {}
+
+    bool Read(std::string& why);
+
+private:
+    bool Count(size_t n, std::string& why) const;
+    bool ReadComparison(bool allowLimit, std::string& why);
+    std::string_view Rest(size_t fromWord) const { return Trim(line_.substr(words_[fromWord - 1].end)); }
+
+    std::string_view line_;
+    std::vector<Word> words_;
+    Command& cmd_;
+};
+
+bool LineReader::Count(size_t n, std::string& why) const {
+    if (words_.size() - 1 == n) return true;
+    why = std::string(words_[0].text) + " takes " +
+          (n == 0 ? std::string("nothing") : std::to_string(n) + (n == 1 ? " word" : " words")) + ", got " +
+          std::to_string(words_.size() - 1);
+    return false;
+}
+
+bool LineReader::ReadComparison(bool allowLimit, std::string& why) {
+    const std::string_view verb = words_[0].text;
+    if (words_.size() < 4) {
+        why = std::string(verb) + " needs EXPRESSION OP VALUE";
+        return false;
+    }
+    if (!ScriptReader::ParseExpression(words_[1].text, cmd_.expression, why)) return false;
+    if (!ScriptReader::ParseOp(words_[2].text, cmd_.op)) {
+        why = "unknown comparison \"" + std::string(words_[2].text) + "\" (use == != < <= > >= contains)";
+        return false;
+    }
+    std::string_view value = Rest(3);
+    cmd_.seconds = ScriptReader::kDefaultUntilSeconds;
+    if (allowLimit && words_.size() >= 5) {
+        double limit = 0;
+        if (ScriptReader::ParseNumber(words_.back().text, limit)) {
+            if (!(limit > 0)) {
+                why = "the time limit must be more than 0 seconds";
+                return false;
+            }
+            cmd_.seconds = limit;
+            const size_t valueEnd = words_[words_.size() - 2].end;
+            const size_t valueStart = words_[3].end - words_[3].text.size();
+            value = Trim(line_.substr(valueStart, valueEnd - valueStart));
+        }
+    }
+    const bool ordering =
+        cmd_.op != CompareOp::equal && cmd_.op != CompareOp::notEqual && cmd_.op != CompareOp::contains;
+    double number = 0;
+    if (ordering && !ScriptReader::ParseNumber(value, number)) {
+        why = std::string(ScriptReader::OpText(cmd_.op)) + " compares numbers; \"" + std::string(value) +
+              "\" is not one";
+        return false;
+    }
+    cmd_.value = std::string(value);
+    return true;
+}
+
+bool LineReader::Read(std::string& why) {
+    const std::string_view verb = words_[0].text;
+    using Kind = Command::Kind;
+    if (verb == "wait" || verb == "frames") {
+        cmd_.kind = verb == "wait" ? Kind::wait : Kind::frames;
+        if (!Count(1, why)) return false;
+        double n = 0;
+        if (!ScriptReader::ParseNumber(words_[1].text, n) || n < 0) {
+            why = std::string(verb) + " needs a number of " + (verb == "wait" ? "seconds" : "frames") +
+                  " (0 or more), got \"" + std::string(words_[1].text) + "\"";
+            return false;
+        }
+        if (cmd_.kind == Kind::frames) {
+            if (n != std::floor(n) || n > 1e12) {
+                why = "frames needs a whole number, got \"" + std::string(words_[1].text) + "\"";
+                return false;
+            }
+            cmd_.count = static_cast<long long>(n);
+        }
+        cmd_.seconds = n;
+        return true;
+    }
+    if (verb == "until" || verb == "expect") {
+        cmd_.kind = verb == "until" ? Kind::until : Kind::expect;
+        return ReadComparison(cmd_.kind == Kind::until, why);
+    }
+    if (verb == "swipe") {
+        cmd_.kind = Kind::swipe;
+        if (!Count(1, why)) return false;
+        const std::string_view d = words_[1].text;
+        if (d != "left" && d != "right" && d != "up" && d != "down") {
+            why = "swipe goes left, right, up or down, not \"" + std::string(d) + "\"";
+            return false;
+        }
+        cmd_.word = std::string(d);
+        return true;
+    }
+    if (verb == "doubletap" || verb == "buttons" || verb == "restart") {
+        cmd_.kind = verb == "doubletap" ? Kind::doubletap : verb == "buttons" ? Kind::buttons : Kind::restart;
+        return Count(0, why);
+    }
+    if (verb == "press") {
+        cmd_.kind = Kind::press;
+        if (!Count(1, why)) return false;
+        cmd_.word = std::string(words_[1].text);
+        return true;
+    }
+    if (verb == "get") {
+        cmd_.kind = Kind::get;
+        return Count(1, why) && ScriptReader::ParseExpression(words_[1].text, cmd_.expression, why);
+    }
+    if (verb == "set") {
+        cmd_.kind = Kind::set;
+        if (words_.size() < 3) {
+            why = "set needs Modules.MEMBER or pref:KEY and a value";
+            return false;
+        }
+        if (!ScriptReader::ParseExpression(words_[1].text, cmd_.expression, why)) return false;
+        const auto source = cmd_.expression.source;
+        if (source != Expression::Source::modules && source != Expression::Source::pref) {
+            why = "only Modules.MEMBER and pref:KEY can be set";
+            return false;
+        }
+        cmd_.value = std::string(Rest(2));
+        return true;
+    }
+    if (verb == "autopilot") {
+        cmd_.kind = Kind::autopilot;
+        if (!Count(1, why)) return false;
+        if (words_[1].text != "on" && words_[1].text != "off") {
+            why = "autopilot is on or off";
+            return false;
+        }
+        cmd_.flag = words_[1].text == "on";
+        return true;
+    }
+    why = "unknown command \"" + std::string(verb) + "\"";
+    return false;
+}
+
+}  // namespace
+
+bool ScriptReader::ParseNumber(std::string_view word, double& out) {
+    if (word.empty()) return false;
+    const char* first = word.data();
+    const char* last = word.data() + word.size();
+    if (*first == '+') ++first;
+    auto [p, ec] = std::from_chars(first, last, out);
+    return ec == std::errc() && p == last && std::isfinite(out);
+}
+
+bool ScriptReader::ParseOp(std::string_view word, CompareOp& out) {
+    static constexpr std::pair<std::string_view, CompareOp> kOps[] = {
+        {"==", CompareOp::equal},         {"!=", CompareOp::notEqual}, {"<", CompareOp::less},
+        {"<=", CompareOp::lessEqual},     {">", CompareOp::greater},   {">=", CompareOp::greaterEqual},
+        {"contains", CompareOp::contains}};
+    for (const auto& [text, op] : kOps)
+        if (word == text) {
+            out = op;
+            return true;
+        }
+    return false;
+}
+
+const char* ScriptReader::OpText(CompareOp op) {
+    switch (op) {
+        case CompareOp::equal:
+            return "==";
+        case CompareOp::notEqual:
+            return "!=";
+        case CompareOp::less:
+            return "<";
+        case CompareOp::lessEqual:
+            return "<=";
+        case CompareOp::greater:
+            return ">";
+        case CompareOp::greaterEqual:
+            return ">=";
+        case CompareOp::contains:
+            return "contains";
+    }
+    return "?";
+}
+
+bool ScriptReader::ParseExpression(std::string_view word, Expression& out, std::string& why) {
+    struct Prefix {
+        std::string_view text;
+        Expression::Source source;
+    };
+    static constexpr Prefix kPrefixes[] = {{"Modules.", Expression::Source::modules},
+                                           {"pref:", Expression::Source::pref},
+                                           {"text:", Expression::Source::text},
+                                           {"shown:", Expression::Source::shown}};
+    for (const Prefix& p : kPrefixes) {
+        if (!word.starts_with(p.text)) continue;
+        const std::string_view name = word.substr(p.text.size());
+        if (name.empty()) {
+            why = "\"" + std::string(word) + "\" names nothing after \"" + std::string(p.text) + "\"";
+            return false;
+        }
+        if (p.source == Expression::Source::modules && !IsModulesMember(name)) {
+            why = "Modules has no plain member \"" + std::string(name) + "\"";
+            return false;
+        }
+        out.source = p.source;
+        out.name = std::string(name);
+        out.written = std::string(word);
+        return true;
+    }
+    why = "\"" + std::string(word) + "\" is not Modules.MEMBER, pref:KEY, text:NAME or shown:NAME";
+    return false;
+}
+
+bool ScriptReader::Read(std::string_view text, const std::string& name, Script& out, std::string& error) {
+    out.name = name;
+    out.commands.clear();
+    int lineNumber = 0;
+    size_t pos = 0;
+    while (pos <= text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNumber;
+        if (line.size() > kMaxLineLength) {
+            error = name + ":" + std::to_string(lineNumber) + ": line longer than " +
+                    std::to_string(kMaxLineLength) + " characters";
+            return false;
+        }
+        if (line.find('\0') != std::string_view::npos) {
+            error = name + ":" + std::to_string(lineNumber) + ": not a text line";
+            return false;
+        }
+        if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+        line = Trim(line);
+        if (line.empty()) continue;
+        Command cmd;
+        cmd.line = lineNumber;
+        std::string why;
+        if (!LineReader(line, cmd).Read(why)) {
+            error = name + ":" + std::to_string(lineNumber) + ": " + why;
+            return false;
+        }
+        out.commands.push_back(std::move(cmd));
+    }
+    return true;
+}
+
+bool ScriptReader::ReadFile(const std::string& path, Script& out, std::string& error) {
+    std::string text;
+    std::string name = path;
+    if (path == "-") {
+        name = "<stdin>";
+        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+    } else {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            error = path + ": cannot be read";
+            return false;
+        }
+        std::ostringstream buffer;
+        buffer << in.rdbuf();
+        text = buffer.str();
+    }
+    return Read(text, name, out, error);
+}
+
+}  // namespace app::sim

@@ -1,0 +1,89 @@
+#include "app/sim/SimSession.h"
+
+#include <chrono>
+
+#include "content/MainScene.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/device/Device.h"
+#include "engine/net/FakeHttp.h"
+#include "engine/net/Http.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/ui/Input.h"
+#include "game/state/Modules.h"
+
+namespace app::sim {
+
+namespace {
+
+// Every simulated run starts its device clock here (a Monday noon, UTC), whatever the real
+// date: timed rewards and new-day logic then replay exactly.
+constexpr std::chrono::sys_seconds kClockStart{std::chrono::seconds(1767614400)};  // 2026-01-05 12:00
+
+}  // namespace
+
+SimSession::SimSession(SimSetup setup) : setup_(std::move(setup)) {
+    eng::Device::OverrideClock(kClockStart);
+    // Offline: every request fails at once, the same way in every run.
+    eng::Device::OverrideInternetReachable(false);
+    eng::FakeHttp::Install();
+    Build();
+}
+
+SimSession::~SimSession() {
+    finger_.Cancel();
+    autopilot_.Forget();
+    world_.reset();
+    zd::Modules::ResetToInitialValues();
+    eng::Input::Reset();
+    eng::Preferences::Use(nullptr);
+    eng::Http::Use(nullptr);
+    eng::Device::ResetOverrides();
+}
+
+void SimSession::Build() {
+    eng::Input::Reset();
+    eng::Input::SetScreenSize(setup_.screenWidth, setup_.screenHeight);
+    eng::Random::Seed(setup_.seed);
+    world_ = std::make_unique<eng::World>();
+    zd::SceneOptions scene;
+    scene.contentDir = setup_.contentDir.empty() ? zd::DefaultContentDir() : setup_.contentDir;
+    scene.dataDir = setup_.dataDir;
+    scene.headless = true;
+    world_->LoadScene([scene](eng::World& w) { zd::BuildMainScene(w, scene); });
+    // The scene is made at the end of the first frame.
+    Step();
+}
+
+void SimSession::Restart() {
+    record_.Interrupt("restart");
+    finger_.Cancel();
+    autopilot_.Forget();
+    world_.reset();
+    zd::Modules::ResetToInitialValues();
+    // The store is read again from its file, as a new start of the program would.
+    eng::Preferences::Use(nullptr);
+    Build();
+}
+
+void SimSession::AdvanceClock() {
+    const int64_t now = static_cast<int64_t>(frames_ * 1000 / 60);
+    eng::Device::AdvanceClock(std::chrono::milliseconds(now - clockMillis_));
+    clockMillis_ = now;
+}
+
+void SimSession::Step() {
+    if (autopilotOn_) autopilot_.BeforeFrame(*world_, finger_);
+    finger_.Feed();
+    world_->RunFrame(kFrameSeconds);
+    ++frames_;
+    AdvanceClock();
+    record_.AfterFrame(*world_);
+}
+
+void SimSession::Steps(uint64_t frames) {
+    for (uint64_t i = 0; i < frames; ++i)
+        Step();
+}
+
+}  // namespace app::sim
