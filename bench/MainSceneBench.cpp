@@ -5,6 +5,7 @@
 // allocations per frame.
 
 #include <benchmark/benchmark.h>
+#include "bench/AllocationCounter.h"
 
 #include <algorithm>
 #include <atomic>
@@ -19,25 +20,6 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/UiSystem.h"
 #include "game/state/Modules.h"
-
-namespace {
-
-std::atomic<bool> gCounting{false};
-std::atomic<long long> gAllocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (gCounting.load(std::memory_order_relaxed)) gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -67,18 +49,18 @@ void BM_MainSceneFrame(benchmark::State& state) {
 
     std::vector<double> costs;
     costs.reserve(1 << 20);
-    long long frames = 0, revives = 0;
+    long long frames = 0, revives = 0, allocations = 0;
     double total = 0;
     for (auto _ : state) {
         if (zd::Modules::statusGame == zd::StatusGame::over) {
             Revive();
             ++revives;
         }
-        gCounting = true;
+        const long long allocationsBefore = bench::Allocations();
         const auto start = std::chrono::steady_clock::now();
         world.RunFrame(kFrame);
         const auto end = std::chrono::steady_clock::now();
-        gCounting = false;
+        allocations += bench::Allocations() - allocationsBefore;
         const double seconds = std::chrono::duration<double>(end - start).count();
         state.SetIterationTime(seconds);
         if (costs.size() < costs.capacity()) costs.push_back(seconds);
@@ -92,9 +74,8 @@ void BM_MainSceneFrame(benchmark::State& state) {
     state.counters["median_us"] = at(0.5) * 1e6;
     state.counters["p99_us"] = at(0.99) * 1e6;
     state.counters["sim_s_per_s"] = total > 0 ? frames * kFrame / total : 0;
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(gAllocations.load()) / frames : 0;
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / frames : 0;
     state.counters["revives"] = static_cast<double>(revives);
-    gAllocations = 0;
     world.LoadScene({});
     zd::Modules::ResetToInitialValues();
 }

@@ -5,6 +5,7 @@
 // 3 us or less, and no heap allocation in a steady-state step.
 
 #include <benchmark/benchmark.h>
+#include "bench/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -14,34 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-// Counts every allocation of the binary; malloc and free underneath, so the pairs match.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    return operator new(n);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
+namespace {}
 
 using namespace eng;
 using namespace bench;
@@ -155,12 +129,12 @@ BENCHMARK(BM_SphereOverlap)->Arg(10)->Arg(15)->Arg(78)->Repetitions(5)->ReportAg
 
 void BM_StepAllocations(benchmark::State& state) {
     Scene s;
-    long steps = 0, before = gAllocations.load();
+    long steps = 0, before = bench::Allocations();
     for (auto _ : state) {
         s.Step(true);
         ++steps;
     }
-    long allocations = gAllocations.load() - before;
+    long allocations = bench::Allocations() - before;
     state.counters["allocs_per_step"] = static_cast<double>(allocations) / static_cast<double>(steps);
 }
 BENCHMARK(BM_StepAllocations)->Iterations(20000);
@@ -172,7 +146,7 @@ void BM_QueryAllocations(benchmark::State& state) {
     RayHit hit;
     for (int i = 0; i < 10; ++i)
         Physics::OverlapSphere(s.runner->Object().Position(), 78, out);
-    long queries = 0, before = gAllocations.load();
+    long queries = 0, before = bench::Allocations();
     for (auto _ : state) {
         out.clear();
         Physics::OverlapSphere(s.runner->Object().Position(), 78, out);
@@ -180,7 +154,7 @@ void BM_QueryAllocations(benchmark::State& state) {
         queries += 2;
     }
     state.counters["allocs_per_query"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(queries);
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(queries);
 }
 BENCHMARK(BM_QueryAllocations)->Iterations(20000);
 

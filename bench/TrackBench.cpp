@@ -7,6 +7,7 @@
 // global operator new in this binary.
 
 #include <benchmark/benchmark.h>
+#include "bench/AllocationCounter.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -22,33 +23,7 @@
 #include "game/track/TerrainController.h"
 #include "game/track/TerrainInformation.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}
-
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-    gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    return operator new(n);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
+namespace {}
 
 namespace {
 
@@ -94,13 +69,13 @@ struct RunningTrack {
 void BM_RunFrameFivePieces(benchmark::State& state) {
     RunningTrack track;
     long frames = 0;
-    const long before = gAllocations.load();
+    const long before = bench::Allocations();
     for (auto _ : state) {
         track.world.RunFrame(1.0f / 60);
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames);
     state.counters["shown"] = static_cast<double>(track.terrain->listShowTerrain.size());
     state.counters["objects"] = static_cast<double>(track.world.ObjectCount());
 }
@@ -109,7 +84,7 @@ BENCHMARK(BM_RunFrameFivePieces)->Unit(benchmark::kMicrosecond);
 void BM_ControllerLateStep(benchmark::State& state) {
     RunningTrack track;
     long frames = 0;
-    const long before = gAllocations.load();
+    const long before = bench::Allocations();
     for (auto _ : state) {
         track.terrain->OnLateFrame();
         ++frames;
@@ -121,7 +96,7 @@ void BM_ControllerLateStep(benchmark::State& state) {
         }
     }
     state.counters["allocs_per_step"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_ControllerLateStep)->Unit(benchmark::kNanosecond);
 
@@ -130,7 +105,7 @@ void BM_LayPieceWithGradualRestart(benchmark::State& state) {
     RunningTrack track;
     TerrainController& t = *track.terrain;
     long laid = 0, frames = 0;
-    const long before = gAllocations.load();
+    const long before = bench::Allocations();
     for (auto _ : state) {
         t.listShowTerrain.front()->SetShown(false);  // recycle the oldest
         t.listShowTerrain.erase(t.listShowTerrain.begin());
@@ -143,7 +118,7 @@ void BM_LayPieceWithGradualRestart(benchmark::State& state) {
         ++laid;
     }
     state.counters["allocs_per_piece"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(laid);
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(laid);
     state.counters["frames_per_piece"] = static_cast<double>(frames) / static_cast<double>(laid);
 }
 BENCHMARK(BM_LayPieceWithGradualRestart)->Unit(benchmark::kMicrosecond);
