@@ -78,7 +78,8 @@ LaneMap::Motion LaneMap::MotionOf(const eng::Collider& collider) const {
     return m;
 }
 
-void LaneMap::Clear() {
+void LaneMap::Begin(const Settings& settings) {
+    settings_ = settings;
     for (Cell& c : cells_)
         c.count = 0;
 }
@@ -147,8 +148,7 @@ void LaneMap::AddCollider(const eng::Collider& collider) {
 }
 
 void LaneMap::Read(const zd::TerrainController& track, const Settings& settings) {
-    settings_ = settings;
-    Clear();
+    Begin(settings);
     static const int itemLayer = eng::Layers::Get("QRT-Item");
     static const int heroLayer = eng::Layers::Get("QRT-Hero");
     for (const auto& piece : track.listShowTerrain) {

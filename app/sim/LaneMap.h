@@ -58,9 +58,10 @@ public:
 
     // Reads the colliders of the shown track pieces.
     void Read(const zd::TerrainController& track, const Settings& settings);
-    // Adds one collider as Read does (tests build maps from a few boxes).
+    // An empty map; AddCollider then adds boxes one by one, as Read does (tests build maps
+    // from a few boxes this way).
+    void Begin(const Settings& settings);
     void AddCollider(const eng::Collider& collider);
-    void Clear();
     const Settings& GetSettings() const { return settings_; }
 
     // Nothing solid between lo and hi in that column and frame. Frames past the horizon are
