@@ -19,7 +19,9 @@ constexpr float kMoveCost = 1.0f;
 constexpr float kJumpCost = 1.3f;
 constexpr float kRollCost = 1.3f;
 constexpr float kTiming = 0.002f;
-constexpr float kOuterEnd = 0.3f;
+constexpr float kOuterEnd = 0.1f;
+// Jumping up onto a train or a walkway is possible, but a lane change is the surer way.
+constexpr float kClimbCost = 0.6f;
 
 // Jumps: rise per frame at speed / (1 + 0.01 per frame, at most 1.5), hang, then fall.
 constexpr float kJumpSpeedNormal = 18.0f, kJumpSpeedPower = 20.0f;
@@ -195,7 +197,8 @@ void RunPlanner::Jump(int frame, int index, const Node& n) {
                 if (!clear) return;
                 Node landed = carry;
                 landed.floor = top;
-                landed.cost = cost + LaneCost(n.lane) * static_cast<float>(j + kSettleFrames);
+                landed.cost = cost + LaneCost(n.lane) * static_cast<float>(j + kSettleFrames) +
+                              (top > n.floor + kStepUp ? kClimbCost : 0.0f);
                 landed.move = Move::up;
                 landed.moveFrame = static_cast<int16_t>(frame);
                 Add(f + kSettleFrames, landed);

@@ -9,8 +9,9 @@
 //
 // Among the ways that reach the horizon the cheapest wins: fewest moves, lane changes as
 // early as they can be, jumps and rolls as late as the map's margins allow (so they clear
-// what they are for by that margin), the middle lane a little before the outer ones. When no
-// way reaches the horizon, the plan that gets furthest is given, marked as such.
+// what they are for by that margin), a lane change before a jump up onto something, the
+// middle lane a little before the outer ones. When no way reaches the horizon, the plan that
+// gets furthest is given, marked as such.
 //
 // The search keeps its states in fixed arrays: planning allocates nothing.
 
@@ -85,7 +86,7 @@ private:
     void Fall(int frame, int index, const Node& n, int lane, float height, float speed, float cost, Move move,
               int moveFrame);
     void Add(int frame, const Node& node);
-    float LaneCost(int lane) const { return lane == 0 ? 0.0f : 0.004f; }
+    float LaneCost(int lane) const { return lane == 0 ? 0.0f : 0.001f; }
 
     const LaneMap* map_ = nullptr;
     Abilities abilities_;
