@@ -165,8 +165,8 @@ void BuildEffects(SceneKit& kit, eng::SceneObject* play, PageMainGame& page) {
     page.panelCrackGlass = glass;
 
     eng::SceneObject* bonusBackground = kit.Fill("PanelBGEffectBonus", play);
-    kit.Picture(bonusBackground, {1, 0.8f, 0.2f, 0.25f}, kit.Sprite("bonusGlow"));
-    Machine(bonusBackground, kit.PanelGraph());
+    kit.Picture(bonusBackground, {1, 0.85f, 0.3f, 0}, kit.Sprite("bonusGlow"));
+    Machine(bonusBackground, kit.BonusCoverGraph());
     SetShownSelf(bonusBackground, false);
     page.panelBGEffectBonus = bonusBackground;
 

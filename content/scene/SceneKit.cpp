@@ -216,6 +216,36 @@ std::shared_ptr<const eng::StateMachineGraph> SceneKit::PanelGraph(const std::st
     return graph;
 }
 
+std::shared_ptr<const eng::StateMachineGraph> SceneKit::BonusCoverGraph() {
+    auto it = graphs_.find("bonusCover");
+    if (it != graphs_.end()) return it->second;
+    // The runner's bonus-road steps wait for "BGEffectBonusRoadShow": the screen is covered
+    // there, so the track can switch scenes unseen.
+    const eng::Vec4 clear{1, 0.85f, 0.3f, 0}, covered{1, 0.85f, 0.3f, 1};
+    auto open = eng::MakeClip("BGEffectBonusRoadOpen", 0.4f);
+    open->tracks.push_back(eng::MakeTrack("", eng::AnimProperty::shown, {Key(0, {1, 0, 0, 0})}));
+    open->tracks.push_back(eng::MakeTrack("", eng::AnimProperty::color, {Key(0, clear), Key(0.4f, covered)}));
+    auto show = eng::MakeClip("BGEffectBonusRoadShow", 0.1f, eng::WrapMode::loop);
+    show->tracks.push_back(eng::MakeTrack("", eng::AnimProperty::color, {Key(0, covered)}));
+    auto close = eng::MakeClip("BGEffectBonusRoadClose", 0.4f);
+    close->tracks.push_back(
+        eng::MakeTrack("", eng::AnimProperty::color, {Key(0, covered), Key(0.4f, clear)}));
+    close->tracks.push_back(
+        eng::MakeTrack("", eng::AnimProperty::shown, {Key(0, {1, 0, 0, 0}), Key(0.4f, {0, 0, 0, 0})}));
+    auto graph = std::make_shared<eng::StateMachineGraph>();
+    graph->states = {{"Appear", nullptr, 1},
+                     {"BGEffectBonusRoadOpen", open, 1},
+                     {"BGEffectBonusRoadShow", show, 1},
+                     {"BGEffectBonusRoadClose", close, 1}};
+    graph->transitions = {{"", "BGEffectBonusRoadOpen", "TriOpen", 1},
+                          {"", "BGEffectBonusRoadClose", "TriClose", 1},
+                          {"Appear", "BGEffectBonusRoadOpen", "", 1},
+                          {"BGEffectBonusRoadOpen", "BGEffectBonusRoadShow", "", 1}};
+    graph->entry = "Appear";
+    graphs_.emplace("bonusCover", graph);
+    return graph;
+}
+
 std::shared_ptr<const eng::StateMachineGraph> SceneKit::MessageGraph(const std::string& runState,
                                                                      float seconds) {
     const std::string key = "message:" + runState;

@@ -96,6 +96,8 @@ public:
     // "TriLose" for the race banner. `closeEvent` is sent when the close ends ("" none).
     std::shared_ptr<const eng::StateMachineGraph> PanelGraph(const std::string& closeEvent = "");
     // Large messages played by state name (the bonus-road banner, the win or lose message).
+    // The bonus road's full-screen cover, with the states the runner waits for.
+    std::shared_ptr<const eng::StateMachineGraph> BonusCoverGraph();
     std::shared_ptr<const eng::StateMachineGraph> MessageGraph(const std::string& runState, float seconds);
     // Shown for a while each time it is shown, then hidden again (reward pop-ups).
     std::shared_ptr<const eng::StateMachineGraph> AutoHideGraph(float seconds);
