@@ -36,6 +36,11 @@ void BackToMenu(eng::SceneObject& dialog) {
         Modules::SaveCoin();
     }
     dialog.SetShown(false);
+    // Home ends the run: its own offers (a save-me box paused under this dialog) go with it,
+    // or they would count down over the menu.
+    Show(Modules::mesSaveMeBox, false);
+    Show(Modules::mesNotEnoughKey, false);
+    Show(Modules::bonusFirstBox, false);
     Modules::autoTapPlay = false;
     if (PageMainGame* page = PageMainGame::Current()) page->ResetGame();
 }
