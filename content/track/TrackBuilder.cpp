@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "content/looks/Looks.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -113,7 +114,11 @@ void TrackBuilder::LinkTree(eng::SceneObject& obj, const TrackNode& node) const 
 }
 
 void TrackBuilder::AddComponents(eng::SceneObject& obj, const TrackNode& node) const {
-    if (node.look) {
+    if (node.look && !node.look->mesh.empty() && Looks::Has(node.look->mesh)) {
+        // The named model fills the box the shape would have filled.
+        const TrackLook& look = *node.look;
+        Looks::BuildFitted(look.mesh, obj, look.size, look.offset, look.turn);
+    } else if (node.look) {
         const TrackLook& look = *node.look;
         obj.AddConfigured<eng::MeshShape>([&](eng::MeshShape& m) {
             m.shape = look.shape;

@@ -53,7 +53,8 @@ struct TrackLook {
     eng::Vec3 offset{0.0f};
     eng::Color color;
     bool unlit = false;
-    std::string mesh;  // a named model the front end may draw instead of the shape
+    std::string mesh;      // a named model (content/looks) built to fill the shape's box instead of it
+    eng::Vec3 turn{0.0f};  // quarter turns of that model, for a box whose axes are not the model's own
 };
 
 struct TrackCollider {

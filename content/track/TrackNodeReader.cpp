@@ -200,13 +200,14 @@ bool TrackNodeReader::Read(TrackJsonReader& in, TrackNode& node, int depth) cons
 
 bool TrackNodeReader::ReadLook(TrackJsonReader in, TrackLook& look) const {
     if (!in.ExpectObject()) return false;
-    in.KnownKeys({"shape", "size", "offset", "color", "unlit", "mesh"});
+    in.KnownKeys({"shape", "size", "offset", "color", "unlit", "mesh", "turn"});
     ReadEnum(in, "shape", kShapes, look.shape);
     in.Vec3("size", look.size, 0, 400);
     in.Vec3("offset", look.offset, -200, 200);
     in.Color("color", look.color);
     in.Bool("unlit", look.unlit);
     in.String("mesh", look.mesh);
+    in.Vec3("turn", look.turn, -360, 360);
     return true;
 }
 

@@ -187,7 +187,7 @@ TEST(Looks, TheTracksModelNamesAreLooksOfTheSizeOfTheirBoxes) {
             ++named;
             EXPECT_TRUE(Looks::Has(mesh));
             const bool solid = own == "QRT-Barrier" || own == "QRT-Terrain";
-            if (solid && mesh != "bus" && node["look"].contains("size")) {
+            if (solid && !node["look"].contains("turn") && node["look"].contains("size")) {
                 const auto& size = node["look"]["size"];
                 const eng::Vec3 box(size[0].get<float>(), size[1].get<float>(), size[2].get<float>());
                 const eng::Vec3 look = Looks::Bounds(mesh).Size();

@@ -108,7 +108,11 @@ TEST_F(TrackBuilderTest, BalloonPiecesMakeTheirPlaceholderInertWhenShown) {
     EXPECT_TRUE(pre->GetComponent<eng::Collider>()->IsEnabled());
     piece->SetShown(true);
     EXPECT_FALSE(pre->GetComponent<eng::Collider>()->IsEnabled());
-    EXPECT_FALSE(pre->GetComponent<eng::MeshShape>()->IsEnabled());
+    std::vector<eng::MeshShape*> shapes;
+    pre->GetComponentsInChildren(shapes, true);
+    ASSERT_FALSE(shapes.empty()) << "the placeholder has a look";
+    for (auto* shape : shapes)
+        EXPECT_FALSE(shape->IsEnabled());
 }
 
 TEST_F(TrackBuilderTest, OncomingTrainsGetTheirHornAndLights) {
