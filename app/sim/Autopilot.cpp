@@ -1,5 +1,6 @@
 #include "app/sim/Autopilot.h"
 
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -29,6 +30,10 @@ constexpr int kLatency = 1;
 // Safety margins of the lane map: the usual one, and the narrow one tried when no way fits.
 constexpr float kMargin = 1.0f;
 constexpr float kNarrowMargin = 0.25f;
+// Plans are made afresh at least this often, and in every frame from this many frames before
+// their move is due.
+constexpr int64_t kReplanFrames = 4;
+constexpr int kReplanLead = 2;
 
 const char* MoveName(RunPlanner::Move m) {
     switch (m) {
@@ -64,6 +69,8 @@ bool Flying() {
 }  // namespace
 
 void Autopilot::Forget() {
+    lastPlan_ = {};
+    lastPlanFrame_ = -1000;
     quietFrames_ = 0;
     rollStartFrame_ = -1;
     tappedToPlay_ = false;
@@ -157,6 +164,16 @@ void Autopilot::Play(eng::World& world, zd::HeroController& hero, Finger& finger
     abilities.sneakers = zd::Modules::usePower;
     abilities.latency = kLatency;
 
+    // A plan made a moment ago from the same place still holds until its move draws near;
+    // the track ahead is read again every few frames all the same.
+    const int64_t age = frame_ - lastPlanFrame_;
+    const bool samePlace = start.lane == lastStart_.lane &&
+                           std::abs(start.floor - lastStart_.floor) < 0.05f &&
+                           (start.rollLeft > 0) == (lastStart_.rollLeft > 0);
+    const bool moveNear =
+        lastPlan_.first != RunPlanner::Move::none && lastPlan_.firstFrame - age <= kLatency + kReplanLead;
+    if (lastPlan_.way && samePlace && age < kReplanFrames && !moveNear) return;
+
     map_.Read(*track, settings);
     RunPlanner::Plan plan = planner_.Find(map_, start, abilities);
     if (!plan.way) {
@@ -172,6 +189,9 @@ void Autopilot::Play(eng::World& world, zd::HeroController& hero, Finger& finger
             return;
         }
     }
+    lastPlan_ = plan;
+    lastPlanFrame_ = frame_;
+    lastStart_ = start;
     if (plan.first == RunPlanner::Move::none || plan.firstFrame > kLatency) return;
     if (trace)
         std::fprintf(stderr, "autopilot %.2f: lane %d floor %.2f speed %.2f -> %s (%s, %d moves, reach %d)\n",
@@ -179,6 +199,7 @@ void Autopilot::Play(eng::World& world, zd::HeroController& hero, Finger& finger
                      static_cast<double>(settings.trackSpeed), MoveName(plan.first),
                      plan.way ? "way" : "no way", plan.moves, plan.reach);
     if (plan.first == RunPlanner::Move::down) rollStartFrame_ = frame_ + 1;
+    lastPlan_ = {};  // the runner's next state is a new start
     Act(plan.first, finger);
 }
 

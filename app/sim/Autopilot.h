@@ -51,6 +51,9 @@ private:
     LaneMap map_;
     RunPlanner planner_;
     Counts counts_;
+    RunPlanner::Plan lastPlan_;
+    RunPlanner::Runner lastStart_;
+    int64_t lastPlanFrame_ = -1000;
     int64_t frame_ = 0;
     int64_t rollStartFrame_ = -1;  // when the roll under way began
     int quietFrames_ = 0;          // frames to wait after a move before reading the runner again

@@ -79,7 +79,8 @@ void RunPlanner::Add(int frame, const Node& node) {
     int worst = -1;
     for (int i = 0; i < count; ++i) {
         Node& o = list[static_cast<size_t>(i)];
-        if (o.lane == node.lane && o.roll == node.roll && static_cast<int>(std::lround(o.floor * 10)) == q) {
+        if (o.lane == node.lane && RollBucket(o.roll) == RollBucket(node.roll) &&
+            static_cast<int>(std::lround(o.floor * 10)) == q) {
             if (node.cost < o.cost) o = node;
             return;
         }
@@ -259,14 +260,51 @@ void RunPlanner::ChangeLane(int frame, int index, const Node& n, int direction) 
     Add(end, next);
 }
 
+int RunPlanner::NextBlocked(int lane, int frame, float floor, float lo, float hi, int within) const {
+    const int column = LaneMap::LaneColumn(lane);
+    const int last = std::min(frame + within, kFrames - 1);
+    // On the road the answer was worked out once for every frame.
+    if (std::abs(floor) < 0.05f) {
+        const auto& next = lo > 0.5f ? nextHead_ : nextBody_;
+        const int g = frame + 1 <= kFrames - 1
+                          ? next[static_cast<size_t>(lane + 1)][static_cast<size_t>(frame + 1)]
+                          : -1;
+        return g >= 0 && g <= last ? g : -1;
+    }
+    for (int g = frame + 1; g <= last; ++g)
+        if (!map_->Free(column, g, floor + lo, floor + hi)) return g;
+    return -1;
+}
+
+void RunPlanner::PrepareRoad() {
+    for (int lane = -1; lane <= 1; ++lane) {
+        const int column = LaneMap::LaneColumn(lane);
+        auto& body = nextBody_[static_cast<size_t>(lane + 1)];
+        auto& head = nextHead_[static_cast<size_t>(lane + 1)];
+        int16_t nb = -1, nh = -1;
+        for (int f = kFrames - 1; f >= 0; --f) {
+            if (!map_->Free(column, f, 0, kStand)) nb = static_cast<int16_t>(f);
+            if (!map_->Free(column, f, kRolled, kStand)) nh = static_cast<int16_t>(f);
+            body[static_cast<size_t>(f)] = nb;
+            head[static_cast<size_t>(f)] = nh;
+        }
+    }
+}
+
 void RunPlanner::Expand(int frame, int index) {
     const Node n = nodes_[static_cast<size_t>(frame)][static_cast<size_t>(index)];
     Run(frame, index, n, n.roll, 0, Move::none);
     if (frame < abilities_.latency) return;
-    Jump(frame, index, n);
-    ChangeLane(frame, index, n, -1);
-    ChangeLane(frame, index, n, +1);
-    if (n.roll == 0)
+    // A jump is for something in the way before it would be down again; a roll for something
+    // at head height while it lasts. Without one they are never the cheaper way.
+    if (NextBlocked(n.lane, frame, n.floor, 0, kStand, normalFrames_ + kSettleFrames) >= 0)
+        Jump(frame, index, n);
+    // A lane change is for something ahead in this lane: on an open lane it only costs.
+    if (NextBlocked(n.lane, frame, n.floor, 0, kStand, kFrames) >= 0) {
+        ChangeLane(frame, index, n, -1);
+        ChangeLane(frame, index, n, +1);
+    }
+    if (n.roll == 0 && NextBlocked(n.lane, frame, n.floor, kRolled, kStand, kRollFrames) >= 0)
         Run(frame, index, n, kRollFrames, kRollCost + kTiming * static_cast<float>(kFrames - frame),
             Move::down);
 }
@@ -281,6 +319,7 @@ RunPlanner::Plan RunPlanner::Find(const LaneMap& map, const Runner& start, const
     }
     counts_.fill(0);
     haveBest_ = false;
+    PrepareRoad();
     furthest_ = {};
     Node root;
     root.lane = static_cast<int8_t>(std::clamp(start.lane, -1, 1));

@@ -86,6 +86,13 @@ private:
     void Fall(int frame, int index, const Node& n, int lane, float height, float speed, float cost, Move move,
               int moveFrame);
     void Add(int frame, const Node& node);
+    // The first frame after `frame`, within `within`, where [floor + lo, floor + hi] is not free
+    // in the lane, or -1.
+    int NextBlocked(int lane, int frame, float floor, float lo, float hi, int within) const;
+    void PrepareRoad();
+    // Rolls still to run are told apart by nine frames at a time: enough to choose well, few
+    // enough to keep the search small.
+    static int RollBucket(int roll) { return roll == 0 ? 0 : 1 + (roll - 1) / 9; }
     float LaneCost(int lane) const { return lane == 0 ? 0.0f : 0.001f; }
 
     const LaneMap* map_ = nullptr;
@@ -95,6 +102,9 @@ private:
     float curveGameSpeed_ = -1;
     std::array<std::array<Node, kMaxNodes>, kFrames> nodes_{};
     std::array<uint8_t, kFrames> counts_{};
+    // For each lane on the road (floor 0): the next frame the standing body, or the head of it,
+    // meets something.
+    std::array<std::array<int16_t, kFrames>, 3> nextBody_{}, nextHead_{};
     Node best_;  // cheapest node past the horizon
     bool haveBest_ = false;
     Ref furthest_;

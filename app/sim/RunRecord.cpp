@@ -55,6 +55,13 @@ std::string Cause(const eng::World& world) {
 
 }  // namespace
 
+const char* RunRecord::StatusName(zd::StatusGame s) {
+    static constexpr const char* kNames[] = {"menu",     "start", "play",        "pause",
+                                             "flyScene", "over",  "bonusEffect", "stop"};
+    const int i = static_cast<int>(s);
+    return i >= 0 && i < 8 ? kNames[i] : "unknown";
+}
+
 bool RunRecord::Running(zd::StatusGame s) {
     return s == zd::StatusGame::play || s == zd::StatusGame::flyScene || s == zd::StatusGame::bonusEffect;
 }
@@ -71,9 +78,24 @@ void RunRecord::AfterFrame(const eng::World& world) {
         summary_ = {};
         summary_.started = true;
         waitingReviveOrEnd_ = false;
+        stillSeconds_ = 0;
+        lastScore_ = Modules::scorePlayer;
     }
     if (summary_.started && !summary_.ended) {
-        if (Running(s) && Running(last_)) summary_.seconds += eng::Time::Delta();
+        if (Running(s) && Running(last_)) {
+            summary_.seconds += eng::Time::Delta();
+            stillSeconds_ = Modules::scorePlayer != lastScore_ ? 0.0 : stillSeconds_ + eng::Time::Delta();
+            if (stillSeconds_ >= kStallSeconds) {
+                summary_.ended = true;
+                summary_.seconds -= stillSeconds_;
+                summary_.end = "stalled: the score stood still for " +
+                               std::to_string(static_cast<int>(kStallSeconds)) + " s (status " +
+                               StatusName(s) + ")";
+                last_ = s;
+                return;
+            }
+        }
+        lastScore_ = Modules::scorePlayer;
         summary_.score = Modules::scorePlayer;
         summary_.coins = Modules::coinPlayer;
         if (s == zd::StatusGame::over && last_ != zd::StatusGame::over) OnCrash(world);

@@ -1,7 +1,9 @@
 #pragma once
 // Follows one run from the outside, frame by frame: when play began, the seconds spent
 // running (game time in play, on the bonus road or flying; not in the intro, a crash or a
-// pause), the score and coins, the revives, and what ended it.
+// pause), the score and coins, the revives, and what ended it. A run whose score stands still
+// for kStallSeconds of running has stalled (the game waits for something that does not come):
+// it ends there, without the time it stood still.
 
 #include <string>
 
@@ -25,6 +27,8 @@ struct RunSummary {
 
 class RunRecord {
 public:
+    static constexpr double kStallSeconds = 30;
+
     // Reads the game after a frame.
     void AfterFrame(const eng::World& world);
     // The world is going away: the run in progress ends here (as "restart").
@@ -36,9 +40,12 @@ public:
 private:
     void OnCrash(const eng::World& world);
     static bool Running(zd::StatusGame s);
+    static const char* StatusName(zd::StatusGame s);
 
     RunSummary summary_;
     zd::StatusGame last_ = zd::StatusGame::menu;
+    float lastScore_ = 0;
+    double stillSeconds_ = 0;  // running without the score moving
     bool waitingReviveOrEnd_ = false;
 };
 

@@ -84,6 +84,27 @@ TEST_F(RunRecordTest, TheFirstRunEndsWithTheFirstPlayGift) {
     EXPECT_TRUE(record.Summary().ended);
 }
 
+TEST_F(RunRecordTest, ARunWhoseScoreStandsStillHasStalled) {
+    Frames(StatusGame::start, 1);
+    for (int i = 0; i < 600; ++i) {  // ten seconds of running
+        Modules::scorePlayer += 0.5f;
+        Frames(StatusGame::play, 1);
+    }
+    Frames(StatusGame::play, 60 * 20);  // standing still, but not for long enough
+    Modules::scorePlayer += 0.5f;
+    Frames(StatusGame::play, 1);
+    EXPECT_FALSE(record.Summary().ended);
+    Frames(StatusGame::play, 60 * 5, 0);  // a pause is no stall: no game time passes
+    EXPECT_FALSE(record.Summary().ended);
+    Frames(StatusGame::flyScene, 60 * 31);
+    ASSERT_TRUE(record.Summary().ended);
+    EXPECT_NE(record.Summary().end.find("stalled"), std::string::npos);
+    EXPECT_NE(record.Summary().end.find("flyScene"), std::string::npos);
+    // The time it stood still is not survived time.
+    EXPECT_NEAR(record.Summary().seconds, 10.0 + 20.0 + RunRecord::kStallSeconds - RunRecord::kStallSeconds,
+                0.1);
+}
+
 TEST_F(RunRecordTest, UnfinishedRuns) {
     EXPECT_EQ(record.Final("the time limit").end, "no run was played");
     Frames(StatusGame::start, 1);
