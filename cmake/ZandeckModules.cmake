@@ -47,6 +47,10 @@ function(zd_test_binaries root)
       set(layer_lib zd_content)
     endif()
     target_link_libraries(${name} PRIVATE zd_test_support ${layer_lib} GTest::gtest GTest::gmock)
+    # The whole game (content, app) is also heard and drawn through the desktop back ends.
+    if(layer_lib STREQUAL "zd_content" AND TARGET zd_engine_desktop)
+      target_link_libraries(${name} PRIVATE zd_engine_desktop)
+    endif()
     target_compile_definitions(${name} PRIVATE ZD_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
