@@ -69,7 +69,10 @@ struct RunningTrack {
 void BM_RunFrameFivePieces(benchmark::State& state) {
     RunningTrack track;
     long frames = 0;
+    for (int i = 0; i < 600; ++i)
+        track.world.RunFrame(1.0f / 60);  // past the first layings, into the steady run
     const long before = bench::Allocations();
+    bench::TraceFromHere();
     for (auto _ : state) {
         track.world.RunFrame(1.0f / 60);
         ++frames;

@@ -20,17 +20,31 @@ void ParticleEffect::StopSelf() {
     playing_ = false;
 }
 
+namespace {
+// Visits the effects on an object and below it (shown ones only unless asked) as it walks,
+// so playing or stopping an effect allocates nothing.
+template <class F>
+void ForEachEffect(const SceneObject& o, bool includeHidden, F&& f) {
+    if (!includeHidden && !o.IsShown()) return;
+    for (const auto& c : o.Components())
+        if (auto* p = dynamic_cast<ParticleEffect*>(c.get())) f(*p);
+    for (const SceneObject* child : o.Children())
+        ForEachEffect(*child, includeHidden, f);
+}
+}  // namespace
+
 void ParticleEffect::Play() {
     if (!withChildren) {
         PlaySelf();
         return;
     }
-    std::vector<ParticleEffect*> all;
-    Object().GetComponentsInChildren<ParticleEffect>(all);
+    bool any = false;
+    ForEachEffect(Object(), false, [&](ParticleEffect& p) {
+        p.PlaySelf();
+        any = true;
+    });
     // A hidden effect plays nothing, but a call on it still counts as its own play.
-    if (all.empty()) all.push_back(this);
-    for (ParticleEffect* p : all)
-        p->PlaySelf();
+    if (!any) PlaySelf();
 }
 
 void ParticleEffect::Stop() {
@@ -38,10 +52,7 @@ void ParticleEffect::Stop() {
         StopSelf();
         return;
     }
-    std::vector<ParticleEffect*> all;
-    Object().GetComponentsInChildren<ParticleEffect>(all, true);
-    for (ParticleEffect* p : all)
-        p->StopSelf();
+    ForEachEffect(Object(), true, [](ParticleEffect& p) { p.StopSelf(); });
 }
 
 bool ParticleEffect::IsPlaying() const {
