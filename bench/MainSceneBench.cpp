@@ -49,6 +49,7 @@ void BM_MainSceneFrame(benchmark::State& state) {
 
     std::vector<double> costs;
     costs.reserve(1 << 20);
+    bench::TraceFromHere(16);  // with ZD_ALLOC_TRACE set
     long long frames = 0, revives = 0, allocations = 0;
     double total = 0;
     for (auto _ : state) {

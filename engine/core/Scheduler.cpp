@@ -9,10 +9,19 @@ namespace eng {
 
 void Scheduler::Add(Component& owner, std::string_view name, double delay, double interval,
                     std::function<void()> fn, TimeKind kind) {
-    auto e = std::make_unique<Entry>();
+    // Finished entries are kept and reused, so a game that keeps scheduling (lights, speed ramps,
+    // revives) allocates nothing for its calls once it has run a while.
+    std::unique_ptr<Entry> e;
+    if (!spare_.empty()) {
+        e = std::move(spare_.back());
+        spare_.pop_back();
+        e->cancelled = false;
+    } else {
+        e = std::make_unique<Entry>();
+    }
     e->owner = &owner;
     e->ownerSlot = owner.SlotIndex();
-    e->name = std::string(name);
+    e->name.assign(name);
     e->due = detail::CurrentTime(kind) + std::max(0.0, delay);
     e->interval = interval;
     e->kind = kind;
@@ -23,7 +32,8 @@ void Scheduler::Add(Component& owner, std::string_view name, double delay, doubl
 
 void Scheduler::Cancel(const Component& owner, std::string_view name) {
     for (auto& e : entries_)
-        if (e->ownerSlot == owner.SlotIndex() && e->owner.Get() == &owner && e->name == name) e->cancelled = true;
+        if (e->ownerSlot == owner.SlotIndex() && e->owner.Get() == &owner && e->name == name)
+            e->cancelled = true;
 }
 
 void Scheduler::CancelAll(const Component& owner) {
@@ -42,6 +52,16 @@ size_t Scheduler::Count() const {
     for (auto& e : entries_)
         if (!e->cancelled && e->owner) ++n;
     return n;
+}
+
+void Scheduler::Recycle() {
+    auto done = [](const std::unique_ptr<Entry>& e) { return e->cancelled || !e->owner; };
+    for (auto& e : entries_)
+        if (done(e)) {
+            e->fn = nullptr;  // drop what the call held
+            spare_.push_back(std::move(e));
+        }
+    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return !e; });
 }
 
 void Scheduler::RunDue() {
@@ -64,7 +84,7 @@ void Scheduler::RunDue() {
             e->due += std::max(e->interval, 1e-6);
         e->fn();
     }
-    std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->cancelled || !e->owner; });
+    Recycle();
 }
 
 }  // namespace eng

@@ -24,10 +24,14 @@ public:
     bool IsPending(const Component& owner, std::string_view name) const;
     // Runs every call due now; calls scheduled by these calls wait for the next frame.
     void RunDue();
-    void Clear() { entries_.clear(); }
+    void Clear() {
+        entries_.clear();
+        spare_.clear();
+    }
     size_t Count() const;
 
 private:
+    void Recycle();
     struct Entry {
         Ref<Component> owner;
         uint32_t ownerSlot = 0;
@@ -41,6 +45,7 @@ private:
     };
     // Entries stay put while a call runs, even if that call schedules more.
     std::vector<std::unique_ptr<Entry>> entries_;
+    std::vector<std::unique_ptr<Entry>> spare_;
     std::vector<Entry*> dueScratch_;
     uint64_t nextSequence_ = 1;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
-#include <unordered_map>
+#include <climits>
 
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
@@ -293,7 +293,38 @@ struct PhysicsWorld::Impl {
     std::vector<Group> groups;
     std::vector<int> freeGroups;
     std::vector<int> activeGroups;
-    std::unordered_map<int, int> groupByAnchor;
+    // Anchor instance id -> group, sorted by id: pieces come and go as the track recycles them,
+    // and a flat list takes them back without allocating once it has held its largest count.
+    class GroupIndex {
+    public:
+        void reserve(size_t n) { items_.reserve(n); }
+        int Find(int id) const {
+            auto it = Lower(id);
+            return it != items_.end() && it->first == id ? it->second : -1;
+        }
+        bool Contains(int id) const { return Find(id) >= 0; }
+        void Set(int id, int group) {
+            auto it = Lower(id);
+            if (it != items_.end() && it->first == id)
+                it->second = group;
+            else
+                items_.insert(it, {id, group});
+        }
+        void Erase(int id) {
+            auto it = Lower(id);
+            if (it != items_.end() && it->first == id) items_.erase(it);
+        }
+
+    private:
+        std::vector<std::pair<int, int>>::iterator Lower(int id) {
+            return std::lower_bound(items_.begin(), items_.end(), std::pair<int, int>{id, INT_MIN});
+        }
+        std::vector<std::pair<int, int>>::const_iterator Lower(int id) const {
+            return std::lower_bound(items_.begin(), items_.end(), std::pair<int, int>{id, INT_MIN});
+        }
+        std::vector<std::pair<int, int>> items_;
+    };
+    GroupIndex groupByAnchor;
     std::vector<BodyRec> bodies;
     std::vector<int> freeBodies;
     std::vector<int> bodyOrder;  // live bodies by id
@@ -315,8 +346,7 @@ struct PhysicsWorld::Impl {
     // --- Groups
 
     int GroupFor(SceneObject* anchor) {
-        auto it = groupByAnchor.find(anchor->InstanceId());
-        if (it != groupByAnchor.end()) return it->second;
+        if (int found = groupByAnchor.Find(anchor->InstanceId()); found >= 0) return found;
         int gi;
         if (!freeGroups.empty()) {
             gi = freeGroups.back();
@@ -336,7 +366,7 @@ struct PhysicsWorld::Impl {
         g.innerVersion = anchor->InnerVersion();
         g.parent = anchor->Parent();
         ReadFrame(g, *anchor);
-        groupByAnchor[g.anchorId] = gi;
+        groupByAnchor.Set(g.anchorId, gi);
         return gi;
     }
 
@@ -398,7 +428,7 @@ struct PhysicsWorld::Impl {
     void DropGroup(int gi) {
         Group& g = groups[gi];
         UnlistIfEmpty(gi);
-        groupByAnchor.erase(g.anchorId);
+        groupByAnchor.Erase(g.anchorId);
         g.anchor.Reset();
         g.live = false;
         freeGroups.push_back(gi);
@@ -484,7 +514,7 @@ struct PhysicsWorld::Impl {
         // The lowest ancestor that already carries a group (a piece, a moving obstacle), else
         // the top of the hierarchy.
         for (SceneObject* x = o->Parent(); x; x = x->Parent())
-            if (groupByAnchor.count(x->InstanceId())) return x;
+            if (groupByAnchor.Contains(x->InstanceId())) return x;
         return o->Root();
     }
 

@@ -3,12 +3,12 @@
 // a few physics steps late, so it jumps where the runner jumped, and stands close behind
 // (distance level 1) or far back and hidden (level 2); level 0 is the catch.
 
-#include <deque>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/RingQueue.h"
 #include "game/runner/StatusHero.h"
 
 namespace eng {
@@ -33,8 +33,8 @@ public:
     eng::Vec3 detalPoint{0.0f};
     int timeDelayFollow = 10;  // physics steps
     bool playAudio = true;
-    std::deque<eng::Vec3> stepHero;
-    std::deque<StatusHero> aniHero;
+    eng::RingQueue<eng::Vec3> stepHero;
+    eng::RingQueue<StatusHero> aniHero;
     int speedMoveNearFar = 15;
     float pointZNear = -4;
     float pointZFar = -12;

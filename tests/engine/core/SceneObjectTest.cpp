@@ -112,9 +112,11 @@ TEST(SceneObject, ChildLookupByNamePathAndDepthFirst) {
 TEST(Random, SeededSequenceReplaysAndRangesHoldTheirBounds) {
     Random::Seed(42);
     std::vector<int> first;
-    for (int i = 0; i < 1000; ++i) first.push_back(Random::Range(0, 5));
+    for (int i = 0; i < 1000; ++i)
+        first.push_back(Random::Range(0, 5));
     Random::Seed(42);
-    for (int i = 0; i < 1000; ++i) ASSERT_EQ(Random::Range(0, 5), first[i]);
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(Random::Range(0, 5), first[i]);
     bool sawFour = false;
     for (int v : first) {
         ASSERT_GE(v, 0);
@@ -130,4 +132,25 @@ TEST(Random, SeededSequenceReplaysAndRangesHoldTheirBounds) {
     }
 }
 
+}  // namespace
+
+#include "engine/core/RingQueue.h"
+
+namespace {
+TEST(RingQueue, KeepsOrderAcrossWrapsAndGrowth) {
+    eng::RingQueue<int> q;
+    int next = 0, expect = 0;
+    for (int round = 0; round < 50; ++round) {
+        for (int i = 0; i < 7; ++i)
+            q.push_back(next++);
+        for (int i = 0; i < 5; ++i) {
+            ASSERT_EQ(q.front(), expect++);
+            q.pop_front();
+        }
+    }
+    EXPECT_EQ(q.size(), 100u);
+    EXPECT_EQ(q[0], expect);
+    q.clear();
+    EXPECT_TRUE(q.empty());
+}
 }  // namespace
