@@ -201,7 +201,7 @@ void BM_FrameCost(benchmark::State& state) {
             eng::World& world = session.World();
             const auto t0 = Clock::now();
             const int64_t a0 = gAllocations.load(std::memory_order_relaxed);
-            session.GetAutopilot().BeforeFrame(world, session.GetFinger());
+            session.GetAutopilot().BeforeFrame(session.GetFinger());
             session.GetFinger().Feed();
             const auto t1 = Clock::now();
             const int64_t a1 = gAllocations.load(std::memory_order_relaxed);

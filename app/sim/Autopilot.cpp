@@ -7,7 +7,6 @@
 #include "app/sim/Finger.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/runner/HeroController.h"
@@ -76,7 +75,7 @@ void Autopilot::Forget() {
     tappedToPlay_ = false;
 }
 
-void Autopilot::BeforeFrame(eng::World& world, Finger& finger) {
+void Autopilot::BeforeFrame(Finger& finger) {
     ++frame_;
     if (zd::Modules::statusGame != zd::StatusGame::play) tappedGuideButton_ = false;
     if (zd::Modules::statusGame == zd::StatusGame::menu) {
@@ -96,7 +95,7 @@ void Autopilot::BeforeFrame(eng::World& world, Finger& finger) {
         return;
     }
     if (Flying()) return;
-    Play(world, *hero, finger);
+    Play(*hero, finger);
 }
 
 bool Autopilot::Free(const zd::HeroController& hero) {
@@ -136,13 +135,12 @@ void Autopilot::PutOnBoard(Finger& finger) {
     if (trace) std::fprintf(stderr, "autopilot %.2f: hoverboard\n", static_cast<double>(eng::Time::Now()));
 }
 
-void Autopilot::Play(eng::World& world, zd::HeroController& hero, Finger& finger) {
+void Autopilot::Play(zd::HeroController& hero, Finger& finger) {
     if (!Free(hero)) return;
     zd::PageMainGame* page = zd::PageMainGame::Current();
     const zd::TerrainController* track =
         page ? page->Object().GetComponent<zd::TerrainController>() : nullptr;
     if (!track) return;
-    (void)world;
 
     LaneMap::Settings settings;
     settings.gameSpeed = zd::Modules::speedGame;

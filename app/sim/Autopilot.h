@@ -11,9 +11,6 @@
 #include "app/sim/LaneMap.h"
 #include "app/sim/RunPlanner.h"
 
-namespace eng {
-class World;
-}
 namespace zd {
 class HeroController;
 }
@@ -29,7 +26,7 @@ public:
     // Prints every decision to standard error.
     bool trace = false;
 
-    void BeforeFrame(eng::World& world, Finger& finger);
+    void BeforeFrame(Finger& finger);
     // The world is going away: nothing read from it is kept.
     void Forget();
 
@@ -42,7 +39,7 @@ public:
 private:
     // No move of the runner is under way (a roll may be: moves can cut it short).
     static bool Free(const zd::HeroController& hero);
-    void Play(eng::World& world, zd::HeroController& hero, Finger& finger);
+    void Play(zd::HeroController& hero, Finger& finger);
     void FollowGuide(zd::HeroController& hero, Finger& finger);
     void PutOnBoard(Finger& finger);
     void Act(RunPlanner::Move move, Finger& finger);

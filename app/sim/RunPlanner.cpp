@@ -12,6 +12,8 @@ constexpr float kGravity = 50.0f;
 constexpr float kStand = 2.0f, kRolled = 1.0f;
 // A body below this has fallen out of the world.
 constexpr float kVoid = -20.0f;
+// How far ahead something in the lane makes a lane change worth looking at.
+constexpr int kLaneLookAhead = 90;
 // Frames after a landing before the runner takes the next move.
 constexpr int kSettleFrames = 2;
 
@@ -299,8 +301,9 @@ void RunPlanner::Expand(int frame, int index) {
     // at head height while it lasts. Without one they are never the cheaper way.
     if (NextBlocked(n.lane, frame, n.floor, 0, kStand, normalFrames_ + kSettleFrames) >= 0)
         Jump(frame, index, n);
-    // A lane change is for something ahead in this lane: on an open lane it only costs.
-    if (NextBlocked(n.lane, frame, n.floor, 0, kStand, kFrames) >= 0) {
+    // A lane change is for something ahead in this lane (on an open lane it only costs), and
+    // is looked at from a second and a half before it: early enough to be the early choice.
+    if (NextBlocked(n.lane, frame, n.floor, 0, kStand, kLaneLookAhead) >= 0) {
         ChangeLane(frame, index, n, -1);
         ChangeLane(frame, index, n, +1);
     }

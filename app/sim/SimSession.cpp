@@ -73,7 +73,7 @@ void SimSession::AdvanceClock() {
 }
 
 void SimSession::Step() {
-    if (autopilotOn_) autopilot_.BeforeFrame(*world_, finger_);
+    if (autopilotOn_) autopilot_.BeforeFrame(finger_);
     finger_.Feed();
     world_->RunFrame(kFrameSeconds);
     ++frames_;
