@@ -47,6 +47,12 @@ Finger::Direction DirectionOf(const std::string& word) {
     return Finger::Direction::down;
 }
 
+std::string SecondsText(double seconds) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g s", seconds);
+    return buffer;
+}
+
 std::string Describe(const Command& cmd) {
     return cmd.expression.written + " " + ScriptReader::OpText(cmd.op) + " " + cmd.value;
 }
@@ -69,8 +75,7 @@ bool ScriptRunner::OverLimit() const {
 
 ScriptRunner::Result ScriptRunner::Advance(uint64_t frames) {
     for (uint64_t i = 0; i < frames; ++i) {
-        if (OverLimit())
-            return Fail("the simulation reached its limit of " + std::to_string(secondsLimit_) + " s");
+        if (OverLimit()) return Fail("the simulation reached its limit of " + SecondsText(secondsLimit_));
         session_.Step();
     }
     return Result::ok;
@@ -85,8 +90,8 @@ ScriptRunner::Result ScriptRunner::Until(const Command& cmd) {
         if (i >= limit) break;
         if (Result r = Advance(1); r != Result::ok) return r;
     }
-    return Fail("until " + Describe(cmd) + ": still not so after " + std::to_string(cmd.seconds) +
-                " s; saw " + cmd.expression.written + " = " + seen);
+    return Fail("until " + Describe(cmd) + ": still not so after " + SecondsText(cmd.seconds) + "; saw " +
+                cmd.expression.written + " = " + seen);
 }
 
 ScriptRunner::Result ScriptRunner::Gesture() {

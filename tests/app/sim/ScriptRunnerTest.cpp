@@ -1,0 +1,110 @@
+// Scripts run against the whole main scene: what they print, and the exit status each kind
+// of failure gives (1 for what the game did not do, 2 for what the script cannot ask).
+
+#include "app/sim/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/sim/ScriptReader.h"
+#include "app/sim/SimOutput.h"
+#include "app/sim/SimSession.h"
+#include "game/state/Modules.h"
+
+namespace app::sim {
+namespace {
+
+class ScriptRunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zandeck-runner-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        SimSetup setup;
+        setup.dataDir = folder;
+        session = std::make_unique<SimSession>(setup);
+    }
+    void TearDown() override {
+        session.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
+    }
+
+    // Runs the script; its standard output lands in `printed`.
+    int Run(const std::string& text, bool json = false, double limit = 0) {
+        Script script;
+        std::string error;
+        EXPECT_TRUE(ScriptReader::Read(text, "t.sim", script, error)) << error;
+        std::FILE* out = std::tmpfile();
+        int status = 0;
+        {
+            SimOutput output(json, out);
+            status = ScriptRunner(*session, output, limit).Run(script);
+        }
+        std::rewind(out);
+        printed.clear();
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, out))
+            printed += buffer;
+        std::fclose(out);
+        return status;
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<SimSession> session;
+    std::string printed;
+};
+
+TEST_F(ScriptRunnerTest, GetSetAndButtonsPrintAsTheyRead) {
+    EXPECT_EQ(Run("set Modules.rangeTakeOff 12.5\nget Modules.rangeTakeOff\nget text:TextTapToPlay\nbuttons"),
+              0);
+    EXPECT_NE(printed.find("Modules.rangeTakeOff = 12.5\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("text:TextTapToPlay = Tap to play\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("buttons = ClickPlayGame;"), std::string::npos) << printed;
+
+    EXPECT_EQ(Run("get Modules.statusGame\nbuttons", true), 0);
+    EXPECT_NE(printed.find("{\"get\":\"Modules.statusGame\",\"value\":\"0\"}\n"), std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find("{\"buttons\":[\"ClickPlayGame\","), std::string::npos) << printed;
+}
+
+TEST_F(ScriptRunnerTest, TimeGoesByFrames) {
+    const uint64_t before = session->Frames();
+    EXPECT_EQ(Run("wait 0.5\nframes 3"), 0);
+    EXPECT_EQ(session->Frames() - before, 33u);
+    // until checks before each frame and stops as soon as it holds.
+    EXPECT_EQ(Run("until Modules.statusGame == 0 5"), 0);
+    EXPECT_EQ(session->Frames() - before, 33u);
+}
+
+TEST_F(ScriptRunnerTest, ATapStartsTheRun) {
+    EXPECT_EQ(Run("press ClickPlayGame\nuntil Modules.statusGame == 2 5\nexpect shown:ContainUIPlay == true"),
+              0);
+    EXPECT_EQ(zd::Modules::statusGame, zd::StatusGame::play);
+}
+
+TEST_F(ScriptRunnerTest, WhatTheGameDidNotDoFailsWithOne) {
+    EXPECT_EQ(Run("expect Modules.statusGame == 2"), 1);
+    EXPECT_EQ(Run("until Modules.statusGame == 2 0.25"), 1);
+    EXPECT_EQ(Run("press NoSuchButton"), 1);
+    EXPECT_EQ(Run("press ButtonPauseGameClick"), 1);  // the in-run display is hidden on the menu
+    EXPECT_EQ(Run("get text:NoSuchObject"), 1);
+    EXPECT_EQ(Run("wait 10", false, session->Seconds() + 1), 1);
+    // A failure stops the script there.
+    EXPECT_EQ(Run("expect Modules.statusGame == 2\nget Modules.statusGame"), 1);
+    EXPECT_EQ(printed, "");
+}
+
+TEST_F(ScriptRunnerTest, WhatTheScriptCannotAskFailsWithTwo) {
+    const int keys = zd::Modules::totalKey;
+    EXPECT_EQ(Run("set Modules.totalKey many"), 2);
+    EXPECT_EQ(zd::Modules::totalKey, keys);
+}
+
+}  // namespace
+}  // namespace app::sim
