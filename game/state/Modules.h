@@ -109,6 +109,10 @@ struct Modules : eng::Behaviour<Modules> {
     // --- Run lifecycle
     static void ResetGame();
     static void RebornGame();
+    // Obstacles and items within rangeReborn x speedGame of the point go (reset and hidden), so
+    // a run that starts or revives there does not crash at once; gates, tunnel ends and
+    // obstacles marked to stay are left where they are.
+    static void ClearAroundRunner(eng::Vec3 center);
     // False, changing nothing, when the player has too few keys for this revive.
     static bool HandleReborn();
     static void ReBornGameAfterVid();

@@ -83,9 +83,9 @@ bool IsTrackMarker(TypeItems kind) {
     return kind == TypeItems::nextGate || kind == TypeItems::startTunner || kind == TypeItems::endTunner;
 }
 
-// Obstacles and items around the runner go, so a revived run does not crash again at once;
-// gates, tunnel ends and obstacles marked to stay are left where they are.
-void ClearAroundRunner(eng::Vec3 center) {
+}  // namespace
+
+void Modules::ClearAroundRunner(eng::Vec3 center) {
     std::vector<eng::Collider*> hits;
     eng::Physics::OverlapSphere(center, Modules::rangeReborn * Modules::speedGame, hits);
     for (eng::Collider* hit : hits) {
@@ -104,6 +104,8 @@ void ClearAroundRunner(eng::Vec3 center) {
     }
 }
 
+namespace {
+
 void Revive() {
     HeroController* hero = Runner();
     if (hero) hero->ResetItemUse();
@@ -114,7 +116,7 @@ void Revive() {
         if (auto* particles = effect->GetComponent<eng::ParticleEffect>()) particles->Play();
     Modules::PlayAudioClipFree(Modules::audioParReborn);
 
-    if (hero) ClearAroundRunner(hero->Object().Position());
+    if (hero) Modules::ClearAroundRunner(hero->Object().Position());
     if (EnemyController* police = PoliceChaser()) police->ReStart(false);
     if (hero) hero->statusHero = StatusHero::run;
 }

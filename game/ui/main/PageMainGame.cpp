@@ -42,10 +42,6 @@ void SetText(const TextRef& ref, std::string_view value) {
     if (eng::Text* t = ref.Get(); t && t->text != value) t->text = std::string(value);
 }
 
-bool IsTrackMarker(TypeItems kind) {
-    return kind == TypeItems::nextGate || kind == TypeItems::startTunner || kind == TypeItems::endTunner;
-}
-
 // The first template of the list whose catalogue code matches; the first usable one when none
 // does, so a saved code of a character that no longer exists still gives the menu a runner.
 template <class Catalogue, class Code>
@@ -279,24 +275,8 @@ void PageMainGame::ClickPlayGame(bool playAudio) {
 }
 
 void PageMainGame::ClearStartArea() {
-    eng::SceneObject* runner = Modules::mainCharacter.Get();
-    if (!runner) return;
-    std::vector<eng::Collider*> hits;
-    eng::Physics::OverlapSphere(runner->Position(), Modules::rangeReborn * Modules::speedGame, hits);
-    for (eng::Collider* hit : hits) {
-        eng::SceneObject& o = hit->Object();
-        if (auto* barrier = o.GetComponent<BarrierInformation>()) {
-            eng::SceneObject* parent = barrier->parentBarrier.Get();
-            if (parent && !barrier->neverDestroy) {
-                if (auto* controller = parent->GetComponent<BarrierController>()) controller->ResetBarrier();
-                parent->SetShown(false);
-            }
-        }
-        if (auto* item = o.GetComponent<ItemInformation>(); item && !IsTrackMarker(item->typeItem)) {
-            item->ResetItem();
-            o.SetShown(false);
-        }
-    }
+    if (eng::SceneObject* runner = Modules::mainCharacter.Get())
+        Modules::ClearAroundRunner(runner->Position());
 }
 
 void PageMainGame::StartMainGame() {
