@@ -10,6 +10,7 @@
 //   --json            JSON lines instead of "NAME = VALUE" lines
 //   --screen WxH      the screen in pixels (480x800)
 //   --trace           the autopilot's decisions on standard error
+//   --rides           the autopilot takes the bonus road and the balloon rides
 //   --content-dir DIR the game's content folder
 //
 // Exit status: 0 done, 1 a failed expectation, 2 a bad option or script line.
@@ -40,7 +41,7 @@ constexpr double kIdleSeconds = 10;
 // Flags that take a value, and flags that stand alone.
 constexpr std::string_view kValued[] = {"--seed",    "--data-dir", "--script",
                                         "--seconds", "--screen",   "--content-dir"};
-constexpr std::string_view kAlone[] = {"--autopilot", "--json", "--trace"};
+constexpr std::string_view kAlone[] = {"--autopilot", "--json", "--trace", "--rides"};
 
 bool CheckFlags(Args args) {
     for (size_t i = 0; i < args.size(); ++i) {
@@ -101,7 +102,7 @@ private:
 struct SimOptions {
     int64_t seed = 1;
     double seconds = 0;  // 0: the default of the mode
-    bool autopilot = false, json = false, trace = false;
+    bool autopilot = false, json = false, trace = false, rides = false;
     std::optional<std::string> script, dataDir, contentDir;
     int screenWidth = 480, screenHeight = 800;
 };
@@ -127,6 +128,7 @@ bool ReadOptions(Args args, SimOptions& o) {
     o.autopilot = opts.Has("--autopilot");
     o.json = opts.Has("--json");
     o.trace = opts.Has("--trace");
+    o.rides = opts.Has("--rides");
     o.script = opts.Value("--script");
     o.dataDir = opts.Value("--data-dir");
     o.contentDir = opts.Value("--content-dir");
@@ -180,6 +182,7 @@ int RunSim(Args args) {
     {
         sim::SimSession session(setup);
         session.GetAutopilot().trace = o.trace;
+        session.GetAutopilot().takeRides = o.rides;
         if (o.script) {
             session.SetAutopilot(o.autopilot);
             status = sim::ScriptRunner(session, output, o.seconds).Run(script);

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/sim/SimSession.h"
@@ -30,8 +31,8 @@
 namespace {
 
 std::atomic<int64_t> gAllocations{0};
-// ZD_BENCH_TRAP_ALLOC=1 stops at every allocation of the game's frame in steady play (for a
-// debugger's backtrace).
+// ZD_BENCH_TRAP_ALLOC=game (or =pilot) stops at every allocation of the game's frame (or of
+// the autopilot's part) in steady play, for a debugger's backtrace.
 std::atomic<bool> gTrap{false};
 
 void* Allocate(std::size_t size) {
@@ -113,6 +114,31 @@ public:
     std::filesystem::path path;
 };
 
+// Steady play: the run goes on and its score moves. A run that crashed, or whose score has
+// stood still for a second (a stall of the game, which the simulation's summary reports as
+// such), is no longer measured: the program starts afresh.
+class Progress {
+public:
+    bool Running() {
+        const zd::StatusGame s = zd::Modules::statusGame;
+        const bool on =
+            s == zd::StatusGame::play || s == zd::StatusGame::flyScene || s == zd::StatusGame::bonusEffect;
+        still_ = zd::Modules::scorePlayer == score_ ? still_ + 1 : 0;
+        score_ = zd::Modules::scorePlayer;
+        return on && still_ < 60;
+    }
+    void Reset() { still_ = 0; }
+
+private:
+    float score_ = -1;
+    int still_ = 0;
+};
+Progress gProgress;
+
+bool Running() {
+    return gProgress.Running();
+}
+
 // A run under way past the guide, at the top speed of the ramp, the autopilot playing.
 bool StartRunAtTopSpeed(SimSession& session) {
     zd::Modules::gameGuide = "NO";
@@ -124,20 +150,17 @@ bool StartRunAtTopSpeed(SimSession& session) {
     }
     if (zd::Modules::statusGame != zd::StatusGame::play) return false;
     zd::Modules::speedGame = zd::Modules::maxSpeedGame;
-    // A few seconds in, every piece on show has been laid at that speed.
-    session.Steps(300);
+    // Steady play: every piece on show laid at that speed, the pools and the timed calls of
+    // the run warmed up.
+    session.Steps(900);
+    gProgress.Reset();
     return zd::Modules::statusGame == zd::StatusGame::play;
-}
-
-bool Running() {
-    const zd::StatusGame s = zd::Modules::statusGame;
-    return s == zd::StatusGame::play || s == zd::StatusGame::flyScene || s == zd::StatusGame::bonusEffect;
 }
 
 // The run ended (the autopilot is not perfect): the program starts afresh and runs again.
 bool KeepRunning(SimSession& session) {
-    if (Running()) return true;
     session.Restart();
+    gProgress.Reset();
     return StartRunAtTopSpeed(session);
 }
 
@@ -195,17 +218,21 @@ void BM_FrameCost(benchmark::State& state) {
     pilot.reserve(kFrames);
     whole.reserve(kFrames);
     int64_t gameAllocations = 0, pilotAllocations = 0, counted = 0, restarts = 0;
-    const bool trap = std::getenv("ZD_BENCH_TRAP_ALLOC") != nullptr;
+    const char* trapWhat = std::getenv("ZD_BENCH_TRAP_ALLOC");
+    const bool trapGame = trapWhat && std::string_view(trapWhat) == "game";
+    const bool trapPilot = trapWhat && std::string_view(trapWhat) == "pilot";
     for (auto _ : state) {
         for (int i = 0; i < kFrames; ++i) {
             eng::World& world = session.World();
             const auto t0 = Clock::now();
             const int64_t a0 = gAllocations.load(std::memory_order_relaxed);
+            gTrap = trapPilot;
             session.GetAutopilot().BeforeFrame(session.GetFinger());
             session.GetFinger().Feed();
+            gTrap = false;
             const auto t1 = Clock::now();
             const int64_t a1 = gAllocations.load(std::memory_order_relaxed);
-            gTrap = trap && i > 600;
+            gTrap = trapGame;
             world.RunFrame(SimSession::kFrameSeconds);
             gTrap = false;
             const auto t2 = Clock::now();

@@ -130,7 +130,7 @@ void Autopilot::FollowGuide(zd::HeroController& hero, Finger& finger) {
 }
 
 void Autopilot::PutOnBoard(Finger& finger) {
-    finger.DoubleTap(kDoubleTapGap);
+    finger.DoubleTap(kDoubleTapGap, true);
     ++counts_.boards;
     if (trace) std::fprintf(stderr, "autopilot %.2f: hoverboard\n", static_cast<double>(eng::Time::Now()));
 }
@@ -147,6 +147,7 @@ void Autopilot::Play(zd::HeroController& hero, Finger& finger) {
     settings.trackSpeed = track->numEditSpeed * zd::Modules::speedGame;
     settings.rangeRunObj = zd::Modules::rangeRunObj;
     settings.marginUnits = kMargin;
+    settings.avoidRides = !takeRides;
 
     RunPlanner::Runner start;
     start.lane = hero.numberLaneOld;
@@ -243,7 +244,7 @@ void Autopilot::Act(RunPlanner::Move move, Finger& finger) {
         case RunPlanner::Move::none:
             return;
     }
-    finger.Swipe(d, kFlickPixels, kFlickMoves);
+    finger.Swipe(d, kFlickPixels, kFlickMoves, true);
     ++counts_.swipes;
     // The move shows in the runner's flags once the swipe is taken; until then it is not free.
     quietFrames_ = 1;

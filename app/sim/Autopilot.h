@@ -3,8 +3,8 @@
 // it (RunPlanner) and makes the first move of that plan with the finger, as a player's swipe
 // or double tap, once the move is due. It rolls under high barriers, jumps low ones, runs up
 // ramps onto trains, changes lanes around the rest, and puts on a hoverboard when no way is
-// left. It never revives: that is a script's decision. On the menu, when asked to, it taps
-// to play.
+// left. Unless asked to take them, it keeps off the bonus-road pads and the balloons. It never revives: that
+// is a script's decision. On the menu, when asked to, it taps to play.
 
 #include <cstdint>
 
@@ -25,6 +25,8 @@ public:
     bool tapToPlay = false;
     // Prints every decision to standard error.
     bool trace = false;
+    // Takes the bonus road and the balloon rides instead of keeping off their items.
+    bool takeRides = false;
 
     void BeforeFrame(Finger& finger);
     // The world is going away: nothing read from it is kept.

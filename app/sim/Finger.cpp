@@ -46,11 +46,24 @@ void Finger::Add(int frame, Kind kind, eng::Vec2 at) {
     if (count_ < events_.size()) events_[count_++] = {frame, kind, at};
 }
 
-void Finger::Swipe(Direction direction, float referencePixels, int moves) {
+eng::Vec2 Finger::StartPoint(bool samePoint) {
+    const void* ui = eng::UiSystem::Current();
+    const int w = eng::Input::ScreenWidth(), h = eng::Input::ScreenHeight();
+    if (samePoint && ui && ui == knownFor_ && w == knownWidth_ && h == knownHeight_) return known_;
+    eng::Vec2 at;
+    if (FindTouchPoint(at)) {
+        known_ = at;
+        knownFor_ = ui;
+        knownWidth_ = w;
+        knownHeight_ = h;
+    }
+    return at;
+}
+
+void Finger::Swipe(Direction direction, float referencePixels, int moves, bool samePoint) {
     Begin();
     moves = std::clamp(moves, 1, static_cast<int>(events_.size()) - 2);
-    eng::Vec2 start;
-    FindTouchPoint(start);
+    const eng::Vec2 start = StartPoint(samePoint);
     const float sx = static_cast<float>(eng::Input::ScreenWidth()) / kReferenceWidth;
     const float sy = static_cast<float>(eng::Input::ScreenHeight()) / kReferenceHeight;
     eng::Vec2 delta{0.0f};
@@ -74,10 +87,9 @@ void Finger::Swipe(Direction direction, float referencePixels, int moves) {
     Add(moves + 1, Kind::up, start + delta);
 }
 
-void Finger::DoubleTap(int gapFrames) {
+void Finger::DoubleTap(int gapFrames, bool samePoint) {
     Begin();
-    eng::Vec2 at;
-    FindTouchPoint(at);
+    const eng::Vec2 at = StartPoint(samePoint);
     gapFrames = std::max(gapFrames, 0);
     Add(0, Kind::down, at);
     Add(1, Kind::up, at);

@@ -18,9 +18,11 @@ public:
     // A swipe of `referencePixels` whose movement is spread over `moves` frames, from the
     // point where the run's touch area takes the press (the screen's centre when nothing
     // does). The finger goes down in the first frame and up in the frame after the last move.
-    void Swipe(Direction direction, float referencePixels, int moves);
+    // With `samePoint`, the point found for the last such gesture on this interface and
+    // screen is used again without looking (the autopilot's gestures, many a run).
+    void Swipe(Direction direction, float referencePixels, int moves, bool samePoint = false);
     // Two taps, the second going down `gapFrames` frames after the first went up.
-    void DoubleTap(int gapFrames);
+    void DoubleTap(int gapFrames, bool samePoint = false);
     // Gives eng::Input the events of the coming frame; call once before each frame.
     void Feed();
     bool Busy() const { return next_ < count_; }
@@ -43,6 +45,7 @@ private:
     };
     void Begin();
     void Add(int frame, Kind kind, eng::Vec2 at);
+    eng::Vec2 StartPoint(bool samePoint);
 
     // A gesture is a handful of events; a fixed store keeps the frame loop free of allocation.
     std::array<Event, 40> events_{};
@@ -50,6 +53,10 @@ private:
     int frame_ = 0;
     bool down_ = false;
     eng::Vec2 last_{0.0f};
+    // The touch point last found, and for which interface and screen.
+    eng::Vec2 known_{0.0f};
+    const void* knownFor_ = nullptr;
+    int knownWidth_ = 0, knownHeight_ = 0;
 };
 
 }  // namespace app::sim

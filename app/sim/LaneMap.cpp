@@ -46,9 +46,11 @@ bool VerticalSpan(const eng::Mat4& toLocal, eng::Vec3 center, eng::Vec3 half, fl
     return lo <= hi;
 }
 
-bool IsBonusRoadPad(const eng::Collider& c) {
+// The items that take the run off the track into a ride of its own: the bonus-road pad and
+// the balloon.
+bool IsRide(const eng::Collider& c) {
     const auto* item = c.Object().GetComponent<zd::ItemInformation>();
-    return item && item->typeItem == zd::TypeItems::roadBonus;
+    return item && (item->typeItem == zd::TypeItems::roadBonus || item->typeItem == zd::TypeItems::balloon);
 }
 
 }  // namespace
@@ -159,7 +161,7 @@ void LaneMap::Read(const zd::TerrainController& track, const Settings& settings)
         for (const eng::Collider* c : colliders_) {
             if (!c->IsEnabled()) continue;
             if (c->isTrigger) {
-                if (settings.avoidBonusRoad && IsBonusRoadPad(*c)) AddCollider(*c);
+                if (settings.avoidRides && IsRide(*c)) AddCollider(*c);
                 continue;
             }
             const int layer = c->Object().layer;

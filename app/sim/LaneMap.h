@@ -49,9 +49,9 @@ public:
         float gameSpeed = 0.78f;   // Modules.speedGame: oncoming trains scale with it
         float marginUnits = 1.0f;  // extra depth on both sides of every box
         float rangeRunObj = 100;   // an oncoming train moves once its near end is this close
-        // Keeps the runner off the bonus-road pads (their volumes count as solid), so it stays
-        // on the normal scenes.
-        bool avoidBonusRoad = true;
+        // Keeps the runner off the bonus-road pads and the balloons (their volumes count as
+        // solid), so the run stays on the normal track.
+        bool avoidRides = true;
     };
 
     static int LaneColumn(int lane) { return 2 * (lane + 1); }

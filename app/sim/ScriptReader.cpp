@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/sim/Cat.h"
 #include "game/state/ModulesFields.h"
 
 namespace app::sim {
@@ -87,7 +88,7 @@ bool LineReader::ReadComparison(bool allowLimit, std::string& why) {
     }
     if (!ScriptReader::ParseExpression(words_[1].text, cmd_.expression, why)) return false;
     if (!ScriptReader::ParseOp(words_[2].text, cmd_.op)) {
-        why = "unknown comparison \"" + std::string(words_[2].text) + "\" (use == != < <= > >= contains)";
+        why = Cat({"unknown comparison \"", words_[2].text, "\" (use == != < <= > >= contains)"});
         return false;
     }
     std::string_view value = Rest(3);
@@ -109,8 +110,7 @@ bool LineReader::ReadComparison(bool allowLimit, std::string& why) {
         cmd_.op != CompareOp::equal && cmd_.op != CompareOp::notEqual && cmd_.op != CompareOp::contains;
     double number = 0;
     if (ordering && !ScriptReader::ParseNumber(value, number)) {
-        why = std::string(ScriptReader::OpText(cmd_.op)) + " compares numbers; \"" + std::string(value) +
-              "\" is not one";
+        why = Cat({ScriptReader::OpText(cmd_.op), " compares numbers; \"", value, "\" is not one"});
         return false;
     }
     cmd_.value = std::string(value);
@@ -125,13 +125,13 @@ bool LineReader::Read(std::string& why) {
         if (!Count(1, why)) return false;
         double n = 0;
         if (!ScriptReader::ParseNumber(words_[1].text, n) || n < 0) {
-            why = std::string(verb) + " needs a number of " + (verb == "wait" ? "seconds" : "frames") +
-                  " (0 or more), got \"" + std::string(words_[1].text) + "\"";
+            why = Cat({verb, " needs a number of ", verb == "wait" ? "seconds" : "frames",
+                       " (0 or more), got \"", words_[1].text, "\""});
             return false;
         }
         if (cmd_.kind == Kind::frames) {
             if (n != std::floor(n) || n > 1e12) {
-                why = "frames needs a whole number, got \"" + std::string(words_[1].text) + "\"";
+                why = Cat({"frames needs a whole number, got \"", words_[1].text, "\""});
                 return false;
             }
             cmd_.count = static_cast<long long>(n);
@@ -148,7 +148,7 @@ bool LineReader::Read(std::string& why) {
         if (!Count(1, why)) return false;
         const std::string_view d = words_[1].text;
         if (d != "left" && d != "right" && d != "up" && d != "down") {
-            why = "swipe goes left, right, up or down, not \"" + std::string(d) + "\"";
+            why = Cat({"swipe goes left, right, up or down, not \"", d, "\""});
             return false;
         }
         cmd_.word = std::string(d);
@@ -193,7 +193,7 @@ bool LineReader::Read(std::string& why) {
         cmd_.flag = words_[1].text == "on";
         return true;
     }
-    why = "unknown command \"" + std::string(verb) + "\"";
+    why = Cat({"unknown command \"", verb, "\""});
     return false;
 }
 
@@ -254,11 +254,11 @@ bool ScriptReader::ParseExpression(std::string_view word, Expression& out, std::
         if (!word.starts_with(p.text)) continue;
         const std::string_view name = word.substr(p.text.size());
         if (name.empty()) {
-            why = "\"" + std::string(word) + "\" names nothing after \"" + std::string(p.text) + "\"";
+            why = Cat({"\"", word, "\" names nothing after \"", p.text, "\""});
             return false;
         }
         if (p.source == Expression::Source::modules && !IsModulesMember(name)) {
-            why = "Modules has no plain member \"" + std::string(name) + "\"";
+            why = Cat({"Modules has no plain member \"", name, "\""});
             return false;
         }
         out.source = p.source;
@@ -266,7 +266,7 @@ bool ScriptReader::ParseExpression(std::string_view word, Expression& out, std::
         out.written = std::string(word);
         return true;
     }
-    why = "\"" + std::string(word) + "\" is not Modules.MEMBER, pref:KEY, text:NAME or shown:NAME";
+    why = Cat({"\"", word, "\" is not Modules.MEMBER, pref:KEY, text:NAME or shown:NAME"});
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <climits>
 
+#include "app/sim/Cat.h"
 #include "app/sim/ScriptReader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -80,7 +81,7 @@ bool ScriptValues::Get(const eng::World& world, const Expression& e, std::string
     switch (e.source) {
         case Expression::Source::modules:
             if (zd::GetModulesField(e.name, out)) return true;
-            out = "Modules has no plain member \"" + e.name + "\"";
+            out = Cat({"Modules has no plain member \"", e.name, "\""});
             return false;
         case Expression::Source::pref:
             out = PreferenceText(e.name);
@@ -93,12 +94,12 @@ bool ScriptValues::Get(const eng::World& world, const Expression& e, std::string
         case Expression::Source::text: {
             const eng::SceneObject* o = FindObject(world, e.name);
             if (!o) {
-                out = "no object is named \"" + e.name + "\"";
+                out = Cat({"no object is named \"", e.name, "\""});
                 return false;
             }
             const auto* text = o->GetComponent<eng::Text>();
             if (!text) {
-                out = "\"" + e.name + "\" has no text";
+                out = Cat({"\"", e.name, "\" has no text"});
                 return false;
             }
             out = text->text;
@@ -111,7 +112,7 @@ bool ScriptValues::Get(const eng::World& world, const Expression& e, std::string
 bool ScriptValues::Set(const Expression& e, std::string_view value, std::string& why) {
     if (e.source == Expression::Source::modules) {
         if (zd::SetModulesField(e.name, value)) return true;
-        why = "\"" + std::string(value) + "\" is not a value Modules." + e.name + " can take";
+        why = Cat({"\"", value, "\" is not a value Modules.", e.name, " can take"});
         return false;
     }
     if (e.source != Expression::Source::pref) {
@@ -126,7 +127,7 @@ bool ScriptValues::Set(const Expression& e, std::string_view value, std::string&
             int v = 0;
             auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
             if (ec != std::errc() || end != value.data() + value.size()) {
-                why = "pref:" + e.name + " holds a whole number; \"" + std::string(value) + "\" is not one";
+                why = Cat({"pref:", e.name, " holds a whole number; \"", value, "\" is not one"});
                 return false;
             }
             eng::Preferences::SetInt(e.name, v);
@@ -134,7 +135,7 @@ bool ScriptValues::Set(const Expression& e, std::string_view value, std::string&
         }
         case PrefType::real:
             if (!isNumber) {
-                why = "pref:" + e.name + " holds a number; \"" + std::string(value) + "\" is not one";
+                why = Cat({"pref:", e.name, " holds a number; \"", value, "\" is not one"});
                 return false;
             }
             eng::Preferences::SetFloat(e.name, static_cast<float>(number));
