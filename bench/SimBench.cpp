@@ -23,10 +23,15 @@
 #include <string_view>
 #include <vector>
 
+#include "app/sim/LaneMap.h"
+#include "app/sim/RunPlanner.h"
 #include "app/sim/SimSession.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiSystem.h"
+#include "game/runner/HeroController.h"
 #include "game/state/Modules.h"
+#include "game/track/TerrainController.h"
+#include "game/ui/main/PageMainGame.h"
 
 namespace {
 
@@ -263,6 +268,59 @@ void BM_FrameCost(benchmark::State& state) {
     state.counters["restarts"] = static_cast<double>(restarts);
 }
 BENCHMARK(BM_FrameCost)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The autopilot's two steps apart, in every frame of steady play: reading the track into the
+// lane map, and the search through it from where the runner is.
+void BM_PlanParts(benchmark::State& state) {
+    DataFolder folder;
+    SimSession session(Setup(folder));
+    if (!StartRunAtTopSpeed(session)) {
+        state.SkipWithError("no run started");
+        return;
+    }
+    app::sim::LaneMap map;
+    app::sim::RunPlanner planner;
+    std::vector<double> reads, finds, searched;
+    for (auto _ : state) {
+        for (int i = 0; i < 3600; ++i) {
+            session.Step();
+            if (!Running()) {
+                state.PauseTiming();
+                if (!KeepRunning(session)) state.SkipWithError("no run restarted");
+                state.ResumeTiming();
+                continue;
+            }
+            const zd::PageMainGame* page = zd::PageMainGame::Current();
+            const auto* track = page ? page->Object().GetComponent<zd::TerrainController>() : nullptr;
+            const eng::SceneObject* runner = zd::Modules::mainCharacter.Get();
+            const auto* hero = runner ? runner->GetComponent<zd::HeroController>() : nullptr;
+            if (!track || !hero) continue;
+            app::sim::LaneMap::Settings settings;
+            settings.gameSpeed = zd::Modules::speedGame;
+            settings.trackSpeed = track->numEditSpeed * zd::Modules::speedGame;
+            app::sim::RunPlanner::Runner start;
+            start.lane = hero->numberLaneOld;
+            start.floor = runner->Position().y;
+            app::sim::RunPlanner::Abilities abilities;
+            abilities.gameSpeed = zd::Modules::speedGame;
+            const auto t0 = Clock::now();
+            map.Read(*track, settings);
+            const auto t1 = Clock::now();
+            const app::sim::RunPlanner::Plan plan = planner.Find(map, start, abilities);
+            const auto t2 = Clock::now();
+            searched.push_back(plan.searched);
+            reads.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+            finds.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+        }
+    }
+    state.counters["read_median_us"] = Percentile(reads, 0.5);
+    state.counters["read_p99_us"] = Percentile(reads, 0.99);
+    state.counters["find_median_us"] = Percentile(finds, 0.5);
+    state.counters["find_p99_us"] = Percentile(finds, 0.99);
+    state.counters["states_median"] = Percentile(searched, 0.5);
+    state.counters["states_p99"] = Percentile(searched, 0.99);
+}
+BENCHMARK(BM_PlanParts)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 

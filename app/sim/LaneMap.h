@@ -34,7 +34,7 @@ public:
     // Columns 0, 2, 4 are lanes -1, 0, +1; 1 and 3 the strips between them.
     static constexpr float kColumnX[kColumns] = {-5.0f, -2.5f, 0.0f, 2.5f, 5.0f};
     static constexpr float kLaneSpacing = 5.0f;
-    static constexpr int kFrames = 180;  // 3 s ahead
+    static constexpr int kFrames = 150;  // 2.5 s ahead
     static constexpr float kFramesPerSecond = 60.0f;
     static constexpr float kRunnerHalfWidth = 0.5f;
     static constexpr float kRunnerHalfDepth = 0.5f;

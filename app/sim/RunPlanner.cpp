@@ -227,15 +227,31 @@ void RunPlanner::ChangeLane(int frame, int index, const Node& n, int direction) 
     const float cost = n.cost + kMoveCost + kTiming * static_cast<float>(frame);
     const Move move = direction < 0 ? Move::left : Move::right;
     const float h = n.floor;
+    // The runner's box (1 wide) meets the source lane's obstacles (up to 2.1 either side of its
+    // middle) until 2.6 across, the strip's walls between 1.6 and 3.4, the target's from 2.4 on.
+    int sourceLast = 0, gapFirst = frames + 1, gapLast = 0, destFirst = frames + 1;
     for (int j = 1; j <= frames; ++j) {
-        const int f = frame + j;
         const float x = std::min(kLaneSpeed * kDt * static_cast<float>(j), LaneMap::kLaneSpacing);
-        // The runner's box (1 wide) meets the source lane's obstacles (up to 2.1 either side of
-        // its middle) until 2.6 across, the strip's walls between 1.6 and 3.4, the target's
-        // from 2.4 on.
-        if (x < 2.7f && !map_->Free(source, f, h, h + kStand)) return;
-        if (x > 1.5f && x < 3.5f && !map_->Free(gap, f, h, h + kStand)) return;
-        if (x > 2.3f && !map_->Free(dest, f, h, h + kStand)) return;
+        if (x < 2.7f) sourceLast = j;
+        if (x > 1.5f && x < 3.5f) {
+            gapFirst = std::min(gapFirst, j);
+            gapLast = j;
+        }
+        if (x > 2.3f) destFirst = std::min(destFirst, j);
+    }
+    if (std::abs(h) < 0.05f) {
+        // On the road: counted once for every frame.
+        if (BlockedBetween(source, frame + 1, frame + sourceLast) ||
+            BlockedBetween(gap, frame + gapFirst, frame + gapLast) ||
+            BlockedBetween(dest, frame + destFirst, frame + frames))
+            return;
+    } else {
+        for (int j = 1; j <= frames; ++j) {
+            const int f = frame + j;
+            if (j <= sourceLast && !map_->Free(source, f, h, h + kStand)) return;
+            if (j >= gapFirst && j <= gapLast && !map_->Free(gap, f, h, h + kStand)) return;
+            if (j >= destFirst && !map_->Free(dest, f, h, h + kStand)) return;
+        }
     }
     const int end = frame + frames;
     Node next;
@@ -278,7 +294,31 @@ int RunPlanner::NextBlocked(int lane, int frame, float floor, float lo, float hi
     return -1;
 }
 
+bool RunPlanner::BlockedBetween(int column, int first, int last) const {
+    first = std::max(first, 0);
+    last = std::min(last, kFrames - 1);
+    if (first > last) return false;
+    const auto& prefix = blockedRoad_[static_cast<size_t>(column)];
+    return prefix[static_cast<size_t>(last + 1)] - prefix[static_cast<size_t>(first)] > 0;
+}
+
 void RunPlanner::PrepareRoad() {
+    for (int lane = -1; lane <= 1; ++lane) {
+        auto& road = roadFloor_[static_cast<size_t>(lane + 1)];
+        road[0] = 0;
+        for (int f = 0; f < kFrames; ++f) {
+            const float floor = map_->FloorAtOrBelow(LaneMap::LaneColumn(lane), f, kStepUp);
+            road[static_cast<size_t>(f + 1)] =
+                static_cast<int16_t>(road[static_cast<size_t>(f)] + (std::abs(floor) < 0.05f ? 1 : 0));
+        }
+    }
+    for (int c = 0; c < LaneMap::kColumns; ++c) {
+        auto& prefix = blockedRoad_[static_cast<size_t>(c)];
+        prefix[0] = 0;
+        for (int f = 0; f < kFrames; ++f)
+            prefix[static_cast<size_t>(f + 1)] =
+                static_cast<int16_t>(prefix[static_cast<size_t>(f)] + (map_->Free(c, f, 0, kStand) ? 0 : 1));
+    }
     for (int lane = -1; lane <= 1; ++lane) {
         const int column = LaneMap::LaneColumn(lane);
         auto& body = nextBody_[static_cast<size_t>(lane + 1)];
@@ -293,8 +333,32 @@ void RunPlanner::PrepareRoad() {
     }
 }
 
+bool RunPlanner::RunAhead(int frame, int index, const Node& n) {
+    if (n.roll != 0 || std::abs(n.floor) >= 0.05f) return false;
+    // Until what is in the lane comes within reach of a move, there is nothing to choose but
+    // running on: one step to the first frame that has a choice.
+    const auto lane = static_cast<size_t>(n.lane + 1);
+    const int next = frame + 1 < kFrames ? nextBody_[lane][static_cast<size_t>(frame + 1)] : -1;
+    const int to = next < 0 ? kFrames : next - kLaneLookAhead - 1;
+    if (to <= frame + 1) return false;
+    const auto& road = roadFloor_[lane];
+    const int last = std::min(to, kFrames - 1);
+    if (road[static_cast<size_t>(last + 1)] - road[static_cast<size_t>(frame + 1)] != last - frame)
+        return false;
+    Node ahead = n;
+    ahead.parentFrame = static_cast<int16_t>(frame);
+    ahead.parentIndex = static_cast<int8_t>(index);
+    ahead.move = Move::none;
+    ahead.moveFrame = -1;
+    ahead.floor = 0;
+    ahead.cost = n.cost + LaneCost(n.lane) * static_cast<float>(to - frame);
+    Add(to, ahead);
+    return true;
+}
+
 void RunPlanner::Expand(int frame, int index) {
     const Node n = nodes_[static_cast<size_t>(frame)][static_cast<size_t>(index)];
+    if (RunAhead(frame, index, n)) return;
     Run(frame, index, n, n.roll, 0, Move::none);
     if (frame < abilities_.latency) return;
     // A jump is for something in the way before it would be down again; a roll for something
@@ -332,11 +396,13 @@ RunPlanner::Plan RunPlanner::Find(const LaneMap& map, const Runner& start, const
                                                                                : start.floor;
     root.roll = static_cast<uint8_t>(std::clamp(start.rollLeft, 0, kRollFrames));
     Add(0, root);
+    int searched = 0;
     for (int f = 0; f < kFrames; ++f)
-        for (int i = 0; i < counts_[static_cast<size_t>(f)]; ++i)
+        for (int i = 0; i < counts_[static_cast<size_t>(f)]; ++i, ++searched)
             Expand(f, i);
 
     Plan plan;
+    plan.searched = searched;
     Node end;
     if (haveBest_) {
         plan.way = true;

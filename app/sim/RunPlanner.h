@@ -48,6 +48,7 @@ public:
         int firstFrame = -1;  // when the first move starts (-1: running on is enough)
         int reach = 0;        // the furthest frame the plan reaches
         int moves = 0;
+        int searched = 0;  // states looked at
     };
 
     Plan Find(const LaneMap& map, const Runner& start, const Abilities& abilities);
@@ -79,6 +80,7 @@ private:
     };
 
     void Expand(int frame, int index);
+    bool RunAhead(int frame, int index, const Node& n);
     void Run(int frame, int index, const Node& n, uint8_t roll, float extraCost, Move move);
     void Jump(int frame, int index, const Node& n);
     void ChangeLane(int frame, int index, const Node& n, int direction);
@@ -90,6 +92,8 @@ private:
     // in the lane, or -1.
     int NextBlocked(int lane, int frame, float floor, float lo, float hi, int within) const;
     void PrepareRoad();
+    // Some frame from `first` to `last` has the standing body on the road blocked in the column.
+    bool BlockedBetween(int column, int first, int last) const;
     // Rolls still to run are told apart by nine frames at a time: enough to choose well, few
     // enough to keep the search small.
     static int RollBucket(int roll) { return roll == 0 ? 0 : 1 + (roll - 1) / 9; }
@@ -105,6 +109,11 @@ private:
     // For each lane on the road (floor 0): the next frame the standing body, or the head of it,
     // meets something.
     std::array<std::array<int16_t, kFrames>, 3> nextBody_{}, nextHead_{};
+    // For each column, how many of the frames before each frame have the standing body on
+    // the road blocked.
+    std::array<std::array<int16_t, kFrames + 1>, LaneMap::kColumns> blockedRoad_{};
+    // For each lane, how many of the frames before each frame have the road under the runner.
+    std::array<std::array<int16_t, kFrames + 1>, 3> roadFloor_{};
     Node best_;  // cheapest node past the horizon
     bool haveBest_ = false;
     Ref furthest_;

@@ -31,7 +31,7 @@ TEST_F(LaneMapTest, ABoxReachesTheRunnerAtItsDepthOverTheTrackSpeedWithItsMargin
 TEST_F(LaneMapTest, ColumnsAreTheLanesAndTheStripsBetweenThem) {
     LowBarrier(0, 30);  // 4 wide: x -2 .. 2
     Wall(-2.5f, 40, 60);
-    Train(1, 70, 90);
+    Train(1, 60, 70);
     const LaneMap& m = Map();
     EXPECT_FALSE(m.Free(kMiddle, FrameAt(30), 0, 2));
     for (int c : {kLeft, kLeftStrip, kRightStrip, kRight})
@@ -39,15 +39,15 @@ TEST_F(LaneMapTest, ColumnsAreTheLanesAndTheStripsBetweenThem) {
     EXPECT_FALSE(m.Free(kLeftStrip, FrameAt(50), 0, 2));
     for (int c : {kLeft, kMiddle, kRightStrip, kRight})
         EXPECT_TRUE(m.Free(c, FrameAt(50), 0, 2)) << "column " << c;
-    EXPECT_FALSE(m.Free(kRight, FrameAt(80), 0, 2));
-    EXPECT_TRUE(m.Free(kRightStrip, FrameAt(80), 0, 2));
+    EXPECT_FALSE(m.Free(kRight, FrameAt(65), 0, 2));
+    EXPECT_TRUE(m.Free(kRightStrip, FrameAt(65), 0, 2));
     EXPECT_EQ(LaneMap::LaneColumn(-1), kLeft);
     EXPECT_EQ(LaneMap::LaneColumn(1), kRight);
 }
 
 TEST_F(LaneMapTest, BehindTheRunnerAndPastTheHorizon) {
     Train(0, -30, -2);             // already passed
-    LowBarrier(1, kSpeed * 3.5f);  // 3.5 s away: beyond the 3 s ahead
+    LowBarrier(1, kSpeed * 3.5f);  // 3.5 s away: beyond the 2.5 s ahead
     const LaneMap& m = Map();
     for (int f = 0; f < LaneMap::kFrames; f += 10) {
         EXPECT_TRUE(m.Free(kMiddle, f, 0, 2)) << f;
