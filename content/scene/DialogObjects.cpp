@@ -63,6 +63,8 @@ Dialog MakeDialog(SceneKit& kit, eng::SceneObject* layer, const char* name, cons
                                                                 {0, 0}, {0, 0}, nullptr, {}, "", kBackdrop)
                                                    : kit.Fill("Backdrop", d.root);
     if (!backdropOperation) kit.Picture(backdrop, kBackdrop, nullptr, true);
+    // A backdrop button is a plain shade over the screen, not a button plate.
+    if (backdropOperation) backdrop->GetComponent<eng::Image>()->sprite = nullptr;
     d.box = kit.Rect("Box", d.root, Anchor::Center(), {0, 0}, boxSize);
     kit.Picture(d.box, kBox, kit.Sprite("dialog"), true);
     if (*title)

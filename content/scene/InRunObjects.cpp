@@ -176,8 +176,11 @@ void BuildEffects(SceneKit& kit, eng::SceneObject* play, PageMainGame& page) {
 }
 
 void BuildPauseButton(SceneKit& kit, eng::SceneObject* play, PageMainGame& page) {
-    page.buttonPause = kit.Button("ButtonPauseGameClick", play, Anchor::TopLeft(), {30, -30}, {110, 110},
-                                  &page, {}, "", {1, 1, 1, 0.9f});
+    eng::SceneObject* pause = kit.Button("ButtonPauseGameClick", play, Anchor::TopLeft(), {30, -30},
+                                         {110, 110}, &page, {}, "", {1, 1, 1, 0.9f});
+    // A round button of its own rather than the tinted plate.
+    pause->GetComponent<eng::Image>()->sprite = kit.Sprite("pause");
+    page.buttonPause = pause;
 }
 
 // --- Templates
@@ -213,7 +216,7 @@ eng::SceneObject* BuyButton(SceneKit& kit, eng::SceneObject* parent) {
     kit.Picture(kit.Rect("Icon", button, Anchor::Center(), {0, 8}, {80, 80}), {1, 1, 1, 1});
     kit.TextRect("Number", button, Anchor::BottomRight(), {-6, 4}, {60, 40}, "0", 30);
     eng::SceneObject* lock = kit.Rect("IconLock", button, Anchor::Center(), {0, 0}, kBuyButtonSize);
-    kit.Picture(lock, {0, 0, 0, 0.5f}, kit.Sprite("lock"))->SetEnabled(false);
+    kit.Picture(lock, {1, 1, 1, 1}, kit.Sprite("lock"))->SetEnabled(false);  // darkens and shows a padlock
     SetShownSelf(kit.Rect("LockMark", lock, Anchor::Center(), {0, 0}, {50, 50}), false);
     button->AddComponent<eng::Body2D>();
     button->AddConfigured<eng::Collider2D>([](eng::Collider2D& c) { c.size = kBuyButtonSize; });

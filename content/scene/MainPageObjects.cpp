@@ -155,11 +155,14 @@ void BuildMenu(SceneKit& kit, SceneParts& parts) {
     page.textSkis = kit.TextRect("TextSkis", skis, Anchor::Right(), {-20, 0}, {150, 80}, "0", 48);
     page.textTotalSkis = page.textSkis;
     page.parentSkis = kit.Rect("ParentSkis", skis, Anchor::Center(), {0, -90}, {10, 10});
+    kit.Picture(kit.Rect("Icon", skis, Anchor::Left(), {14, 0}, {80, 80}), {1, 1, 1, 1},
+                kit.Sprite("item:7"));
     eng::SceneObject* keys =
         kit.Button("ButtonKeyMenuClick", menu, Anchor::TopLeft(), {310, -40}, {260, 100}, &page);
     page.textKey = kit.TextRect("TextKey", keys, Anchor::Right(), {-20, 0}, {150, 80}, "0", 48);
     page.textTotalKeys = page.textKey;
     page.parentKey = kit.Rect("ParentKey", keys, Anchor::Center(), {0, -90}, {10, 10});
+    kit.Picture(kit.Rect("Icon", keys, Anchor::Left(), {14, 0}, {80, 80}), {1, 1, 1, 1}, kit.Sprite("key"));
 
     struct Side {
         const char* operation;

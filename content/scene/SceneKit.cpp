@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/sprites/Sprites.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
@@ -167,8 +168,11 @@ void SceneKit::Bind(eng::SceneObject* button, eng::Component* target, std::strin
 SpritePtr SceneKit::Sprite(std::string_view name) {
     auto it = sprites_.find(name);
     if (it != sprites_.end()) return it->second;
+    // The pictures are painted once for the program and shared; the sprite (whose tint a
+    // scene may set) is this scene's own.
     auto sprite = std::make_shared<eng::Sprite>();
     sprite->name = std::string(name);
+    sprite->texture = Sprites::Texture(name);
     sprites_.emplace(std::string(name), sprite);
     return sprite;
 }
