@@ -138,7 +138,11 @@ void TrackBuilder::AddComponents(eng::SceneObject& obj, const TrackNode& node) c
     }
     if (node.barrier) obj.AddComponent<BarrierController>(*node.barrier);
     if (node.barrierInfo) obj.AddComponent<BarrierInformation>(*node.barrierInfo);
-    if (node.item) obj.AddComponent<ItemInformation>(*node.item);
+    if (node.item) {
+        obj.AddComponent<ItemInformation>(*node.item);
+        // A coin takes the pooled shine effect as a child when it is revealed.
+        obj.ReserveChildren(node.children.size() + 1);
+    }
     if (node.bonusTile) obj.AddComponent<BonusRoadDown>(*node.bonusTile);
     if (node.light) {
         const TrackLight& l = *node.light;

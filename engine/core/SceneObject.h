@@ -45,6 +45,9 @@ public:
     SceneObject* FindDescendant(std::string_view name) const;
     bool IsDescendantOf(const SceneObject* ancestor) const;
     SceneObject* Root();
+    // Room for this many children without growing; clones keep the room. For objects that take
+    // a pooled child now and then (an effect on a coin), so doing so never allocates.
+    void ReserveChildren(size_t count) { children_.reserve(count); }
 
     // --- Shown state
     void SetShown(bool shown);

@@ -107,6 +107,7 @@ SceneObject* World::CloneTree(const SceneObject& original, SceneObject* parent,
     copy->localScale_ = original.localScale_;
     copy->StampPlacement();
     copy->MarkTransformDirty();
+    copy->children_.reserve(original.children_.capacity());
     pairs.emplace_back(&original, copy);
     for (auto* child : original.children_)
         if (!child->destroyPending_) CloneTree(*child, copy, pairs);

@@ -345,6 +345,8 @@ struct PhysicsWorld::Impl {
 
     // --- Groups
 
+    static constexpr size_t kGroupRoom = 256;
+
     int GroupFor(SceneObject* anchor) {
         if (int found = groupByAnchor.Find(anchor->InstanceId()); found >= 0) return found;
         int gi;
@@ -354,6 +356,14 @@ struct PhysicsWorld::Impl {
         } else {
             gi = static_cast<int>(groups.size());
             groups.emplace_back();
+            // Room for a big piece up front: group slots are reused by whichever piece comes
+            // next, and should not grow (allocate) when a bigger one takes a slot.
+            Group& fresh = groups.back();
+            fresh.members.reserve(kGroupRoom);
+            fresh.firstCell.reserve(kGroupRoom);
+            fresh.cellItems.reserve(4 * kGroupRoom);
+            fresh.cellStart.reserve(kMaxRows * kMaxColumns + 1);
+            fresh.wide.reserve(16);
         }
         Group& g = groups[gi];
         g.anchor = anchor;

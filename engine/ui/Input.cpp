@@ -68,6 +68,11 @@ std::vector<Input::PointerEvent> Input::TakeQueued() {
     return std::exchange(gState.queue, {});
 }
 
+void Input::TakeQueued(std::vector<PointerEvent>& out) {
+    out.clear();
+    out.swap(gState.queue);
+}
+
 void Input::Apply(const PointerEvent& e) {
     gState.position = e.position;
     if (e.kind == PointerEvent::Kind::down) gState.held = true;

@@ -39,6 +39,9 @@ public:
     // new moves are dropped, and a down or an up takes the place of the latest move.
     static constexpr size_t kMaxQueued = 1024;
     static std::vector<PointerEvent> TakeQueued();
+    // Swaps the waiting events into `out` (cleared first), handing its buffer back to the queue,
+    // so a frame loop that reads into the same vector allocates nothing.
+    static void TakeQueued(std::vector<PointerEvent>& out);
     // Makes the state answer as of this event.
     static void Apply(const PointerEvent& e);
 };

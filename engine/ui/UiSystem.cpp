@@ -235,7 +235,8 @@ void UiSystem::SlideTo(Slider& s, Vec2 screenPx) {
 
 void UiSystem::FrameStart(float) {
     heldThisFrame_ = false;
-    for (const Input::PointerEvent& e : Input::TakeQueued())
+    Input::TakeQueued(events_);
+    for (const Input::PointerEvent& e : events_)
         Dispatch(e);
     Component* pressed = pressed_.Get();
     if (pressed && !PressedStillValid(pressed)) {
@@ -358,24 +359,24 @@ void UiSystem::StepBody(Body2D& body, float step) {
 // CanvasGroup. Registered here because this file is linked wherever a world is.
 namespace eng {
 namespace {
-const AnimationBindings::Registrar kUiColorBinding(AnimationBindings::kColor, [](SceneObject& target,
-                                                                                 const Vec4& value) {
-    bool applied = false;
-    if (auto* text = target.GetComponent<Text>()) {
-        text->color = AnimationBindings::ToColor(value);
-        applied = true;
-    }
-    if (auto* image = target.GetComponent<Image>()) {
-        image->color = AnimationBindings::ToColor(value);
-        applied = true;
-    }
-    return applied;
-});
-const AnimationBindings::Registrar kUiAlphaBinding(CanvasGroup::kAlphaProperty, [](SceneObject& target,
-                                                                                   const Vec4& value) {
-    auto* group = target.GetComponent<CanvasGroup>();
-    if (group) group->alpha = Clamp01(value.x);
-    return group != nullptr;
-});
+const AnimationBindings::Registrar kUiColorBinding(AnimationBindings::kColor,
+                                                   [](SceneObject& target, const Vec4& value) {
+                                                       bool applied = false;
+                                                       if (auto* text = target.GetComponent<Text>()) {
+                                                           text->color = AnimationBindings::ToColor(value);
+                                                           applied = true;
+                                                       }
+                                                       if (auto* image = target.GetComponent<Image>()) {
+                                                           image->color = AnimationBindings::ToColor(value);
+                                                           applied = true;
+                                                       }
+                                                       return applied;
+                                                   });
+const AnimationBindings::Registrar kUiAlphaBinding(CanvasGroup::kAlphaProperty,
+                                                   [](SceneObject& target, const Vec4& value) {
+                                                       auto* group = target.GetComponent<CanvasGroup>();
+                                                       if (group) group->alpha = Clamp01(value.x);
+                                                       return group != nullptr;
+                                                   });
 }  // namespace
 }  // namespace eng

@@ -84,6 +84,7 @@ private:
     std::vector<Ref<Body2D>> bodies_;
     Ref<Component> pressed_;
     bool heldThisFrame_ = false;
+    std::vector<Input::PointerEvent> events_;  // this frame's, swapped with the queue each frame
 };
 
 }  // namespace eng
