@@ -231,7 +231,7 @@ void Hoverbike(Painter& p) {
 
 void Balloon(Painter& p) {
     const eng::Color red = Rgb(0xe8413c);
-    p.Polyline({{50, 78}, {45, 86}, {55, 92}, {50, 99}}, 2.5f, Flat(Rgb(0x55575c)));
+    p.Polyline({{50, 78}, {45, 86}, {55, 92}, {50, 99}}, 3.2f, Flat(Rgb(0x3a3d44)));
     p.Ellipse({53, 43}, {29, 35}, Shadow());
     p.Polygon({{44, 80}, {56, 80}, {50, 72}}, Flat(Rgb(0xa63028)));
     p.Ellipse({50, 40}, {29, 35}, Brush::Radial(Lighter(red, 0.3f), {40, 28}, Darker(red, 0.8f), 45));
@@ -341,7 +341,8 @@ void PaintReward(Painter& p, int kind) {
     p.Circle({50, 50}, 48, Brush::Radial(Rgb(0xfff4c0, 0.95f), {50, 50}, Rgb(0xffb300, 0.0f), 48));
     for (int i = 0; i < 12; ++i) {
         const float a = static_cast<float>(i) * 30.0f;
-        p.Pie({50, 50}, 48, a - 5, a + 5, Flat(Rgb(0xfff1b0, 0.35f)));
+        p.Pie({50, 50}, 48, a - 5, a + 5,
+              Brush::Radial(Rgb(0xfff1b0, 0.6f), {50, 50}, Rgb(0xfff1b0, 0.0f), 48));
     }
     const Painter::Placement base = p.Placing();
     auto at = [&](Vec2 centre, float zoom, float turn = 0) {

@@ -95,12 +95,14 @@ private:
         p_.Ellipse({50, 80}, {8, 4}, Flat(Darker(s_.skin, 0.88f)));
         if (Has(PortraitIcons::kJersey)) {
             p_.Polyline({{41, 79}, {50, 88}, {59, 79}}, 4, Flat(kWhite));
-            p_.Line({62, 90}, {62, 106}, 4, Flat(kWhite));
+            p_.Line({16, 92}, {24, 84}, 4, Flat(kWhite));
+            p_.Line({84, 92}, {76, 84}, 4, Flat(kWhite));
         }
         if (Has(PortraitIcons::kCamera)) {
-            p_.Line({40, 80}, {62, 94}, 2, Flat(kBlack));
-            p_.RoundRect({56, 90}, {74, 102}, 2, Flat(kBlack));
-            p_.Circle({65, 96}, 4, Flat(Rgb(0x606a78)));
+            p_.Line({38, 79}, {56, 87}, 2, Flat(kBlack));
+            p_.RoundRect({53, 84}, {71, 95}, 2, Flat(kBlack));
+            p_.Circle({62, 89.5f}, 3.8f, Flat(Rgb(0x606a78)));
+            p_.Circle({62, 89.5f}, 1.8f, Flat(Rgb(0x9fb4cc)));
         }
     }
 
@@ -145,7 +147,8 @@ private:
                 return;
             case Hair::highTop:
                 Cap();
-                p_.RoundRect({30, 10}, {70, 34}, 6, Flat(h));
+                p_.Ellipse({50, 23}, {22, 14}, Flat(h));
+                p_.Ellipse({44, 16}, {8, 4}, Flat(Lighter(h, 0.12f)));
                 return;
             case Hair::spiky:
                 Cap();
@@ -176,7 +179,7 @@ private:
                 p_.Circle({50, 15}, 6, Flat(s_.accent));
                 return;
             case Hat::headband:
-                p_.Rect({30.5f, 30}, {69.5f, 36}, Flat(c));
+                p_.Rect({30.5f, 32}, {69.5f, 37}, Flat(c));
                 return;
             case Hat::headphones:
                 p_.Arc({50, 46}, 25, 4, 15, 165, Flat(kBlack));
@@ -204,7 +207,7 @@ public:
 
     void Paint(int index) {
         p_.Circle({50, 50}, 49, Brush::Radial(Lighter(s_.glow, 0.7f), {50, 44}, Lighter(s_.glow, 0.15f), 60));
-        p_.Place({50, 52}, 1, 28);
+        p_.Place({50, 52}, 0.8f, 28);
         p_.Polygon(Stadium({-38, 8}, {38, 8}, 13), Shadow(0.22f));
         switch (index) {
             case 0:
