@@ -35,11 +35,12 @@ eng::ImageData ButtonOff() {
     return p.Image();
 }
 
+// Dialogs stretch it to many shapes (up to twice as tall as wide), so its corners are small
+// and it has no inner lines to come out uneven.
 eng::ImageData Dialog() {
     Painter p(256, 256);
-    p.RoundRect({1, 1}, {255, 255}, 34, Flat(Rgb(0xb0b0b0)));
-    p.RoundRect({5, 5}, {251, 251}, 30, Brush::Linear(kWhite, {0, 5}, Rgb(0xd8d8d8), {0, 251}));
-    p.Polyline(RoundRectPoints({12, 12}, {244, 244}, 24), 2, Flat(Alpha(kWhite, 0.8f)), true);
+    p.RoundRect({1, 1}, {255, 255}, 20, Flat(Rgb(0xb0b0b0)));
+    p.RoundRect({4, 4}, {252, 252}, 17, Brush::Linear(kWhite, {0, 4}, Rgb(0xd8d8d8), {0, 252}));
     return p.Image();
 }
 
