@@ -23,8 +23,8 @@ bool Options::Int(std::string_view flag, int64_t& out) const {
     if (!v) return true;
     auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), out);
     if (ec != std::errc() || p != v->data() + v->size()) {
-        std::fprintf(stderr, "zandeck: %.*s expects a whole number, got \"%s\"\n", static_cast<int>(flag.size()),
-                     flag.data(), v->c_str());
+        std::fprintf(stderr, "zandeck: %.*s expects a whole number, got \"%s\"\n",
+                     static_cast<int>(flag.size()), flag.data(), v->c_str());
         return false;
     }
     return true;
