@@ -5,6 +5,7 @@
 #include <charconv>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "content/sprites/FlagIcons.h"
@@ -99,8 +100,13 @@ std::vector<eng::ImageData> Sprites::PaintAll(const std::vector<std::string>& na
             images[i] = Paint(names[i]);
     };
     std::vector<std::thread> helpers;
-    for (int i = 1; i < std::min<int>(workers, static_cast<int>(names.size())); ++i)
-        helpers.emplace_back(work);
+    for (int i = 1; i < std::min<int>(workers, static_cast<int>(names.size())); ++i) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // no more threads to be had: this one paints the rest
+        }
+    }
     work();
     for (std::thread& t : helpers)
         t.join();

@@ -133,6 +133,15 @@ TEST(Sprites, TexturesArePaintedOnceAndShared) {
     EXPECT_NE(Sprites::Texture("item:4"), first);
 }
 
+TEST(Sprites, PaintingOnSeveralThreadsGivesTheSamePicturesInOrder) {
+    const std::vector<std::string> names(Sprites::Names().begin(), Sprites::Names().begin() + 16);
+    const std::vector<eng::ImageData> images = Sprites::PaintAll(names, 5);
+    ASSERT_EQ(images.size(), names.size());
+    for (size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(images[i].rgba, Sprites::Paint(names[i]).rgba) << names[i];
+    EXPECT_TRUE(Sprites::PaintAll({}, 4).empty());
+}
+
 TEST(Sprites, PortraitsKeepTheColoursOfTheirModels) {
     LookCatalog& looks = LookCatalog::Shared();
     auto colourOf = [&](const std::string& look, std::string_view part) {
