@@ -11,10 +11,12 @@ void PrintUsage() {
     std::puts(
         "usage:\n"
         "  zandeck                                   play in a window\n"
+        "  zandeck --screenshot FILE.png [--frames N] draw the main scene offscreen and write a PNG\n"
         "  zandeck --headless --frames N --seed S    run the main scene N frames without a window\n"
         "  zandeck sim [--seed N] [--script FILE|-] [--autopilot] [--seconds S] [--json] [--data-dir DIR]\n"
-        "  zandeck level replace PIECE_FILE          swap placeholders of a track piece for final models\n"
-        "common options: --data-dir DIR (where saves go), --help");
+        "  zandeck level replace PIECE_FILE [--out FILE] [--dry-run]\n"
+        "  zandeck level check\n"
+        "common options: --data-dir DIR (where saves go), --content-dir DIR (the game's data files), --help");
 }
 
 bool HasFlag(std::span<char*> args, std::string_view flag) {
