@@ -30,6 +30,7 @@
 #include "app/sim/ScriptRunner.h"
 #include "app/sim/SimOutput.h"
 #include "app/sim/SimSession.h"
+#include "engine/core/StateHash.h"
 
 namespace app {
 
@@ -191,7 +192,7 @@ int RunSim(Args args) {
         }
         if (o.autopilot)
             output.Summary(session.Record().Final(o.script ? "the script ended" : "the time limit"),
-                           setup.seed);
+                           setup.seed, eng::StateHash::Of(session.World()));
     }
     return status;
 }

@@ -52,12 +52,15 @@ void SimOutput::Buttons(const std::vector<std::string>& names) {
     }
 }
 
-void SimOutput::Summary(const RunSummary& run, uint64_t seed) {
+void SimOutput::Summary(const RunSummary& run, uint64_t seed, uint64_t stateHash) {
     const double seconds = Hundredths(run.seconds);
     const auto score = static_cast<long long>(std::floor(run.score));
+    char hash[20];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(stateHash));
     if (json_) {
         nlohmann::json j{{"seed", seed},       {"seconds", seconds},     {"score", score},
-                         {"coins", run.coins}, {"revives", run.revives}, {"end", run.end}};
+                         {"coins", run.coins}, {"revives", run.revives}, {"end", run.end},
+                         {"hash", hash}};
         Line(nlohmann::json{{"summary", j}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
         return;
     }
@@ -69,6 +72,7 @@ void SimOutput::Summary(const RunSummary& run, uint64_t seed) {
     Line("coins = " + std::to_string(run.coins));
     Line("revives = " + std::to_string(run.revives));
     Line("end = " + run.end);
+    Line(std::string("hash = ") + hash);
 }
 
 }  // namespace app::sim
