@@ -239,6 +239,12 @@ void GlUiRenderer::DrawObject(const Canvas& canvas, const SceneObject& o, const 
     }
 }
 
+float GlUiRenderer::ZTurn(const SceneObject& o) {
+    const Quat q = o.Rotation();
+    if (std::abs(q.w) > 0.99999f) return 0;
+    return QuatToEuler(q).z * kDegToRad;
+}
+
 void GlUiRenderer::DrawImage(const Image& image, const SceneObject& o, float x, float y, float w, float h,
                              float alpha) {
     Color color = image.color;
@@ -254,6 +260,21 @@ void GlUiRenderer::DrawImage(const Image& image, const SceneObject& o, float x, 
     color = WithAlpha(color, alpha);
     if (color.a <= 0) return;
     Use(texture, 0);
+    // An element turned about its z axis (the guide's arrow) is drawn turned about its centre.
+    struct Turn {
+        std::vector<Vertex>& vertices;
+        size_t first;
+        float angle, cx, cy;
+        ~Turn() {
+            if (angle == 0) return;
+            const float c = std::cos(angle), s = std::sin(angle);
+            for (size_t i = first; i < vertices.size(); ++i) {
+                const float dx = vertices[i].x - cx, dy = vertices[i].y - cy;
+                vertices[i].x = cx + dx * c - dy * s;
+                vertices[i].y = cy + dx * s + dy * c;
+            }
+        }
+    } turn{vertices_, vertices_.size(), ZTurn(o), x + w / 2, y + h / 2};
     // Sprite coordinates have v up from the picture's bottom; the uploaded rows start at the top.
     auto U = [&](float fx) { return uv.x + uv.z * fx; };
     auto V = [&](float fy) { return 1 - (uv.y + uv.w * fy); };

@@ -52,6 +52,8 @@ private:
         float x, y, u, v;
         float r, g, b, a;
     };
+    // The element's turn about z in radians (counter-clockwise on screen), 0 when unturned.
+    static float ZTurn(const SceneObject& o);
     void DrawObject(const Canvas& canvas, const SceneObject& o, const UiRect::Rect& rect,
                     GlFrameStats& stats);
     void DrawImage(const Image& image, const SceneObject& o, float x, float y, float w, float h, float alpha);

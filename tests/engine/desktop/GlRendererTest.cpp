@@ -216,6 +216,21 @@ TEST_F(GlUiTest, FillsCoverTheirShareOfTheRect) {
     }
 }
 
+// An element turned about z is drawn turned about its centre: a bar lying along x, turned a
+// quarter, stands along y (the guide's arrow points the way of the next swipe this way).
+TEST_F(GlUiTest, ATurnedElementIsDrawnTurnedAboutItsCentre) {
+    Image* img = White(canvas, {240, 400}, {200, 40});
+    img->fillMethod = FillMethod::horizontal;
+    img->fillAmount = 0.5f;  // the left half only, so the turn's direction shows
+    img->Object().SetLocalEuler({0, 0, 90});
+    int lit = 0;
+    Vec2 centre = BrightCentre(Draw(), &lit);
+    const float mid = 240 * Scale(), midY = 400 * Scale();
+    EXPECT_NEAR(centre.x, mid, 4) << "standing along y now";
+    EXPECT_LT(centre.y, midY - 20) << "a counter-clockwise quarter turn takes the left half down";
+    EXPECT_NEAR(lit / (100 * Scale() * 40 * Scale()), 1.0, 0.05);
+}
+
 TEST_F(GlUiTest, ButtonsShowPressedAndDisabledLooksAndGroupsFade) {
     Image* normal = White(canvas, {100, 400}, {80, 80});
     normal->Object().AddComponent<Button>();
