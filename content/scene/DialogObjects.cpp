@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayout.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/localisation/ButtonLanguage.h"
 #include "game/localisation/MessageListLanguage.h"
@@ -300,6 +301,8 @@ void BuildLanguageList(SceneKit& kit, eng::SceneObject* layer, PageMainGame& pag
     RealTimeAnimation(d);
     eng::Text* title = BoxText(kit, d, "TextTitleLanguage", {0, 620}, {700, 100}, "", 56);
     eng::SceneObject* content = kit.Rect("Content", d.box, Anchor::Center(), {0, 0}, {700, 1100});
+    // Rows are made at the list's origin; the layout stacks them.
+    content->AddConfigured<eng::VerticalLayout>([](eng::VerticalLayout& l) { l.spacing = 8; });
     eng::SceneObject* item = kit.Button("Item", content, Anchor::Top(), {0, 0}, {660, 90}, nullptr);
     kit.Picture(kit.Rect("Avatar", item, Anchor::Left(), {10, 0}, {80, 60}), {1, 1, 1, 1});
     kit.TextRect("Name", item, Anchor::Center(), {40, 0}, {480, 80}, "", 40);
