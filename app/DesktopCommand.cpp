@@ -36,6 +36,7 @@
 #include "engine/desktop/ImageFiles.h"
 #include "engine/desktop/OpenAlAudio.h"
 #include "engine/desktop/Window.h"
+#include "engine/device/Device.h"
 #include "engine/net/CurlHttp.h"
 #include "engine/net/Http.h"
 #include "engine/prefs/UserDataDirectory.h"
@@ -183,6 +184,8 @@ int Play(const DesktopSettings& s) {
     InstallGameLooks(*renderer);
     eng::AudioSystem::Use(eng::OpenAlAudio::OpenDevice());
     eng::Http::Use(std::make_unique<eng::CurlHttp>());
+    // A player's links (privacy policy, store pages) open in the system browser.
+    eng::Device::EnableSystemBrowser(true);
     zd::SaveStore::Open(s.scene.dataDir);
 
     bool running = true;
