@@ -12,6 +12,8 @@
 //   --trace           the autopilot's decisions on standard error
 //   --rides           the autopilot takes the bonus road and the balloon rides
 //   --content-dir DIR the game's content folder
+//   --screenshot FILE when it is over, a PNG of the screen as it stands (the screen's size;
+//                     drawn offscreen, no display needed)
 //
 // Exit status: 0 done, 1 a failed expectation, 2 a bad option or script line.
 
@@ -25,6 +27,9 @@
 #include <system_error>
 
 #include "app/Commands.h"
+#ifdef ZD_HAVE_DESKTOP
+#include "app/desktop/OffscreenView.h"
+#endif
 #include "app/Options.h"
 #include "app/sim/ScriptReader.h"
 #include "app/sim/ScriptRunner.h"
@@ -40,8 +45,8 @@ constexpr double kAutopilotSeconds = 3600;
 constexpr double kIdleSeconds = 10;
 
 // Flags that take a value, and flags that stand alone.
-constexpr std::string_view kValued[] = {"--seed",    "--data-dir", "--script",
-                                        "--seconds", "--screen",   "--content-dir"};
+constexpr std::string_view kValued[] = {"--seed",   "--data-dir",    "--script",    "--seconds",
+                                        "--screen", "--content-dir", "--screenshot"};
 constexpr std::string_view kAlone[] = {"--autopilot", "--json", "--trace", "--rides"};
 
 bool CheckFlags(Args args) {
@@ -104,7 +109,7 @@ struct SimOptions {
     int64_t seed = 1;
     double seconds = 0;  // 0: the default of the mode
     bool autopilot = false, json = false, trace = false, rides = false;
-    std::optional<std::string> script, dataDir, contentDir;
+    std::optional<std::string> script, dataDir, contentDir, screenshot;
     int screenWidth = 480, screenHeight = 800;
 };
 
@@ -133,7 +138,29 @@ bool ReadOptions(Args args, SimOptions& o) {
     o.script = opts.Value("--script");
     o.dataDir = opts.Value("--data-dir");
     o.contentDir = opts.Value("--content-dir");
+    o.screenshot = opts.Value("--screenshot");
+#ifndef ZD_HAVE_DESKTOP
+    if (o.screenshot) {
+        std::fputs("zandeck sim: --screenshot needs the desktop build\n", stderr);
+        return false;
+    }
+#endif
     return true;
+}
+
+// A picture of the screen as the run left it, drawn offscreen at the screen's size.
+bool Screenshot([[maybe_unused]] sim::SimSession& session, [[maybe_unused]] const SimOptions& o) {
+#ifdef ZD_HAVE_DESKTOP
+    std::string error;
+    auto view = OffscreenView::Open(o.screenWidth, o.screenHeight, &error);
+    if (!view) {
+        std::fprintf(stderr, "zandeck sim: no picture can be drawn here: %s\n", error.c_str());
+        return false;
+    }
+    return view->Capture(session.World(), *o.screenshot);
+#else
+    return false;
+#endif
 }
 
 // Without a script: the autopilot taps to play and runs until the run ends; without the
@@ -193,6 +220,7 @@ int RunSim(Args args) {
         if (o.autopilot)
             output.Summary(session.Record().Final(o.script ? "the script ended" : "the time limit"),
                            setup.seed, eng::StateHash::Of(session.World()));
+        if (o.screenshot && !Screenshot(session, o)) status = status ? status : 3;
     }
     return status;
 }
