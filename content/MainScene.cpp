@@ -43,7 +43,6 @@ void BuildMainScene(eng::World& world, const SceneOptions& options) {
         options.contentDir.empty() ? DefaultContentDir() : options.contentDir;
     OpenSaveStore(options.dataDir);
     LoadLanguageTables(contentDir);
-    eng::Physics::SetGravity(tuning::kGravity);
     ApplyRunnerGravity();
     eng::RenderSettings::Reset();
 

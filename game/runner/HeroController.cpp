@@ -35,6 +35,9 @@ constexpr eng::Vec3 kUp{0.0f, 1.0f, 0.0f};
 constexpr float kPowerJumpHeadroom = 3.6f;
 constexpr float kNearGround = 5.5f;
 constexpr float kObstacleSearchRadius = 15.0f;
+// A runner at rest sits a hair inside the ground while obstacles stand exactly on it, so the
+// crush test looks at a point just above the feet.
+constexpr float kCrushPointLift = 0.01f;
 constexpr float kCameraPitchPerSecond = 70.0f;
 
 bool IsStatus(StatusGame s) {
@@ -491,10 +494,11 @@ void HeroController::RunBackHero() {
     if (IsStatus(StatusGame::flyScene)) mesStartBack = false;
     if (!mesStartBack) return;
     const eng::Vec3 p = Object().Position();
+    const eng::Vec3 crushPoint{p.x, p.y + kCrushPointLift, p.z};
     for (const auto& ref : listCollCheck) {
         eng::Collider* c = ref.Get();
         // A hidden obstacle (cleared away by a lost board) has no extent and crushes nothing.
-        if (!c || !c->IsActive() || !c->WorldBounds().Contains(p)) continue;
+        if (!c || !c->IsActive() || !c->WorldBounds().Contains(crushPoint)) continue;
         if (!Modules::useSkis) {
             ColliderWithBarrier(TypeFalling::backScene);
             mesStartBack = false;

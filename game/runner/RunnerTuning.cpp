@@ -18,6 +18,7 @@ void ApplyRunnerTuning(HeroController& hero) {
 }
 
 void ApplyRunnerGravity() {
+    eng::Physics::SetGravity(tuning::kGravity);
 }
 
 }  // namespace zd
