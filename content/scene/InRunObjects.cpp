@@ -20,6 +20,7 @@
 #include "game/ui/main/PageMainGame.h"
 #include "game/ui/main/RunEffectPanel.h"
 #include "game/ui/main/RunEffectViewEnemy.h"
+#include "game/ui/pages/ButtonStatus.h"
 
 namespace zd::scene {
 
@@ -179,7 +180,14 @@ void BuildPauseButton(SceneKit& kit, eng::SceneObject* play, PageMainGame& page)
     eng::SceneObject* pause = kit.Button("ButtonPauseGameClick", play, Anchor::TopLeft(), {30, -30},
                                          {110, 110}, &page, {}, "", {1, 1, 1, 0.9f});
     // A round button of its own rather than the tinted plate.
-    pause->GetComponent<eng::Image>()->sprite = kit.Sprite("pause");
+    eng::Image* image = pause->GetComponent<eng::Image>();
+    image->sprite = kit.Sprite("pause");
+    // Greyed out during an online race, when the page disables it.
+    pause->AddConfigured<ButtonStatus>([&](ButtonStatus& status) {
+        status.myBackground = image;
+        status.enableColorBackground = image->color;
+        status.disableColorBackground = {0.55f, 0.55f, 0.55f, 0.6f};
+    });
     page.buttonPause = pause;
 }
 

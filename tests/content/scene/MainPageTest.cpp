@@ -10,7 +10,9 @@
 #include "MainSceneFixture.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/ui/main/ButtonItemBuy.h"
+#include "game/ui/pages/ButtonStatus.h"
 
 namespace zd::test {
 
@@ -134,6 +136,8 @@ TEST_F(MainPage, AnOnlineRaceTurnsTheGuideOffAndDisablesPause) {
     EXPECT_EQ(Modules::distanceEnemy, 1);
     auto* pause = Named("ButtonPauseGameClick")->GetComponent<eng::Button>();
     EXPECT_FALSE(pause->interactable);
+    const eng::Color disabled = pause->Object().GetComponent<ButtonStatus>()->disableColorBackground;
+    EXPECT_EQ(pause->Object().GetComponent<eng::Image>()->color, disabled);
 
     // Pressed anyway (as code may): the banner and the advertisement, but no pause.
     ads->heard.clear();
