@@ -18,6 +18,7 @@
 #include "game/track/CurvedController.h"
 #include "game/track/TerrainController.h"
 #include "game/ui/main/PageMainGame.h"
+#include "game/ui/pages/CallAniRandom.h"
 
 namespace zd::scene {
 
@@ -157,6 +158,10 @@ void BuildMenu(SceneKit& kit, SceneParts& parts) {
     page.parentSkis = kit.Rect("ParentSkis", skis, Anchor::Center(), {0, -90}, {10, 10});
     kit.Picture(kit.Rect("Icon", skis, Anchor::Left(), {14, 0}, {80, 80}), {1, 1, 1, 1},
                 kit.Sprite("item:7"));
+    // The free hoverboard bounces now and then while the menu is up.
+    auto* nudge =
+        skis->AddConfigured<eng::StateMachine>([&](eng::StateMachine& m) { m.graph = kit.NudgeGraph(); });
+    skis->AddConfigured<CallAniRandom>([&](CallAniRandom& c) { c.myAnimator = nudge; });
     eng::SceneObject* keys =
         kit.Button("ButtonKeyMenuClick", menu, Anchor::TopLeft(), {310, -40}, {260, 100}, &page);
     page.textKey = kit.TextRect("TextKey", keys, Anchor::Right(), {-20, 0}, {150, 80}, "0", 48);

@@ -286,4 +286,19 @@ std::shared_ptr<const eng::StateMachineGraph> SceneKit::AutoHideGraph(float seco
     return graph;
 }
 
+std::shared_ptr<const eng::StateMachineGraph> SceneKit::NudgeGraph() {
+    auto it = graphs_.find("nudge");
+    if (it != graphs_.end()) return it->second;
+    auto nudge = eng::MakeClip("Nudge", 0.5f);
+    nudge->tracks.push_back(eng::MakeTrack(
+        "", eng::AnimProperty::localScale,
+        {Key(0, Scale(1)), Key(0.15f, Scale(1.12f)), Key(0.3f, Scale(0.96f)), Key(0.5f, Scale(1))}));
+    auto graph = std::make_shared<eng::StateMachineGraph>();
+    graph->states = {{"Idle", nullptr, 1}, {"Nudge", nudge, 1}};
+    graph->transitions = {{"", "Nudge", "TriPlay", 1}, {"Nudge", "Idle", "", 1}};
+    graph->entry = "Idle";
+    graphs_.emplace("nudge", graph);
+    return graph;
+}
+
 }  // namespace zd::scene

@@ -101,6 +101,8 @@ public:
     std::shared_ptr<const eng::StateMachineGraph> MessageGraph(const std::string& runState, float seconds);
     // Shown for a while each time it is shown, then hidden again (reward pop-ups).
     std::shared_ptr<const eng::StateMachineGraph> AutoHideGraph(float seconds);
+    // A short bounce by "TriPlay", to draw the eye to a menu button now and then.
+    std::shared_ptr<const eng::StateMachineGraph> NudgeGraph();
 
 private:
     eng::World& world_;

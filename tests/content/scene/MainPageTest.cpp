@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MainSceneFixture.h"
+#include "engine/anim/StateMachine.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -48,6 +49,17 @@ TEST_F(MainPage, SetsUpTheMenuWithTheRunnerOfficerAndCarOnTheTrack) {
     EXPECT_NE(Modules::GetChildGameObject(&Hero()->Object(), "Skis"), nullptr);
     EXPECT_EQ(TextOf("TextSkis"), std::to_string(Modules::totalSkis));
     EXPECT_EQ(TextOf("TextKey"), std::to_string(Modules::totalKey));
+}
+
+TEST_F(MainPage, TheFreeHoverboardButtonBouncesNowAndThenOnlyWhileTheMenuIsUp) {
+    auto* nudge = Named("ButtonSkisMenuClick")->GetComponent<eng::StateMachine>();
+    ASSERT_NE(nudge, nullptr);
+    EXPECT_TRUE(RunUntil([&] { return nudge->IsInState("Nudge"); }, 5.5f));
+    EXPECT_TRUE(RunUntil([&] { return nudge->IsInState("Idle"); }, 1.0f));
+
+    // Another page is open: no bounce is left waiting for the menu's return.
+    Modules::containMainGame->SetShown(false);
+    EXPECT_FALSE(RunUntil([&] { return nudge->IsTriggerSet("TriPlay"); }, 12.0f));
 }
 
 TEST_F(MainPage, ASavedCharacterThatNoLongerExistsFallsBackToTheFirstOne) {
