@@ -11,6 +11,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/WorldBend.h"
 #include "engine/ui/Text.h"
+#include "game/monetisation/IngameGui.h"
 #include "game/runner/CameraController.h"
 #include "game/track/ChangeHeightFog.h"
 #include "game/track/CheckActiveMain.h"
@@ -226,6 +227,7 @@ void BuildAdvertisingDisplay(SceneKit& kit, SceneParts& parts) {
     // Its banner and full-screen calls come with the advertising; the object is looked up now.
     eng::SceneObject* gui = kit.World().CreateObject("InGameGui");
     gui->tag = "ingamegui";
+    gui->AddComponent<IngameGui>();
     parts.page->_InGameGuiScript = gui;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/monetisation/IngameGui.h"
 #include "game/runner/EnemyController.h"
 #include "game/runner/HeroController.h"
 #include "game/state/Modules.h"
@@ -64,6 +65,25 @@ TerrainController* TrackController() {
     if (eng::SceneObject* camera = w->FindWithTag("MainCamera"))
         if (auto* t = camera->GetComponent<TerrainController>()) return t;
     return w->FindComponent<TerrainController>(true);
+}
+
+// Every second finished run fetches more promotion pictures; after each run the interface
+// asks for a full-screen advertisement and brings the banner back. Both objects are looked up
+// now, as they may have come or gone since the run began.
+void TellAdvertisingRunEnded() {
+    eng::World* w = CurrentWorld();
+    if (!w) return;
+    if (eng::SceneObject* ads = w->FindWithTag("ads_obj")) {
+        ++IngameGui::level_start_count;
+        if (IngameGui::level_start_count % 2 == 0) {
+            ads->SendMessage("check_more_inst_images");
+            ads->SendMessage("check_more_native_images");
+        }
+    }
+    if (eng::SceneObject* gui = w->FindWithTag("ingamegui")) {
+        gui->SendMessage("show_ads");
+        gui->SendMessage("Show_Banner");
+    }
 }
 
 void ShowGuide() {
@@ -236,8 +256,11 @@ void Modules::HandleGameOver() {
     runEndHandled = true;
 
     int level = eng::Preferences::GetInt("level_number", 0);
+    if (eng::SceneObject* results = containAchievement.Get())
+        results->SendMessage("push_level_complete_data", level);
     eng::Preferences::SetInt("level_number", level + 1);
     eng::Preferences::Save();
+    TellAdvertisingRunEnded();
 
     UpdateIndexRunTerrain();
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "engine/anim/StateMachine.h"
 #include "engine/core/Random.h"
@@ -12,6 +14,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/monetisation/IngameGui.h"
 #include "game/runner/HeroController.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveLoadData.h"
@@ -27,9 +30,23 @@ namespace {
 class PageStub : public eng::Behaviour<PageStub> {
 public:
     int starts = 0;
+    decltype(Modules::totalCoin) coinsWhenOpened = 0;
     bool OnMessage(std::string_view name, const eng::MessageValue&) override {
         if (name != "CallStart") return false;
         ++starts;
+        coinsWhenOpened = Modules::totalCoin;
+        return true;
+    }
+};
+
+// Hears the messages sent to its object, as the advertising and analytics components will.
+class Listener : public eng::Behaviour<Listener> {
+public:
+    std::vector<std::string> heard;
+    eng::MessageValue lastValue;
+    bool OnMessage(std::string_view name, const eng::MessageValue& value) override {
+        heard.emplace_back(name);
+        lastValue = value;
         return true;
     }
 };
@@ -246,7 +263,10 @@ TEST_F(RunLifecycleTest, TheEndOfARunOpensTheNextPage) {
         Modules::totalScore = 120;
         Modules::scorePlayer = c.score;
         Modules::totalMysteryBox = c.boxes;
+        Modules::totalCoin = 100;
+        Modules::coinPlayer = 30;
         Modules::HandleGameOver();
+        EXPECT_EQ(c.opened->coinsWhenOpened, 130);  // the page opens on the credited total
         for (auto* p : {high, box, results}) {
             EXPECT_EQ(p->starts, p == c.opened ? 1 : 0) << c.score << "/" << c.boxes;
             EXPECT_EQ(p->Object().Parent()->ShownSelf(), p == c.opened);
@@ -254,6 +274,41 @@ TEST_F(RunLifecycleTest, TheEndOfARunOpensTheNextPage) {
         EXPECT_FALSE(main->ShownSelf());
         EXPECT_FALSE(hud->ShownSelf());
     }
+}
+
+TEST_F(RunLifecycleTest, TheEndOfARunReportsTheLevelAndCallsTheAdvertising) {
+    using Heard = std::vector<std::string>;
+    // Nothing of the advertising in the scene: the run still ends.
+    eng::Preferences::SetInt("level_number", 4);
+    IngameGui::level_start_count = 1;
+    Modules::HandleGameOver();
+    EXPECT_EQ(eng::Preferences::GetInt("level_number", 0), 5);
+    EXPECT_EQ(IngameGui::level_start_count, 1);
+
+    eng::SceneObject* results = world.CreateObject("ContainAchievement");
+    auto* analytics = results->AddComponent<Listener>();
+    Modules::containAchievement = results;
+    eng::SceneObject* ads = world.CreateObject("AdsObject");
+    ads->tag = "ads_obj";
+    auto* promotion = ads->AddComponent<Listener>();
+    eng::SceneObject* gui = world.CreateObject("InGameGui");
+    gui->tag = "ingamegui";
+    auto* display = gui->AddComponent<Listener>();
+
+    const Heard fetch{"check_more_inst_images", "check_more_native_images"};
+    for (int run = 0; run < 3; ++run) {
+        Modules::ResetGame();
+        Modules::HandleGameOver();
+        EXPECT_EQ(analytics->heard.back(), "push_level_complete_data");
+        EXPECT_EQ(std::get<int>(analytics->lastValue), 5 + run);  // the level before it is raised
+        EXPECT_EQ(IngameGui::level_start_count, 2 + run);
+        // More promotion pictures on every second finished run.
+        EXPECT_EQ(promotion->heard, run == 1 ? Heard{} : fetch) << run;
+        EXPECT_EQ(display->heard, (Heard{"show_ads", "Show_Banner"}));
+        promotion->heard.clear();
+        display->heard.clear();
+    }
+    EXPECT_EQ(eng::Preferences::GetInt("level_number", 0), 8);
 }
 
 TEST_F(RunLifecycleTest, RewardedVideosPayBoardsOrKeys) {
