@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -58,8 +59,10 @@ struct DesktopSettings {
     int64_t width = 540, height = 960;
     int64_t seed = 1;
     bool seedGiven = false;
-    double fpsCap = 60;
-    bool vsync = true, fullscreen = false;
+    // The frame cap and vsync follow what the game asks (eng::Device) unless given here.
+    std::optional<double> fpsCap;
+    std::optional<bool> vsync;
+    bool fullscreen = false;
     // Screenshot staging: "FRAME:press:NAME" presses a button, "FRAME:item:N" gives the runner
     // item kind N (as a pick-up would), before that frame runs.
     std::vector<std::string> steps;
@@ -69,8 +72,13 @@ struct DesktopSettings {
 bool Read(Args args, DesktopSettings& s) {
     Options opts(args);
     if (!opts.Int("--frames", s.frames) || !opts.Int("--width", s.width) || !opts.Int("--height", s.height) ||
-        !opts.Int("--seed", s.seed) || !opts.Float("--fps", s.fpsCap))
+        !opts.Int("--seed", s.seed))
         return false;
+    if (opts.Value("--fps")) {
+        double fps = 0;
+        if (!opts.Float("--fps", fps)) return false;
+        s.fpsCap = fps;
+    }
     if (s.frames < 0 || s.width < 64 || s.height < 64 || s.width > 8192 || s.height > 8192) {
         std::fputs("zandeck: --frames must not be negative; --width and --height lie between 64 and 8192\n",
                    stderr);
@@ -80,7 +88,8 @@ bool Read(Args args, DesktopSettings& s) {
     s.seedGiven = opts.Value("--seed").has_value();
     for (size_t i = 0; i + 1 < args.size(); ++i)
         if (std::string_view(args[i]) == "--at") s.steps.emplace_back(args[i + 1]);
-    s.vsync = !opts.Has("--no-vsync");
+    if (opts.Has("--vsync")) s.vsync = true;
+    if (opts.Has("--no-vsync")) s.vsync = false;
     s.fullscreen = opts.Has("--fullscreen");
     s.scene.contentDir = opts.Value("--content-dir").value_or(zd::DefaultContentDir().string());
     s.scene.dataDir = opts.Value("--data-dir").value_or("");
@@ -163,6 +172,27 @@ int Screenshot(DesktopSettings s) {
     return 0;
 }
 
+// The game states its frame rate and vsync once its scene starts; the window follows any
+// change, except where the command line has settled it.
+struct FramePacing {
+    const DesktopSettings& s;
+    eng::Window& window;
+    eng::FrameLimiter& limiter;
+    int rate = eng::Device::TargetFrameRate();
+    bool vsync = eng::Device::VerticalSync();
+
+    void Follow() {
+        if (!s.fpsCap && eng::Device::TargetFrameRate() != rate) {
+            rate = eng::Device::TargetFrameRate();
+            limiter.SetRate(rate);
+        }
+        if (!s.vsync && eng::Device::VerticalSync() != vsync) {
+            vsync = eng::Device::VerticalSync();
+            window.SetVsync(vsync);
+        }
+    }
+};
+
 int Play(const DesktopSettings& s) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "zandeck: SDL: %s\n", SDL_GetError());
@@ -171,7 +201,7 @@ int Play(const DesktopSettings& s) {
     eng::WindowOptions options;
     options.width = static_cast<int>(s.width);
     options.height = static_cast<int>(s.height);
-    options.vsync = s.vsync;
+    options.vsync = s.vsync.value_or(eng::Device::VerticalSync());
     options.fullscreen = s.fullscreen;
     std::string error;
     auto window = eng::Window::Open(options, &error);
@@ -198,7 +228,8 @@ int Play(const DesktopSettings& s) {
             controls.Apply(c, world);
         });
         input.SetWindow(window->Handle());
-        eng::FrameLimiter limiter(s.fpsCap);
+        eng::FrameLimiter limiter(s.fpsCap.value_or(eng::Device::TargetFrameRate()));
+        FramePacing pacing{s, *window, limiter};
         // Each game differs unless a seed is asked for (to replay one).
         eng::Random::Seed(s.seedGiven ? static_cast<uint64_t>(s.seed) : std::random_device{}());
         LoadScene(world, s);
@@ -212,6 +243,7 @@ int Play(const DesktopSettings& s) {
             renderer->SetViewport(window->DrawableWidth(), window->DrawableHeight());
             renderer->Render(world);
             window->Swap();
+            pacing.Follow();
             frameSeconds = limiter.Wait();
         }
     }

@@ -57,9 +57,13 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     }
     w->fullscreen_ = options.fullscreen;
     w->offscreen_ = std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0;
-    w->vsync_ = options.vsync && SDL_GL_SetSwapInterval(1) == 0;
-    if (!options.vsync) SDL_GL_SetSwapInterval(0);
+    w->SetVsync(options.vsync);
     return w;
+}
+
+void Window::SetVsync(bool on) {
+    vsync_ = on && SDL_GL_SetSwapInterval(1) == 0;
+    if (!on) SDL_GL_SetSwapInterval(0);
 }
 
 Window::~Window() {

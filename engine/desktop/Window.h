@@ -39,7 +39,9 @@ public:
     // F11 and Alt+Enter: borderless full screen on the current display and back.
     void ToggleFullscreen();
     bool IsFullscreen() const { return fullscreen_; }
-    // Whether the driver accepted swap-interval 1; the frame cap runs either way.
+    // Asks for swap-interval 1 or 0; HasVsync says whether the driver accepted it. The frame
+    // cap runs either way.
+    void SetVsync(bool on);
     bool HasVsync() const { return vsync_; }
     bool IsOffscreen() const { return offscreen_; }
     SDL_Window* Handle() const { return window_; }

@@ -46,6 +46,8 @@ struct State {
     bool locationStarted = false;
     bool browserEnabled = false;
     std::vector<std::string> openedUrls;
+    int targetFrameRate = 60;
+    bool verticalSync = true;
 };
 
 State& S() {
@@ -335,6 +337,19 @@ const std::vector<std::string>& Device::OpenedUrls() {
     return S().openedUrls;
 }
 
+void Device::SetTargetFrameRate(int framesPerSecond) {
+    S().targetFrameRate = framesPerSecond;
+}
+int Device::TargetFrameRate() {
+    return S().targetFrameRate;
+}
+void Device::SetVerticalSync(bool on) {
+    S().verticalSync = on;
+}
+bool Device::VerticalSync() {
+    return S().verticalSync;
+}
+
 void Device::Quit() {
     quitRequested = true;
 }
@@ -405,6 +420,8 @@ void Device::ResetOverrides() {
     s.storedIdentifier.reset();
     s.locationStarted = false;
     s.openedUrls.clear();
+    s.targetFrameRate = 60;
+    s.verticalSync = true;
     quitRequested = false;
 }
 

@@ -51,6 +51,14 @@ public:
     static bool QuitRequested();
     static void ClearQuit();
 
+    // The frame pacing the game asks of the front end: a frame rate to cap at (0 or less for
+    // none) and whether to wait for the display's refresh. The front end applies them after
+    // the scene is built, unless its own flags say otherwise.
+    static void SetTargetFrameRate(int framesPerSecond);
+    static int TargetFrameRate();
+    static void SetVerticalSync(bool on);
+    static bool VerticalSync();
+
     // --- Overrides
     static void OverrideUniqueIdentifier(std::string id);
     static void OverrideLanguage(std::string language);

@@ -1,11 +1,11 @@
 #include "game/state/ListResourcesGame.h"
 
+#include "engine/device/Device.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/AllLanguages.h"
 
 namespace zd {
 
-// The frame rate (60, no vertical sync) is the front end's setting; nothing to do here.
 void ListResourcesGame::OnStart() {
     AllLanguages::listIconLang = listIconLang;
     Modules::listIconItem = listIconItem;
@@ -46,6 +46,9 @@ void ListResourcesGame::OnStart() {
         int i = Modules::indexLanguage;
         text->text = AllLanguages::menuWaitMoment[static_cast<size_t>(i >= 0 && i < kLanguageCount ? i : 0)];
     }
+    // The cap paces the frames, not the display's refresh.
+    eng::Device::SetTargetFrameRate(60);
+    eng::Device::SetVerticalSync(false);
 }
 
 }  // namespace zd
