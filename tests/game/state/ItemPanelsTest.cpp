@@ -10,6 +10,7 @@
 #include "engine/ui/Body2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/runner/HeroController.h"
 #include "game/state/Modules.h"
 #include "game/state/PanelShowUseItem.h"
 
@@ -242,6 +243,24 @@ TEST_F(ItemPanelsTest, GameOverRemovesEveryPanelAtOnce) {
     Steps(1);
     EXPECT_TRUE(Panels().empty());
     EXPECT_EQ(Modules::containMesItems->ChildCount(), 0u);
+}
+
+// The power-ups stay as the crash left them: a revive picks the run up from there.
+TEST_F(ItemPanelsTest, GameOverTakesNoPowerUpOffTheRunner) {
+    eng::SceneObject* runner = world.CreateObject("Hero");
+    runner->AddComponent<HeroController>();
+    Modules::mainCharacter = runner;
+    Modules::usePower = Modules::useMagnet = true;
+    for (TypeItems item : {TypeItems::magnet, TypeItems::sneaker})
+        Modules::SetPanelShowItem(item, nullptr);
+    Steps(1);
+    PanelOf(TypeItems::sneaker)->RemovePanel(true);  // its close was under way
+    Steps(1);
+    Modules::statusGame = StatusGame::over;
+    Steps(50);
+    EXPECT_TRUE(Panels().empty());
+    EXPECT_TRUE(Modules::usePower);
+    EXPECT_TRUE(Modules::useMagnet);
 }
 
 TEST_F(ItemPanelsTest, TheHoverboardPanelShowsTheBoardsLeft) {

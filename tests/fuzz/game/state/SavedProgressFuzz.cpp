@@ -2,8 +2,9 @@
 // build), loading it gives bounded values and no crash. Build with -fsanitize=fuzzer and this
 // file alone for real fuzzing; the gtest beside it feeds a corpus of hostile stores.
 //
-// Input: lines "key<TAB>value" stored as texts, "#key<TAB>n" as whole numbers, and a first
-// line "!" + cipher key when present.
+// Input: lines "key<TAB>value" stored as texts, "=key<TAB>value" stored as texts with their
+// valid check copies (so mutations reach the record and list readers behind the check),
+// "#key<TAB>n" as whole numbers, and "!" + device identifier (the cipher key's source).
 
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,13 @@
 
 namespace {
 
+// Stores a value as the game would, keyed the way a load will key it.
+void SaveChecked(std::string_view key, std::string_view value) {
+    const std::string id = eng::Device::UniqueIdentifier();
+    if (id.size() >= 5) zd::SaveLoadData::khoaBiMat = id.substr(0, 5);
+    zd::SaveLoadData::SaveData(key, value, true);
+}
+
 void Fill(std::string_view input) {
     while (!input.empty()) {
         size_t end = input.find('\n');
@@ -32,7 +40,9 @@ void Fill(std::string_view input) {
         }
         if (tab == std::string_view::npos) continue;
         std::string_view key = line.substr(0, tab), value = line.substr(tab + 1);
-        if (!key.empty() && key[0] == '#')
+        if (!key.empty() && key[0] == '=')
+            SaveChecked(key.substr(1), value);
+        else if (!key.empty() && key[0] == '#')
             eng::Preferences::SetInt(key.substr(1), std::atoi(std::string(value).c_str()));
         else
             eng::Preferences::SetString(key, value);

@@ -58,6 +58,9 @@ TEST(SavedProgressFuzzTest, HostileStoresLoadWithoutHarm) {
         Checked("SaveCodeRunTerrain", std::string(50000, ';')),
         std::string(10000, '\n'),
         std::string("SaveCoin\t\0\0\0\n", 13),
+        // The harness's own checked form, under another device identifier.
+        "!another-device\n=SaveDataMissions\t1;2;3;-7;x\n=SaveDataChallenge\ta;b;Q;9;1,2,3\n",
+        "=SavePointRunTerrain\t-\n=SaveBonusWinFirst\t;;;;;\n=SaveCodeRunTerrain\t;a;;b\n",
     };
     std::string everything;
     for (const auto& c : corpus)
@@ -65,6 +68,9 @@ TEST(SavedProgressFuzzTest, HostileStoresLoadWithoutHarm) {
     corpus.push_back(everything);
     for (const auto& c : corpus)
         EXPECT_EQ(Feed(c), 0);
+    // The checked form gets past the check, as mutated records must to reach their readers.
+    EXPECT_EQ(Feed("!another-device\n=SaveCoin\t77\n"), 0);
+    EXPECT_EQ(Modules::totalCoin, 77);
     Modules::ResetToInitialValues();
     SaveLoadData::khoaBiMat = std::string(GameSettings::initialCipherKey);
 }
