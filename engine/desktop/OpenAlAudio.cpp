@@ -3,6 +3,10 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
+
+#include <cstdlib>
+#include <string_view>
 
 #include "engine/audio/NullAudio.h"
 #include "engine/core/Log.h"
@@ -18,6 +22,23 @@ ALCcontext* Ctx(void* p) {
     return static_cast<ALCcontext*>(p);
 }
 
+// The sound libraries report a missing sound card in several lines of their own; the game
+// says it once. A player who wants the libraries' words sets ALSOFT_LOGLEVEL.
+extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {
+}
+
+void QuietSoundLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    if (std::getenv("ALSOFT_LOGLEVEL") != std::string_view("0")) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    // OpenAL opens ALSA itself later; opened here first, both share the one loaded library.
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return;
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(IgnoreAlsaError);
+}
+
 std::string DeviceLabel(const char* name) {
     return name ? std::string("\"") + name + "\"" : "the default output";
 }
@@ -30,6 +51,7 @@ OpenAlAudio::OpenAlAudio(void* device, void* context, bool loopback, int channel
 }
 
 std::unique_ptr<AudioBackend> OpenAlAudio::OpenDevice(const char* deviceName) {
+    QuietSoundLibraries();
     ALCdevice* device = alcOpenDevice(deviceName);
     if (!device) {
         Log::Warning("AUDIO: cannot open " + DeviceLabel(deviceName) + "; the game runs without sound");
