@@ -15,10 +15,11 @@ namespace {
 
 using Ordered = nlohmann::ordered_json;
 
-// Keys of a placeholder that travel with it: its components other than its look, and the
-// alternative it has in the piece.
-constexpr std::string_view kCarried[] = {"collider",  "barrier", "barrierInfo", "item",
-                                         "bonusTile", "light",   "effect",      "other"};
+// Keys of a placeholder that travel with it: its components other than its look, whether it
+// starts shown (as the in-game replacement keeps it), and the alternative it has in the piece.
+// Layer and tag are the prefab's, as a copy of it has them.
+constexpr std::string_view kCarried[] = {"collider", "barrier", "barrierInfo", "item", "bonusTile",
+                                         "light",    "effect",  "shown",       "other"};
 
 // A number as the files write it: whole numbers without a fraction, others to 4 decimals.
 Ordered Number(float v) {

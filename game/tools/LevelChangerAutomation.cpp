@@ -1,7 +1,6 @@
 #include "game/tools/LevelChangerAutomation.h"
 
 #include "engine/anim/ClipPlayer.h"
-#include "engine/anim/StateMachine.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshShape.h"
@@ -133,8 +132,9 @@ eng::SceneObject* LevelChangerAutomation::Replace_This(eng::SceneObject* old, en
 }
 
 bool LevelChangerAutomation::IsLookOrPlacement(const eng::Component& c) {
+    // A clip player is the placeholder's animation; a state machine is behaviour and goes along.
     return dynamic_cast<const eng::MeshShape*>(&c) || dynamic_cast<const eng::UiRect*>(&c) ||
-           dynamic_cast<const eng::ClipPlayer*>(&c) || dynamic_cast<const eng::StateMachine*>(&c);
+           dynamic_cast<const eng::ClipPlayer*>(&c);
 }
 
 }  // namespace zd

@@ -32,7 +32,7 @@ TEST_F(PieceReplacerTest, PlaceholdersBecomeInstancesKeepingPlaceAndBehaviour) {
          "look": {"color": "#ff00ff"}, "barrier": {"percentShow": 40}, "layer": "QRT-Scenery"},
         {"prefab": "Key", "lane": 0, "z": 5},
         {"name": "Train_Blue", "lane": -1, "z": 0},
-        {"name": "Decoration", "z": 10, "children": [{"name": "Barrier_1", "z": 2}]}
+        {"name": "Decoration", "z": 10, "children": [{"name": "Barrier_1", "z": 2, "shown": false, "tag": "t1"}]}
       ]
     })";
     const PieceReplaceResult r = PieceReplacer(lib_).Replace(piece, "P01.json");
@@ -47,7 +47,8 @@ TEST_F(PieceReplacerTest, PlaceholdersBecomeInstancesKeepingPlaceAndBehaviour) {
     EXPECT_EQ(o[1], nlohmann::ordered_json::parse(R"({"prefab": "Key", "lane": 0, "z": 5})"));  // untouched
     EXPECT_EQ(o[2]["name"], "Train_Blue");
     EXPECT_EQ(o[3]["children"][0],
-              nlohmann::ordered_json::parse(R"({"prefab": "Barrier_1", "lane": 0, "y": 0, "z": 2})"));
+              nlohmann::ordered_json::parse(
+                  R"({"prefab": "Barrier_1", "lane": 0, "y": 0, "z": 2, "shown": false})"));
     EXPECT_EQ(doc["code"], "P01");  // the rest of the file keeps its order and values
     TrackLibrary check;
     check.prefabs = lib_.prefabs;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/ClipPlayer.h"
+#include "engine/anim/StateMachine.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshShape.h"
@@ -84,6 +86,8 @@ TEST_F(LevelToolTest, ReplacementKeepsPlaceTransformAndExtraComponents) {
     old->SetLocalScale({1, 2, 3});
     old->AddConfigured<BarrierController>([](BarrierController& b) { b.percentShow = 40; });
     old->AddConfigured<ListsItemsToChange>([](ListsItemsToChange& l) { l.TypeOfItem = ItemType::Barrier_1; });
+    old->AddComponent<eng::ClipPlayer>();
+    old->AddComponent<eng::StateMachine>();
     eng::SceneObject* untouched = Object("Train_Blue", group);
     auto* tool = root->AddComponent<LevelChangerAutomation>();
     tool->Barrier_1_Obj = model;
@@ -111,7 +115,9 @@ TEST_F(LevelToolTest, ReplacementKeepsPlaceTransformAndExtraComponents) {
     EXPECT_EQ(copy->GetComponent<ListsItemsToChange>()->TypeOfItem, ItemType::Barrier_1);
     std::vector<eng::MeshShape*> shapes;
     copy->GetComponents(shapes);
-    EXPECT_EQ(shapes.size(), 1u);  // the model's own look only
+    EXPECT_EQ(shapes.size(), 1u);                               // the model's own look only
+    EXPECT_EQ(copy->GetComponent<eng::ClipPlayer>(), nullptr);  // the placeholder's animation stays
+    EXPECT_NE(copy->GetComponent<eng::StateMachine>(), nullptr);
 }
 
 TEST_F(LevelToolTest, BusesStandInTheMiddleAtRoofHeightTurnedAndScaled) {
