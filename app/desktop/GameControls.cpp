@@ -26,7 +26,8 @@ std::string Lower(std::string s) {
 }  // namespace
 
 bool GameControls::Pause(eng::World& world) {
-    if (zd::Modules::statusGame != zd::StatusGame::play) return false;
+    // A paused run (its clock stands) is not paused again: back then resumes it.
+    if (zd::Modules::statusGame != zd::StatusGame::play || eng::Time::Scale() == 0) return false;
     auto* page = world.FindComponent<zd::PageMainGame>();
     if (!page) return false;
     eng::SceneObject* button = page->buttonPause.Get();

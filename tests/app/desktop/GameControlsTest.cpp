@@ -1,0 +1,85 @@
+// The desktop's keys, controller buttons and window events against the real main scene: they
+// start runs, swipe through the run's touch area, pause and resume, and leave disabled
+// buttons alone.
+
+#if ZD_HAVE_DESKTOP
+#include "app/desktop/GameControls.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Input.h"
+#include "tests/content/scene/MainSceneFixture.h"
+
+namespace zd::test {
+namespace {
+
+using C = eng::DesktopCommand;
+
+class GameControlsTest : public MainSceneFixture {
+protected:
+    void SetUp() override {
+        MainSceneFixture::SetUp();
+        eng::Input::SetScreenSize(540, 960);
+        Modules::gameGuide = "NO";
+    }
+    bool Apply(C command) { return controls.Apply(command, *world); }
+
+    app::GameControls controls;
+};
+
+TEST_F(GameControlsTest, UpOrSpaceOnTheMenuStartsTheRun) {
+    for (C command : {C::swipeUp, C::doubleTap}) {
+        Build();
+        Modules::gameGuide = "NO";
+        ASSERT_EQ(Modules::statusGame, StatusGame::menu);
+        EXPECT_TRUE(Apply(command));
+        EXPECT_TRUE(RunUntil([] { return Modules::statusGame == StatusGame::play; }, 5.0f));
+    }
+}
+
+TEST_F(GameControlsTest, SidewaysKeysSwipeTheRunnerAcrossLanes) {
+    StartRun();
+    const float x = Hero()->Object().Position().x;
+    EXPECT_TRUE(Apply(C::swipeLeft));
+    Seconds(0.5f);
+    EXPECT_LT(Hero()->Object().Position().x, x - 1.0f);
+    EXPECT_TRUE(Apply(C::swipeRight));
+    Seconds(0.5f);
+    EXPECT_NEAR(Hero()->Object().Position().x, x, 0.01f);
+}
+
+TEST_F(GameControlsTest, PauseAndFocusLossPauseARunAndBackResumesIt) {
+    for (C command : {C::pause, C::focusLost, C::back}) {
+        Build();
+        Modules::gameGuide = "NO";
+        EXPECT_FALSE(Apply(command)) << "nothing to pause on the menu";
+        StartRun();
+        EXPECT_TRUE(Apply(command));
+        Frames(1);
+        EXPECT_EQ(eng::Time::Scale(), 0.0f);
+        EXPECT_TRUE(Shown("MesPauseGame"));
+
+        // Back on the pause dialog resumes through the countdown.
+        EXPECT_TRUE(Apply(C::back));
+        EXPECT_TRUE(RunUntil([] { return eng::Time::Scale() == 1.0f; }, 6.0f));
+        EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    }
+}
+
+TEST_F(GameControlsTest, NoPauseDuringAnOnlineRace) {
+    ASSERT_TRUE(Press("ClickPlayGame"));
+    Frames(1);
+    Modules::startViewOnline = true;
+    ASSERT_TRUE(RunUntil([] { return Modules::statusGame == StatusGame::play; }, 5.0f));
+    EXPECT_FALSE(Apply(C::pause));
+    EXPECT_FALSE(Apply(C::focusLost));
+    Frames(1);
+    EXPECT_EQ(eng::Time::Scale(), 1.0f);
+    EXPECT_FALSE(Shown("MesPauseGame"));
+}
+
+}  // namespace
+}  // namespace zd::test
+#endif
