@@ -1,0 +1,123 @@
+// The game's own screens drawn offscreen and held against golden pictures: the menu, a run,
+// the bonus road and the pause dialog of a new player, at a small size. The pictures depend
+// on the Mesa, LLVM, FreeType and font versions, hence the tolerance; tests/golden/regenerate.sh
+// draws them anew (ZD_UPDATE_GOLDENS=1) after a deliberate change of look.
+
+#if ZD_HAVE_DESKTOP
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/desktop/OffscreenView.h"
+#include "engine/desktop/GlRenderer.h"
+#include "engine/desktop/ImageFiles.h"
+#include "engine/device/Device.h"
+#include "engine/device/LocalDateTime.h"
+#include "engine/render/RenderSettings.h"
+#include "tests/content/scene/MainSceneFixture.h"
+
+namespace zd::test {
+namespace {
+
+constexpr int kWidth = 270, kHeight = 480;
+// A channel may differ by this much anywhere, and by more on this share of the pixels.
+constexpr int kChannelTolerance = 24;
+constexpr double kDifferingShare = 0.015;
+
+app::OffscreenView* View() {
+    static std::unique_ptr<app::OffscreenView> view = [] {
+        std::string error;
+        auto v = app::OffscreenView::Open(kWidth, kHeight, &error);
+        if (!v) ADD_FAILURE() << "no offscreen view: " << error;
+        return v;
+    }();
+    return view.get();
+}
+
+struct Screen {
+    const char* name;
+    std::function<void(MainSceneFixture&)> stage;
+};
+
+class SceneGoldenTest : public MainSceneFixture, public ::testing::WithParamInterface<Screen> {
+protected:
+    void SetUp() override {
+        // Nothing on screen may follow the wall clock.
+        eng::Device::OverrideClock(eng::LocalDateTime{2026, 6, 1, 12, 0, 0});
+        MainSceneFixture::SetUp();
+        eng::Input::SetScreenSize(kWidth, kHeight);
+    }
+    void TearDown() override {
+        MainSceneFixture::TearDown();
+        eng::RenderSettings::Reset();
+        eng::Device::ResetOverrides();
+    }
+};
+
+void RunFor(MainSceneFixture& f, float seconds) {
+    f.Seconds(seconds);
+}
+
+void StartPlaying(MainSceneFixture& f) {
+    Modules::gameGuide = "NO";
+    f.StartRun();
+}
+
+TEST_P(SceneGoldenTest, MatchesItsGolden) {
+    app::OffscreenView* view = View();
+    ASSERT_NE(view, nullptr);
+    GetParam().stage(*this);
+    view->Draw(*world);
+    const eng::ImageData shot = view->Pixels();
+    EXPECT_GT(eng::CountColours(shot), 200);
+
+    const std::string name = GetParam().name;
+    const std::string golden = std::string(ZD_SOURCE_DIR) + "/tests/golden/scene/" + name + ".png";
+    if (const char* update = std::getenv("ZD_UPDATE_GOLDENS"); update && *update == '1') {
+        ASSERT_TRUE(eng::WritePng(golden, shot));
+        GTEST_SKIP() << "wrote " << golden;
+    }
+    const eng::ImageData expected = eng::ReadPng(golden);
+    ASSERT_FALSE(expected.Empty()) << "missing golden " << golden << " (run tests/golden/regenerate.sh)";
+    const eng::ImageDifference d = eng::CompareImages(shot, expected, kChannelTolerance);
+    ASSERT_TRUE(d.sameSize) << name;
+    if (d.differingFraction > kDifferingShare) {
+        const std::string actual = std::string(::testing::TempDir()) + "scene-" + name + "-actual.png";
+        eng::WritePng(actual, shot);
+        ADD_FAILURE() << name << ": " << d.differingFraction * 100 << "% of the pixels differ (largest "
+                      << d.largestDifference << "); this frame is in " << actual;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SceneGoldenTest,
+                         ::testing::Values(Screen{"menu", [](MainSceneFixture& f) { RunFor(f, 2.0f); }},
+                                           Screen{"run",
+                                                  [](MainSceneFixture& f) {
+                                                      StartPlaying(f);
+                                                      RunFor(f, 1.8f);
+                                                  }},
+                                           Screen{"bonus_road",
+                                                  [](MainSceneFixture& f) {
+                                                      StartPlaying(f);
+                                                      RunFor(f, 1.0f);
+                                                      HeroController* hero = f.Hero();
+                                                      hero->RunFunctionItem(TypeItems::roadBonus,
+                                                                            hero->Object().Position().x,
+                                                                            false);
+                                                      RunFor(f, 3.5f);
+                                                  }},
+                                           Screen{"dialog",
+                                                  [](MainSceneFixture& f) {
+                                                      StartPlaying(f);
+                                                      RunFor(f, 2.0f);
+                                                      ASSERT_TRUE(f.Press("ButtonPauseGameClick"));
+                                                      RunFor(f, 0.5f);
+                                                  }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zd::test
+#endif
