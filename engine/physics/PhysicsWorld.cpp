@@ -59,8 +59,11 @@ struct LineRay {
     }
 };
 
-// Slab test against an axis-aligned box with the same rules as RayIntersect.
-bool RayAabb(Vec3 mn, Vec3 mx, const LineRay& r, float maxT, float& t, Vec3& normal) {
+// Slab test against an axis-aligned box with the same rules as RayIntersect. This and RaySpan
+// are forced inline: a ray runs them a dozen times, and as calls (vectors passed in registers,
+// spilled again inside) they took a fifth of a downward ray's time.
+[[gnu::always_inline]] inline bool RayAabb(Vec3 mn, Vec3 mx, const LineRay& r, float maxT, float& t,
+                                           Vec3& normal) {
     for (int i = 0; i < 3; ++i)
         if (r.parallel[i] && (r.o[i] < mn[i] || r.o[i] > mx[i])) return false;
     float tmin = -FLT_MAX, tmax = FLT_MAX;
@@ -92,7 +95,8 @@ bool RayAabb(Vec3 mn, Vec3 mx, const LineRay& r, float maxT, float& t, Vec3& nor
 }
 
 // Entry and exit of a ray through a box, clipped to [0, maxT].
-bool RaySpan(Vec3 mn, Vec3 mx, const LineRay& r, float maxT, float& t0, float& t1) {
+[[gnu::always_inline]] inline bool RaySpan(Vec3 mn, Vec3 mx, const LineRay& r, float maxT, float& t0,
+                                           float& t1) {
     for (int i = 0; i < 3; ++i)
         if (r.parallel[i] && (r.o[i] < mn[i] || r.o[i] > mx[i])) return false;
     t0 = 0;
@@ -978,18 +982,20 @@ struct PhysicsWorld::Impl {
 
     // --- Queries
 
-    bool Raycast(Vec3 origin, Vec3 direction, RayHit& hit, float maxDistance, LayerMask mask,
-                 bool hitTriggers) {
-        float len = glm::length(direction);
-        if (!(len > 0) || !(maxDistance >= 0)) return false;
-        SyncForQuery();
-        const Vec3 dir = direction / len;
-        const float limit = std::isfinite(maxDistance) ? maxDistance : FLT_MAX;
+    // One ray's state while the groups and bodies are searched: the nearest acceptable hit so
+    // far (ties go to the lower id).
+    struct RayQuery {
+        LineRay ray;
+        float limit;
+        LayerMask mask;
+        bool hitTriggers;
         float bestT = FLT_MAX;
         int bestId = 0;
         Collider* best = nullptr;
-        Vec3 bestNormal(0.0f);
-        auto accept = [&](Collider* c, SceneObject* o, int id, float t, Vec3 normal) {
+        Vec3 bestNormal{0.0f};
+
+        float Reach() const { return std::min(limit, bestT); }
+        void Offer(Collider* c, const SceneObject* o, int id, float t, Vec3 normal) {
             if (t > bestT || (t == bestT && id > bestId)) return;
             if (!hitTriggers && c->isTrigger) return;
             if (!(Layers::MaskOf(o->layer) & mask) || !Usable(c)) return;
@@ -997,47 +1003,62 @@ struct PhysicsWorld::Impl {
             bestId = id;
             best = c;
             bestNormal = normal;
-        };
-        const LineRay worldRay(origin, dir);
+        }
+    };
+
+    bool Raycast(Vec3 origin, Vec3 direction, RayHit& hit, float maxDistance, LayerMask mask,
+                 bool hitTriggers) {
+        const float len = glm::length(direction);
+        if (!(len > 0) || !(maxDistance >= 0)) return false;
+        SyncForQuery();
+        const Vec3 dir = direction / len;
+        RayQuery q{LineRay(origin, dir), std::isfinite(maxDistance) ? maxDistance : FLT_MAX, mask,
+                   hitTriggers};
+        // Most groups lie off the ray: the cheap test on their world bounds comes first, inline.
         for (size_t k = 0; k < activeGroups.size(); ++k) {
             float w0, w1;
-            if (!RaySpan(activeBounds[k].min, activeBounds[k].max, worldRay, std::min(limit, bestT), w0, w1))
-                continue;
-            const Group& g = groups[activeGroups[k]];
-            // Unturned groups (the track) use the world ray moved to the frame's origin.
-            LineRay r = g.identity ? worldRay : LineRay(g.ToFrame(origin), g.DirToFrame(dir));
-            if (g.identity) r.o -= g.pos;
-            float t0, t1;
-            if (!RaySpan(g.bounds.min, g.bounds.max, r, std::min(limit, bestT), t0, t1)) continue;
-            Vec3 p0 = r.o + r.d * t0, p1 = r.o + r.d * t1;
-            Vec3 mn = glm::min(p0, p1), mx = glm::max(p0, p1);
-            const float maxT = std::min(limit, bestT);
-            g.ForEachOverlapping(mn, mx, [&](int i) {
-                const Member& m = g.members[i];
-                float t;
-                Vec3 n;
-                bool ok = m.turned ? RayIntersect(entries[m.slot].box, r.o, r.d, maxT, t, n)
-                                   : RayAabb(m.min, m.max, r, maxT, t, n);
-                if (ok) accept(m.collider, entries[m.slot].object, m.id, t, g.identity ? n : g.rot * n);
-            });
+            if (RaySpan(activeBounds[k].min, activeBounds[k].max, q.ray, q.Reach(), w0, w1))
+                RayGroup(groups[activeGroups[k]], q);
         }
+        RayBodies(q);
+        if (!q.best) return false;
+        hit.collider = q.best;
+        hit.distance = q.bestT;
+        hit.point = origin + dir * q.bestT;
+        hit.normal = q.bestNormal;
+        return true;
+    }
+
+    void RayGroup(const Group& g, RayQuery& q) const {
+        // Unturned groups (the track) use the world ray moved to the frame's origin.
+        LineRay r = g.identity ? q.ray : LineRay(g.ToFrame(q.ray.o), g.DirToFrame(q.ray.d));
+        if (g.identity) r.o -= g.pos;
+        float t0, t1;
+        if (!RaySpan(g.bounds.min, g.bounds.max, r, q.Reach(), t0, t1)) return;
+        Vec3 p0 = r.o + r.d * t0, p1 = r.o + r.d * t1;
+        Vec3 mn = glm::min(p0, p1), mx = glm::max(p0, p1);
+        const float maxT = q.Reach();
+        g.ForEachOverlapping(mn, mx, [&](int i) {
+            const Member& m = g.members[i];
+            float t;
+            Vec3 n;
+            bool ok = m.turned ? RayIntersect(entries[m.slot].box, r.o, r.d, maxT, t, n)
+                               : RayAabb(m.min, m.max, r, maxT, t, n);
+            if (ok) q.Offer(m.collider, entries[m.slot].object, m.id, t, g.identity ? n : g.rot * n);
+        });
+    }
+
+    void RayBodies(RayQuery& q) const {
         for (int b : bodyOrder)
             for (int s : bodies[b].colliders) {
                 const Entry& e = entries[s];
                 float t;
                 Vec3 n;
-                const bool ok = e.box.aligned
-                                    ? RayAabb(e.box.center - e.box.half, e.box.center + e.box.half, worldRay,
-                                              std::min(limit, bestT), t, n)
-                                    : RayIntersect(e.box, origin, dir, std::min(limit, bestT), t, n);
-                if (ok) accept(e.collider, e.object, e.id, t, n);
+                const bool ok = e.box.aligned ? RayAabb(e.box.center - e.box.half, e.box.center + e.box.half,
+                                                        q.ray, q.Reach(), t, n)
+                                              : RayIntersect(e.box, q.ray.o, q.ray.d, q.Reach(), t, n);
+                if (ok) q.Offer(e.collider, e.object, e.id, t, n);
             }
-        if (!best) return false;
-        hit.collider = best;
-        hit.distance = bestT;
-        hit.point = origin + dir * bestT;
-        hit.normal = bestNormal;
-        return true;
     }
 
     int OverlapSphere(Vec3 center, float radius, std::vector<Collider*>& out, LayerMask mask,
