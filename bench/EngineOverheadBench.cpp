@@ -1,7 +1,9 @@
 // The engine's own cost per frame: objects whose components have frame and physics-step hooks,
-// one World::RunFrame each iteration (one physics step and one frame of 0.02 s).
+// one World::RunFrame each iteration (one physics step and one frame of 0.02 s). Goal: no heap
+// allocation in a steady frame.
 
 #include <benchmark/benchmark.h>
+#include "bench/AllocationCounter.h"
 
 #include "engine/core/World.h"
 #include "engine/physics/Body.h"
@@ -29,6 +31,23 @@ void BM_RunFrame(benchmark::State& state) {
     state.counters["objects"] = count;
 }
 BENCHMARK(BM_RunFrame)->Arg(0)->Arg(1000)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_RunFrameAllocations(benchmark::State& state) {
+    World world;
+    for (int i = 0; i < 1000; ++i)
+        world.CreateObject("object")->AddComponent<Hooks>();
+    for (int i = 0; i < 10; ++i)
+        world.RunFrame(0.02f);  // every buffer at its working size
+    bench::TraceFromHere();
+    long long frames = 0, before = bench::Allocations();
+    for (auto _ : state) {
+        world.RunFrame(0.02f);
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_RunFrameAllocations)->Iterations(20000);
 
 // Components that use no hook at all (static colliders of a track): what visiting them in
 // every phase costs.
