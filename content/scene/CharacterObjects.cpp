@@ -195,12 +195,7 @@ eng::SceneObject* PoliceOfficer(SceneKit& kit, eng::SceneObject* holder) {
 
 eng::SceneObject* PoliceCar(SceneKit& kit, eng::SceneObject* holder) {
     eng::SceneObject* car = kit.Empty("PoliceCar", holder);
-    kit.Shape("Bodywork", car, eng::Shape::box, {0, 0.7f, 0}, {2.0f, 0.9f, 4.2f}, {0.95f, 0.95f, 0.95f, 1});
-    kit.Shape("Cabin", car, eng::Shape::box, {0, 1.4f, -0.2f}, {1.8f, 0.6f, 2.2f}, {0.1f, 0.12f, 0.3f, 1});
-    kit.Shape("LightRed", car, eng::Shape::box, {-0.35f, 1.8f, -0.2f}, {0.5f, 0.2f, 0.3f},
-              {1, 0.1f, 0.1f, 1});
-    kit.Shape("LightBlue", car, eng::Shape::box, {0.35f, 1.8f, -0.2f}, {0.5f, 0.2f, 0.3f},
-              {0.1f, 0.3f, 1, 1});
+    Looks::Build("policeCar", *car);
     return car;
 }
 

@@ -23,6 +23,8 @@ constexpr int kSoundPlayers = 8;
 constexpr int kItemKinds = 20;
 constexpr int kRewardKinds = 5;
 constexpr const char* kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+// Mission tokens stand a little taller than coins, so they catch the eye among them.
+constexpr float kMissionTokenHeight = 1.2f;
 
 // Mission item kinds: the picture on the panel and the token the track lays.
 struct MissionKind {
@@ -47,22 +49,36 @@ void AddIcons(SceneKit& kit, ListResourcesGame& r) {
     r.iconAvatarNull = kit.Sprite("iconAvatarNull");
 }
 
+// The look built under a holder of its own, scaled alike on every axis to `height`.
+eng::SceneObject* BuildScaled(const std::string& lookName, eng::SceneObject& holder, float height) {
+    const eng::Vec3 own = Looks::Bounds(lookName).Size();
+    return Looks::BuildFitted(lookName, holder, own * (height / own.y));
+}
+
+// Every mission kind's token is the one mission look, its ring in the kind's colour so the
+// tokens of different missions still tell apart on the track.
+eng::SceneObject* BuildMissionModel(SceneKit& kit, const MissionKind& kind, eng::SceneObject* parent) {
+    eng::SceneObject* model = kit.Empty(kind.name, parent);
+    eng::SceneObject* look = BuildScaled("missionToken", *model, kMissionTokenHeight);
+    if (eng::SceneObject* ring = look ? look->FindChild("Ring") : nullptr)
+        if (auto* shape = ring->GetComponent<eng::MeshShape>()) shape->OwnMaterial().color = kind.color;
+    return model;
+}
+
 // Hidden models the track copies onto its mission tokens and letters.
 eng::SceneObject* BuildResourceModels(SceneKit& kit, ListResourcesGame& r) {
     eng::SceneObject* root = kit.Empty("ListResources", nullptr);
     root->SetShown(false);
     eng::SceneObject* missions = kit.Empty("Missions", root);
     for (const MissionKind& kind : kMissionKinds) {
-        eng::SceneObject* model =
-            kit.Shape(kind.name, missions, eng::Shape::sphere, {0, 1, 0}, {1.2f, 1.2f, 0.4f}, kind.color);
+        eng::SceneObject* model = BuildMissionModel(kit, kind, missions);
         r.listMissions.emplace_back(kit.Sprite(std::string("mission:") + kind.name), model);
     }
     eng::SceneObject* letters = kit.Empty("Letters", root);
     for (const char* c = kLetters; *c; ++c) {
         const std::string letter(1, *c);
-        eng::SceneObject* model = kit.Shape("Letter" + letter, letters, eng::Shape::box, {0, 1, 0},
-                                            {1.2f, 1.2f, 0.3f}, {1, 0.6f, 0, 1});
-        model->GetComponent<eng::MeshShape>()->mesh = "letter:" + letter;
+        eng::SceneObject* model = kit.Empty("Letter" + letter, letters);
+        Looks::Build(Looks::LetterLook(*c), *model);
         r.listChallenge.emplace_back(letter, model);
     }
     return root;

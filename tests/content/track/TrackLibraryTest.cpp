@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/track/TrackLibrary.h"
@@ -100,6 +102,50 @@ TEST_F(ShippedLibrary, ScenesNamePiecesOnly) {
         EXPECT_GE(scene.codes.size(), TrackLibrary::kMinSceneLength) << scene.name;
         for (const auto& code : scene.codes)
             EXPECT_NE(lib_->FindPiece(code), nullptr) << scene.name << " " << code;
+    }
+}
+
+// What the runner meets in an obstacle's part: where it is, what it collides with, how it fells.
+std::string GameplayOf(const TrackNode& n) {
+    char text[256];
+    std::snprintf(text, sizeof text, "%s at %g %g %g turned %g %g %g on %s", n.name.c_str(), n.position.x,
+                  n.position.y, n.position.z, n.rotation.x, n.rotation.y, n.rotation.z, n.layer.c_str());
+    std::string s = text;
+    if (n.collider) {
+        std::snprintf(text, sizeof text, "; box %g %g %g at %g %g %g%s", n.collider->size.x,
+                      n.collider->size.y, n.collider->size.z, n.collider->center.x, n.collider->center.y,
+                      n.collider->center.z, n.collider->trigger ? " trigger" : "");
+        s += text;
+    }
+    if (n.barrierInfo) {
+        const BarrierInformation& b = *n.barrierInfo;
+        std::snprintf(text, sizeof text, "; barrier %d falling %d skis %d walls %d %d kept %d",
+                      static_cast<int>(b.typeBarrier), static_cast<int>(b.typeFalling), b.supportSkis,
+                      b.isWallLeft, b.isWallRight, b.neverDestroy);
+        s += text;
+    }
+    return s;
+}
+
+// A prefab that only looks different from another (its own model, lights shown with the
+// horn) plays exactly as that one: the same colliders, in the same places, felling alike.
+TEST_F(ShippedLibrary, LookAlikeObstaclesPlayAlike) {
+    const std::pair<const char*, const char*> pairs[] = {{"Barrier_2", "Barrier_2_Light"}};
+    for (const auto& [plainName, litName] : pairs) {
+        SCOPED_TRACE(litName);
+        const TrackNode* plain = lib_->FindPrefab(plainName);
+        const TrackNode* lit = lib_->FindPrefab(litName);
+        ASSERT_TRUE(plain && lit);
+        ASSERT_TRUE(plain->barrier && lit->barrier);
+        EXPECT_EQ(plain->barrier->lengthBarrier, lit->barrier->lengthBarrier);
+        EXPECT_EQ(plain->barrier->speedMove, lit->barrier->speedMove);
+        std::vector<std::string> plainParts, litParts;
+        for (const TrackNode& c : plain->children)
+            plainParts.push_back(GameplayOf(c));
+        for (const TrackNode& c : lit->children)
+            if (c.collider || c.barrierInfo || c.name != lit->lightsPath) litParts.push_back(GameplayOf(c));
+        EXPECT_EQ(litParts, plainParts);
+        EXPECT_FALSE(lit->lightsPath.empty());
     }
 }
 
