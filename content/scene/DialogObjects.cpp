@@ -24,7 +24,6 @@
 #include "game/ui/main/MessageTimeCount.h"
 #include "game/ui/main/PageMainGame.h"
 #include "game/ui/main/UpdateCountTime.h"
-#include "game/ui/pages/ColorBGWinLose.h"
 #include "game/ui/pages/DeactiveMessageBox.h"
 #include "game/ui/pages/MessageBonusFirst.h"
 #include "game/ui/pages/MessageBuyKeys.h"
@@ -55,9 +54,11 @@ struct Dialog {
 };
 
 // `backdropOperation` names the backdrop's button when a tap outside the box does something.
+// A title the dialog's component writes itself is not a scene text (`translatedTitle` false):
+// the translation would take the written text for its key.
 Dialog MakeDialog(SceneKit& kit, eng::SceneObject* layer, const char* name, const char* title,
                   eng::Vec2 boxSize, std::initializer_list<DialogButton> buttons,
-                  const char* backdropOperation = nullptr) {
+                  const char* backdropOperation = nullptr, bool translatedTitle = true) {
     Dialog d;
     d.root = kit.Fill(name, layer);
     eng::SceneObject* backdrop = backdropOperation ? kit.Button(backdropOperation, d.root, Anchor::Stretch(),
@@ -69,7 +70,8 @@ Dialog MakeDialog(SceneKit& kit, eng::SceneObject* layer, const char* name, cons
     d.box = kit.Rect("Box", d.root, Anchor::Center(), {0, 0}, boxSize);
     kit.Picture(d.box, kBox, kit.Sprite("dialog"), true);
     if (*title)
-        kit.TextRect("TextTitle", d.box, Anchor::Top(), {0, -30}, {boxSize.x - 60, 100}, title, 60, true);
+        kit.TextRect("TextTitle", d.box, Anchor::Top(), {0, -30}, {boxSize.x - 60, 100}, title, 60,
+                     translatedTitle);
     for (const DialogButton& b : buttons)
         kit.Button(b.operation, d.box, Anchor::Center(), b.at, kButton, nullptr, {}, b.label);
     d.root->AddConfigured<eng::StateMachine>([&](eng::StateMachine& m) { m.graph = kit.DialogGraph(); });
@@ -124,12 +126,13 @@ void BuildSaveMe(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page) {
     // Shown when the keys are short, after the offer has closed: a panel of its own, so it
     // stays up until the player goes home (or a video revives, once videos are offered).
     Dialog video = MakeDialog(kit, layer, "Show_VidPanelNotEnough_Keys", "", {640, 420},
-                              {{"ButtonVideo", "WATCH VIDEO", {0, 40}}, {"GoHome", "HOME", {0, -120}}});
-    eng::Text* videoCaption =
-        kit.TextRect("TextButUpVideo", video.box, Anchor::Top(), {0, -20}, {600, 50}, "", 32);
+                              {{"ButtonVideo", "", {0, 40}}, {"GoHome", "HOME", {0, -120}}});
+    eng::SceneObject* watch = video.box->FindChild("ButtonVideo");
+    // The offer writes the button's label itself, in the player's language.
+    eng::Text* videoLabel =
+        kit.Label(kit.Fill("TextButUpVideo", watch), LocalText(AllLanguages::menuUpVideo), 40);
     // No rewarded video can be shown yet: the button is there, not pressable.
-    if (auto* watch = video.box->FindChild("ButtonVideo")->GetComponent<eng::Button>())
-        watch->interactable = false;
+    if (auto* button = watch->GetComponent<eng::Button>()) button->interactable = false;
 
     auto* saveMe = d.root->AddConfigured<MessageSaveMe>([&](MessageSaveMe& m) {
         m.Show_VidPanelNotEnough_Keys = video.root;
@@ -137,7 +140,7 @@ void BuildSaveMe(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page) {
         m.textKey = TextOf(d.box->FindChild("TextKey"));
         m.totalTextKey = total;
         m.textSaveMe = TextOf(d.box->FindChild("TextSaveMe"));
-        m.textButUpVideo = videoCaption;
+        m.textButUpVideo = videoLabel;
         m.butShareVideo = page.butShareVideo;
     });
     BindButtons(d, saveMe, {"ButtonSaveMeClick", "GoHome", "PanelOutsideClick"});
@@ -255,15 +258,18 @@ void BuildFreeRewards(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page
         const char* name;
         const char* title;
         ObjectRef* field;
+        TextRef* total;
     };
-    const Box boxes[] = {{"GetSkisBox", "FREE HOVERBOARD", &page.getSkisBox},
-                         {"GetKeysBox", "FREE KEYS", &page.getKeysBox}};
+    // Each dialog shows what the player owns as the menu comes up; the counter on the menu
+    // button waits for the menu to count up to it.
+    const Box boxes[] = {{"GetSkisBox", "FREE HOVERBOARD", &page.getSkisBox, &page.textTotalSkis},
+                         {"GetKeysBox", "FREE KEYS", &page.getKeysBox, &page.textTotalKeys}};
     for (const Box& b : boxes) {
         Dialog d = MakeDialog(
             kit, layer, b.name, b.title, {700, 640},
             {{"ButtonViewAdsClick", "WATCH VIDEO", {0, -60}}, {"ButtonCloseClick", "CLOSE", {0, -220}}});
         BoxText(kit, d, "TextTime", {0, 120}, {600, 90}, "");
-        BoxText(kit, d, "TextNumMenu", {0, 40}, {600, 60}, "", 36);
+        *b.total = BoxText(kit, d, "TextNumMenu", {0, 40}, {600, 60}, "0", 36);
         *b.field = d.root;
     }
 }
@@ -316,11 +322,13 @@ void BuildLanguageList(SceneKit& kit, eng::SceneObject* layer, PageMainGame& pag
     page.listLanguageBox = d.root;
 }
 
-// The small request dialogs: a title, a note, one action and a close button.
+// The small request dialogs: a title, a note, one action and a close button. `ownTexts`: the
+// dialog's component fills them when it opens.
 eng::SceneObject* Request(SceneKit& kit, eng::SceneObject* layer, const char* name, const char* title,
-                          const char* action) {
-    Dialog d = MakeDialog(kit, layer, name, title, {700, 600},
-                          {{action, "", {0, -120}}, {"ButtonCloseClick", "CLOSE", {0, -240}}});
+                          const char* action, bool ownTexts = false) {
+    Dialog d =
+        MakeDialog(kit, layer, name, title, {700, 600},
+                   {{action, "", {0, -120}}, {"ButtonCloseClick", "CLOSE", {0, -240}}}, nullptr, !ownTexts);
     BoxText(kit, d, "TextNote", {0, 60}, {640, 160}, "", 40);
     kit.Label(kit.Fill("TextButton", d.box->FindChild(action)), "", 40);
     return d.root;
@@ -356,10 +364,6 @@ void BuildRunEndDialogs(SceneKit& kit, eng::SceneObject* layer, PageMainGame& pa
     auto* outcome = result.root->AddConfigured<MessageResultOnline>(
         [&](MessageResultOnline& r) { r.textButOkay = okay; });
     BindButtons(result, outcome, {"ButtonOkayClick"});
-    result.root->AddConfigured<ColorBGWinLose>([&](ColorBGWinLose& c) {
-        c.matBackground = kit.Material("ResultBackground", c.loseBackground, true);
-        c.matGlow = kit.Material("ResultGlow", c.loseGlow, true);
-    });
     page.resultOnlineBox = result.root;
 }
 
@@ -377,9 +381,9 @@ void BuildDialogObjects(SceneKit& kit, SceneParts& parts) {
     BuildFreeRewards(kit, layer, page);
     BuildMissionDialogs(kit, layer, page);
     BuildLanguageList(kit, layer, page);
-    page.rateBox = Request(kit, layer, "RateBox", "RATE US", "ButtonRateClick");
+    page.rateBox = Request(kit, layer, "RateBox", "RATE US", "ButtonRateClick", true);
     RequestTexts<MessageRate>(page.rateBox.Get(), "ButtonRateClick", {"ButtonRateClick", "ButtonCloseClick"});
-    page.shareFBBox = Request(kit, layer, "ShareFBBox", "SHARE", "ButtonShareClick");
+    page.shareFBBox = Request(kit, layer, "ShareFBBox", "SHARE", "ButtonShareClick", true);
     RequestTexts<MessageShareFB>(page.shareFBBox.Get(), "ButtonShareClick", {"ButtonCloseClick"});
     page.inviteFBBox = Request(kit, layer, "InviteFBBox", "FRIENDS", "ButtonInviteClick");
     page.networkBox = Request(kit, layer, "NetworkBox", "ONLINE", "ButtonRetryClick");

@@ -8,6 +8,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/WorldBend.h"
 #include "engine/ui/Text.h"
@@ -20,6 +21,7 @@
 #include "game/track/TerrainController.h"
 #include "game/ui/main/PageMainGame.h"
 #include "game/ui/pages/CallAniRandom.h"
+#include "game/ui/pages/ColorBGWinLose.h"
 
 namespace zd::scene {
 
@@ -35,13 +37,17 @@ constexpr eng::Vec3 kRunCameraPoint{0.0f, 8.0f, -12.0f};
 constexpr eng::Vec3 kRunCameraAngle{15.0f, 0.0f, 0.0f};
 // From the tap to the intro: the camera swings round behind the runner.
 constexpr float kCameraSwingSeconds = 0.6f;
+constexpr float kStageGlowAlpha = 0.6f;
+// Back on the menu after a run, the view settles this long before the rating prompt.
+constexpr float kRatePromptSeconds = 2.0f;
 
 eng::Vec4 V(eng::Vec3 v) {
     return {v.x, v.y, v.z, 0};
 }
 
-std::shared_ptr<eng::AnimationClip> CameraPose(std::string name, eng::Vec3 point, eng::Vec3 angle) {
-    auto clip = eng::MakeClip(std::move(name), 1, eng::WrapMode::loop);
+std::shared_ptr<eng::AnimationClip> CameraPose(std::string name, eng::Vec3 point, eng::Vec3 angle,
+                                               float seconds = 1, eng::WrapMode wrap = eng::WrapMode::loop) {
+    auto clip = eng::MakeClip(std::move(name), seconds, wrap);
     clip->tracks.push_back(eng::MakeTrack("", eng::AnimProperty::localPosition, {{0, V(point)}}));
     clip->tracks.push_back(eng::MakeTrack("", eng::AnimProperty::localEuler, {{0, V(angle)}}));
     return clip;
@@ -49,6 +55,10 @@ std::shared_ptr<eng::AnimationClip> CameraPose(std::string name, eng::Vec3 point
 
 // "TriReset" back to the menu view; "TriPlay" swings the camera behind the runner and then
 // starts the intro ("StartMainGame"); "CameraMenuRun" hands the camera to the follow camera.
+// The menu that comes back after a run ("CameraMenuBack") offers the rating prompt once it has
+// settled ("ShowRateBox"; the page shows it only on the bare menu). The machine keeps its
+// state while the page is hidden behind the run's end pages, so the return still counts as
+// one after a run.
 std::shared_ptr<const eng::StateMachineGraph> PageGraph() {
     auto swing = eng::MakeClip("CameraMenuPlay", kCameraSwingSeconds);
     const float mid = 0.5f * kCameraSwingSeconds;
@@ -62,13 +72,24 @@ std::shared_ptr<const eng::StateMachineGraph> PageGraph() {
                         {kCameraSwingSeconds, V(kRunCameraAngle + eng::Vec3(0, 360, 0))}}));
     swing->events.push_back({kCameraSwingSeconds, "StartMainGame", {}});
 
+    auto back = CameraPose("CameraMenuBack", kMenuCameraPoint, kMenuCameraAngle, kRatePromptSeconds,
+                           eng::WrapMode::once);
+    back->events.push_back({kRatePromptSeconds, "ShowRateBox", {}});
+
     auto graph = std::make_shared<eng::StateMachineGraph>();
     graph->states = {{"CameraMenu", CameraPose("CameraMenu", kMenuCameraPoint, kMenuCameraAngle), 1},
                      {"CameraMenuPlay", swing, 1},
-                     {"CameraMenuRun", nullptr, 1}};
-    graph->transitions = {{"", "CameraMenu", "TriReset", 1},
+                     {"CameraMenuRun", nullptr, 1},
+                     {"CameraMenuBack", back, 1}};
+    // Every state takes "TriReset", so none is left set for a later state to misread.
+    graph->transitions = {{"CameraMenu", "CameraMenu", "TriReset", 1},
+                          {"CameraMenuPlay", "CameraMenu", "TriReset", 1},
+                          {"CameraMenuRun", "CameraMenuBack", "TriReset", 1},
+                          {"CameraMenuBack", "CameraMenu", "TriReset", 1},
                           {"CameraMenu", "CameraMenuPlay", "TriPlay", 1},
-                          {"CameraMenuPlay", "CameraMenuRun", "", 1}};
+                          {"CameraMenuBack", "CameraMenuPlay", "TriPlay", 1},
+                          {"CameraMenuPlay", "CameraMenuRun", "", 1},
+                          {"CameraMenuBack", "CameraMenu", "", 1}};
     graph->entry = "CameraMenu";
     return graph;
 }
@@ -94,7 +115,10 @@ void BuildCamera(SceneKit& kit, SceneParts& parts, eng::SceneObject* rig) {
         c.farClip = 400;
         c.cullingMask = eng::kAllLayers & ~eng::Layers::Mask({"UI"});
     });
-    camera->AddConfigured<eng::StateMachine>([](eng::StateMachine& m) { m.graph = PageGraph(); });
+    camera->AddConfigured<eng::StateMachine>([](eng::StateMachine& m) {
+        m.graph = PageGraph();
+        m.keepStateOnHide = true;
+    });
     parts.page = camera->AddComponent<PageMainGame>();
     parts.track = camera->AddConfigured<TerrainController>([&](TerrainController& t) {
         t.listIndexScenesNormal = parts.normalScenes;
@@ -120,6 +144,32 @@ void BuildBackdrop(SceneKit& kit, SceneParts& parts) {
     if (auto* fog = parts.mainCamera->GetComponent<ChangeHeightFog>()) fog->matBGFakeCity = shape->material;
 }
 
+// A flat unlit shape of the result stage drawn with one of the stage's two materials.
+void StageShape(SceneKit& kit, std::string name, eng::SceneObject* stage, eng::Vec3 at, eng::Vec3 size,
+                std::shared_ptr<eng::Material> material) {
+    eng::SceneObject* o = kit.Shape(std::move(name), stage, eng::Shape::quad, at, size, material->color);
+    auto* shape = o->GetComponent<eng::MeshShape>();
+    shape->castShadow = false;
+    shape->material = std::move(material);
+}
+
+// The stage of the runner's pose after an online race, seen from the follow camera behind the
+// runner: a podium before a backdrop with a glow behind the pose, both coloured for the outcome.
+void BuildResultStage(SceneKit& kit, SceneParts& parts) {
+    eng::SceneObject* stage = kit.Empty("ParentResultOnline", parts.containMainGame, {0, 0, 4});
+    kit.Shape("Podium", stage, eng::Shape::cylinder, {0, -0.25f, 0}, {2.5f, 0.5f, 2.5f},
+              {0.8f, 0.8f, 0.85f, 1});
+    auto* colours = stage->AddComponent<ColorBGWinLose>();
+    // The glow is a see-through halo: its colours keep their alpha.
+    colours->winGlow.a = colours->loseGlow.a = kStageGlowAlpha;
+    colours->matBackground = kit.Material("ResultBackground", colours->loseBackground, true);
+    colours->matGlow = kit.Material("ResultGlow", colours->loseGlow, true);
+    StageShape(kit, "Background", stage, {0, 3, 3}, {12, 8, 1}, colours->matBackground);
+    StageShape(kit, "Glow", stage, {0, 1.2f, 2.9f}, {4, 4, 1}, colours->matGlow);
+    stage->SetShown(false);
+    parts.page->parentResultOnline = stage;
+}
+
 // Where the menu characters stand, relative to the ground under the runner.
 void BuildMenuScene(SceneKit& kit, SceneParts& parts) {
     eng::SceneObject* points = kit.Empty("MenuScene", parts.containMainGame);
@@ -132,12 +182,7 @@ void BuildMenuScene(SceneKit& kit, SceneParts& parts) {
     page.parSkisCollider =
         Effect(kit, "ParSkisCollider", parts.containMainGame, {0, 0.5f, 0}, "boardBreak", 0.8f, false);
 
-    // The stage of the runner's pose after an online race.
-    eng::SceneObject* stage = kit.Empty("ParentResultOnline", parts.containMainGame, {0, 0, 4});
-    kit.Shape("Podium", stage, eng::Shape::cylinder, {0, -0.25f, 0}, {2.5f, 0.5f, 2.5f},
-              {0.8f, 0.8f, 0.85f, 1});
-    stage->SetShown(false);
-    page.parentResultOnline = stage;
+    BuildResultStage(kit, parts);
 }
 
 void BuildMenu(SceneKit& kit, SceneParts& parts) {
@@ -151,11 +196,11 @@ void BuildMenu(SceneKit& kit, SceneParts& parts) {
     page.textTapToPlay =
         kit.TextRect("TextTapToPlay", tap, Anchor::Bottom(), {0, 420}, {700, 90}, "Tap to play", 64, true);
 
-    // Counters: hoverboards and keys, each a button to its free-reward dialog.
+    // Counters: hoverboards and keys, each a button to its free-reward dialog. They change only
+    // on the menu, where a gain shows as "+n" before the new total.
     eng::SceneObject* skis =
         kit.Button("ButtonSkisMenuClick", menu, Anchor::TopLeft(), {30, -40}, {260, 100}, &page);
     page.textSkis = kit.TextRect("TextSkis", skis, Anchor::Right(), {-20, 0}, {150, 80}, "0", 48);
-    page.textTotalSkis = page.textSkis;
     page.parentSkis = kit.Rect("ParentSkis", skis, Anchor::Center(), {0, -90}, {10, 10});
     kit.Picture(kit.Rect("Icon", skis, Anchor::Left(), {14, 0}, {80, 80}), {1, 1, 1, 1},
                 kit.Sprite("item:7"));
@@ -166,7 +211,6 @@ void BuildMenu(SceneKit& kit, SceneParts& parts) {
     eng::SceneObject* keys =
         kit.Button("ButtonKeyMenuClick", menu, Anchor::TopLeft(), {310, -40}, {260, 100}, &page);
     page.textKey = kit.TextRect("TextKey", keys, Anchor::Right(), {-20, 0}, {150, 80}, "0", 48);
-    page.textTotalKeys = page.textKey;
     page.parentKey = kit.Rect("ParentKey", keys, Anchor::Center(), {0, -90}, {10, 10});
     kit.Picture(kit.Rect("Icon", keys, Anchor::Left(), {14, 0}, {80, 80}), {1, 1, 1, 1}, kit.Sprite("key"));
 

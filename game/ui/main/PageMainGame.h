@@ -42,6 +42,11 @@ public:
     static constexpr float kSecondBuyButtonHeight = 120.0f;
     static constexpr float kColumnFloorHeight = 20.0f;
     static constexpr eng::Vec2 kNoTap{-1000.0f, -1000.0f};
+    // The mission and challenge lists sit side by side on the page's object and each has an
+    // UpdateLanguage; a menu button refreshes only its own list, so the message carries the
+    // class's name ("Class.Operation", see content/scene/README.md).
+    static constexpr std::string_view kMissionsUpdateLanguage = "MissionsController.UpdateLanguage";
+    static constexpr std::string_view kChallengeUpdateLanguage = "ChallengeController.UpdateLanguage";
 
     // --- Page containers
     ObjectRef containMainGame, containHeroConstruct, containAchievement, containShopItem, containHighScore,

@@ -95,13 +95,13 @@ void PageMainGame::ButtonKeyMenuClick() {
 
 void PageMainGame::ButtonMissionsClick() {
     ButtonSound();
-    Object().SendMessage("UpdateLanguage");
+    Object().SendMessage(kMissionsUpdateLanguage);
     OpenDialog(missionsBox);
 }
 
 void PageMainGame::ButtonChallengeClick() {
     ButtonSound();
-    Object().SendMessage("UpdateLanguage");
+    Object().SendMessage(kChallengeUpdateLanguage);
     OpenDialog(challengeBox);
 }
 

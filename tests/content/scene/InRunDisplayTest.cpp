@@ -9,10 +9,12 @@
 #include "engine/anim/StateMachine.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/render/MeshShape.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/ui/main/MessageTimeCount.h"
 #include "game/ui/main/RunEffectViewEnemy.h"
 #include "game/ui/main/UpdateCountTime.h"
+#include "game/ui/pages/ColorBGWinLose.h"
 
 namespace zd::test {
 
@@ -118,6 +120,43 @@ TEST_F(InRunDisplay, TheEndOfAWonRaceStopsTheRunAndPaysTheBonus) {
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
     EXPECT_EQ(Modules::totalCoin, coins + 1000);
     EXPECT_TRUE(firstPose->IsDestroyPending());
+}
+
+TEST_F(InRunDisplay, TheResultStageBackdropTakesTheColoursOfTheOutcome) {
+    eng::SceneObject* stage = Named("ParentResultOnline");
+    ASSERT_NE(stage, nullptr);
+    auto* colours = stage->GetComponent<ColorBGWinLose>();
+    ASSERT_NE(colours, nullptr);
+    EXPECT_EQ(Named("ResultOnlineBox")->GetComponent<ColorBGWinLose>(), nullptr);
+    // The stage draws its backdrop and glow with the component's two materials.
+    auto shapeOf = [&](const char* name) {
+        eng::SceneObject* o = stage->FindChild(name);
+        return o ? o->GetComponent<eng::MeshShape>() : nullptr;
+    };
+    ASSERT_NE(shapeOf("Background"), nullptr);
+    ASSERT_NE(shapeOf("Glow"), nullptr);
+    EXPECT_EQ(shapeOf("Background")->material, colours->matBackground);
+    EXPECT_EQ(shapeOf("Glow")->material, colours->matGlow);
+
+    struct Case {
+        bool win;
+        eng::Color background, glow;
+    };
+    const Case cases[] = {{true, colours->winBackground, colours->winGlow},
+                          {false, colours->loseBackground, colours->loseGlow},
+                          {true, colours->winBackground, colours->winGlow}};
+    StartRun();
+    for (const Case& c : cases) {
+        Modules::statusGame = StatusGame::play;
+        Modules::startViewOnline = true;
+        Modules::panelViewEnemy->SetShown(true);
+        View().ResetView();
+        View().StartView(c.win);
+        View().HideEffect();
+        ASSERT_TRUE(stage->ShownSelf()) << c.win;
+        EXPECT_EQ(shapeOf("Background")->material->color, c.background) << c.win;
+        EXPECT_EQ(shapeOf("Glow")->material->color, c.glow) << c.win;
+    }
 }
 
 class ResumeCountdown : public InRunDisplay {

@@ -29,6 +29,19 @@ public:
     }
 };
 
+// Stands in for a list controller of the page's object: it answers only the messages named
+// after its class ("Class.Operation") and records the operations.
+class ControllerProbe : public eng::Behaviour<ControllerProbe> {
+public:
+    std::string prefix;
+    std::vector<std::string> heard;
+    bool OnMessage(std::string_view name, const eng::MessageValue&) override {
+        if (!name.starts_with(prefix)) return false;
+        heard.emplace_back(name.substr(prefix.size()));
+        return true;
+    }
+};
+
 }  // namespace
 
 using MainPage = MainSceneFixture;
@@ -47,6 +60,12 @@ TEST_F(MainPage, SetsUpTheMenuWithTheRunnerOfficerAndCarOnTheTrack) {
     EXPECT_EQ(page->carPolice->Parent(), Track()->listShowTerrain.front().Get());
     // The chosen board rides on the runner on the menu.
     EXPECT_NE(Modules::GetChildGameObject(&Hero()->Object(), "Skis"), nullptr);
+    // The free-reward dialogs show the totals at once; the menu's counters count up to them at
+    // their first look.
+    EXPECT_EQ(TextOf(Named("GetSkisBox")->FindDescendant("TextNumMenu")), std::to_string(Modules::totalSkis));
+    EXPECT_EQ(TextOf(Named("GetKeysBox")->FindDescendant("TextNumMenu")), std::to_string(Modules::totalKey));
+    EXPECT_EQ(TextOf("TextSkis"), "0");
+    Seconds(2.4f);
     EXPECT_EQ(TextOf("TextSkis"), std::to_string(Modules::totalSkis));
     EXPECT_EQ(TextOf("TextKey"), std::to_string(Modules::totalKey));
 }
@@ -201,6 +220,40 @@ TEST_F(MainPage, TheRatingPromptOnlyOnTheBareMenu) {
     EXPECT_TRUE(Shown("RateBox"));
 }
 
+TEST_F(MainPage, TheRatingPromptComesOnceTheMenuIsBackAfterARun) {
+    Modules::gameGuide = "NO";
+    Seconds(3.0f);
+    EXPECT_FALSE(Shown("RateBox")) << "not on the menu the game starts with";
+
+    StartRun();
+    ASSERT_NO_FATAL_FAILURE(EndRunAndGoHome());
+    EXPECT_FALSE(Shown("RateBox")) << "the menu settles first";
+    ASSERT_TRUE(RunUntil([&] { return Shown("RateBox"); }, 2.5f));
+    EXPECT_EQ(TextOf(Named("RateBox")->FindDescendant("TextTitle")), AllLanguages::menuRate[0]);
+
+    // Closed, it stays closed on this menu.
+    ASSERT_TRUE(Press("ButtonCloseClick"));
+    ASSERT_TRUE(RunUntil([&] { return !Shown("RateBox"); }, 2.0f));
+    Seconds(4.0f);
+    EXPECT_FALSE(Shown("RateBox"));
+}
+
+TEST_F(MainPage, PlayFromTheResultsGoesOnWithoutTheRatingPrompt) {
+    Modules::gameGuide = "NO";
+    StartRun();
+    Modules::bonusFirst = 1;
+    Modules::totalMysteryBox = 0;
+    Hero()->ColliderWithBarrier(TypeFalling::front);
+    ASSERT_TRUE(RunUntil([&] { return Shown("MesSaveMeBox"); }, 5.0f));
+    Modules::scorePlayer = 0;
+    ASSERT_TRUE(Press("PanelOutsideClick"));
+    Frames(1);
+    ASSERT_TRUE(Press("ButtonPlayClick"));
+    ASSERT_TRUE(RunUntil([] { return Modules::statusGame == StatusGame::play; }, 5.0f));
+    Seconds(3.0f);
+    EXPECT_FALSE(Shown("RateBox"));
+}
+
 TEST_F(MainPage, TheParkedPoliceCarIsCarriedAwayAndHiddenFiveSecondsIntoTheIntro) {
     Modules::gameGuide = "NO";
     eng::SceneObject* car = page->carPolice.Get();
@@ -257,6 +310,71 @@ TEST_F(MainPage, CountersCountUpOnlyOnTheMenu) {
     Modules::statusGame = StatusGame::menu;
     ASSERT_TRUE(RunUntil([&] { return keys->ChildCount() > 0; }, 2.1f));
     EXPECT_EQ(TextOf(keys->Child(0)->FindChild("TextXPoint")), "+2");
+}
+
+TEST_F(MainPage, BoardsAndKeysWonInARunCountUpOnTheMenuAfterIt) {
+    Modules::gameGuide = "NO";
+    Seconds(2.6f);  // the first look has counted up to the saved totals
+    const int skis = Modules::totalSkis;
+    const int keys = Modules::totalKey;
+    StartRun();
+    Modules::totalSkis += 1;
+    Modules::totalKey += 2;
+    ASSERT_NO_FATAL_FAILURE(EndRunAndGoHome());
+
+    // The menu comes back with the counters as they were; the reward dialogs know the totals.
+    EXPECT_EQ(TextOf("TextSkis"), std::to_string(skis));
+    EXPECT_EQ(TextOf("TextKey"), std::to_string(keys));
+    EXPECT_EQ(TextOf(Named("GetSkisBox")->FindDescendant("TextNumMenu")), std::to_string(skis + 1));
+    EXPECT_EQ(TextOf(Named("GetKeysBox")->FindDescendant("TextNumMenu")), std::to_string(keys + 2));
+
+    struct Counter {
+        const char* anchor;
+        const char* text;
+        int before;
+        int gain;
+    };
+    const Counter counters[] = {{"ParentSkis", "TextSkis", skis, 1}, {"ParentKey", "TextKey", keys, 2}};
+    eng::SceneObject* skisAnchor = Named("ParentSkis");
+    ASSERT_TRUE(RunUntil([&] { return skisAnchor->ChildCount() > 0; }, 2.1f));
+    for (const Counter& c : counters) {
+        eng::SceneObject* anchor = Named(c.anchor);
+        ASSERT_EQ(anchor->ChildCount(), 1u) << c.anchor;
+        EXPECT_EQ(TextOf(anchor->Child(0)->FindChild("TextXPoint")), "+" + std::to_string(c.gain))
+            << c.anchor;
+        EXPECT_EQ(TextOf(c.text), std::to_string(c.before)) << c.text << ": the old total under the gain";
+    }
+    Seconds(0.31f);
+    for (const Counter& c : counters) {
+        EXPECT_EQ(TextOf(c.text), std::to_string(c.before + c.gain)) << c.text;
+        EXPECT_EQ(Named(c.anchor)->ChildCount(), 0u) << c.anchor;
+    }
+    Seconds(2.1f);
+    for (const Counter& c : counters)
+        EXPECT_EQ(Named(c.anchor)->ChildCount(), 0u) << c.anchor << ": shown once";
+}
+
+TEST_F(MainPage, MissionsAndChallengeButtonsRefreshOnlyTheirOwnList) {
+    struct Case {
+        const char* button;
+        const char* refreshed;
+        const char* untouched;
+    };
+    const Case cases[] = {{"ButtonMissionsClick", "MissionsController.", "ChallengeController."},
+                          {"ButtonChallengeClick", "ChallengeController.", "MissionsController."}};
+    for (const Case& c : cases) {
+        Build();
+        auto probe = [&](const char* prefix) {
+            return page->Object().AddConfigured<ControllerProbe>(
+                [&](ControllerProbe& p) { p.prefix = prefix; });
+        };
+        ControllerProbe* own = probe(c.refreshed);
+        ControllerProbe* other = probe(c.untouched);
+        ASSERT_TRUE(Press(c.button)) << c.button;
+        Frames(1);
+        EXPECT_EQ(own->heard, std::vector<std::string>{"UpdateLanguage"}) << c.button;
+        EXPECT_TRUE(other->heard.empty()) << c.button;
+    }
 }
 
 TEST_F(MainPage, MenuButtonsOpenTheirPagesAndDialogs) {

@@ -114,6 +114,24 @@ public:
         ASSERT_TRUE(RunUntil([] { return Modules::statusGame == StatusGame::play; }, 5.0f));
     }
 
+    // Crashes the run, lets it end without a revive or a new best, and goes home from the
+    // results page: the menu as it comes back after a run. A player past the first-play gift.
+    void EndRunAndGoHome() {
+        Modules::bonusFirst = 1;
+        Modules::totalMysteryBox = 0;
+        ASSERT_NE(Hero(), nullptr);
+        Hero()->ColliderWithBarrier(TypeFalling::front);
+        ASSERT_TRUE(RunUntil([&] { return Shown("MesSaveMeBox"); }, 5.0f));
+        Modules::scorePlayer = 0;
+        ASSERT_TRUE(Press("PanelOutsideClick"));
+        Frames(1);
+        ASSERT_TRUE(Shown("ContainAchievement"));
+        ASSERT_TRUE(Press("ButtonGoHomeClick"));
+        Frames(1);
+        ASSERT_EQ(Modules::statusGame, StatusGame::menu);
+        ASSERT_TRUE(Shown("ContainUIMenu"));
+    }
+
     // --- The pointer, as the front end reports it (screen pixels, origin bottom-left)
     void Down(eng::Vec2 p) {
         eng::Input::PointerDown(p);

@@ -181,6 +181,11 @@ TEST_F(AchievementTest, ThePreviewIsTheDazedModelAfterARunAndTheIdleCharacterFro
     EXPECT_EQ(dazed->LocalScale(), (eng::Vec3{2, 2, 2}));
     EXPECT_NEAR(dazed->Euler().y, 180.0f, 1e-3f);
     EXPECT_EQ(dazed->GetComponent<HeroController>(), nullptr);
+    Frames(1);
+    ASSERT_NE(dazed->GetComponent<eng::ClipPlayer>(), nullptr);
+    EXPECT_FALSE(dazed->GetComponent<eng::ClipPlayer>()->IsPlaying())
+        << "no menu animation on the dazed model";
+    EXPECT_FALSE(chosen->GetComponent<eng::ClipPlayer>()->IsPlaying()) << "nor on the template";
 
     const ObjectRef first = dazed;
     Modules::containAchievement->SetShown(false);

@@ -156,7 +156,10 @@ protected:
         auto* clips = hero->AddComponent<eng::ClipPlayer>();
         clips->AddClip(eng::MakeClip("Idle", 1.0f), "Idle");
         clips->AddClip(eng::MakeClip("Run", 1.0f), "Run");
+        // The dazed model of a character is a figure of the same look, with the same clips.
         eng::SceneObject* dazed = Make("Dazed", templates);
+        auto* dazedClips = dazed->AddComponent<eng::ClipPlayer>();
+        dazedClips->AddClip(eng::MakeClip("Idle", 1.0f), "Idle");
         hero->AddConfigured<HeroController>([&](HeroController& h) {
             h.idHero = id;
             h.aniHero = clips;
