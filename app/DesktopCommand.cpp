@@ -199,6 +199,7 @@ int Play(const DesktopSettings& s) {
         return 1;
     }
     eng::WindowOptions options;
+    options.title = "Zandeck";
     options.width = static_cast<int>(s.width);
     options.height = static_cast<int>(s.height);
     options.vsync = s.vsync.value_or(eng::Device::VerticalSync());
@@ -213,7 +214,9 @@ int Play(const DesktopSettings& s) {
     auto renderer = std::make_unique<eng::GlRenderer>();
     InstallGameLooks(*renderer);
     eng::AudioSystem::Use(eng::OpenAlAudio::OpenDevice());
-    eng::Http::Use(std::make_unique<eng::CurlHttp>());
+    eng::CurlHttp::Options http;
+    http.userAgent = "Zandeck/1.0";
+    eng::Http::Use(std::make_unique<eng::CurlHttp>(http));
     // A player's links (privacy policy, store pages) open in the system browser.
     eng::Device::EnableSystemBrowser(true);
     zd::SaveStore::Open(s.scene.dataDir);

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "content/looks/ParticleLookTable.h"
 #include "engine/desktop/GlRenderer.h"
 #include "engine/desktop/GlUiRenderer.h"
 #include "engine/desktop/ImageFiles.h"
@@ -15,6 +16,7 @@
 namespace app {
 
 void InstallGameLooks(eng::GlRenderer& renderer) {
+    zd::ParticleLookTable::Install(renderer.Particles());
     renderer.Ui().SetGradientHook([](const eng::SceneObject& o, eng::TextGradient& out) {
         auto* g = o.GetComponent<zd::Gradient>();
         if (!g || !g->IsEnabled()) return false;

@@ -40,7 +40,7 @@ private:
     int width_ = 0, height_ = 0;
 };
 
-// The game's look hooks of the renderer (the text gradient of the interface).
+// The game's looks in the renderer: its particle looks and the text gradient of the interface.
 void InstallGameLooks(eng::GlRenderer& renderer);
 
 }  // namespace app

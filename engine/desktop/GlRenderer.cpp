@@ -428,8 +428,8 @@ void GlRenderer::DrawParticles(const Camera& camera, const RenderList& list, con
         if (!camera.SeesLayer(effect->Object().layer)) continue;
         uint32_t seed = NameHash(effect->look) ^ NameHash(effect->Object().name) ^
                         static_cast<uint32_t>(effect->PlayCount() * 0x9e3779b9u);
-        EmitParticles(ParticleParamsOf(*effect), effect->Object().Position(), effect->Elapsed(), seed,
-                      particles_);
+        EmitParticles(ParticleParamsOf(*effect, particleLooks_), effect->Object().Position(),
+                      effect->Elapsed(), seed, particles_);
     }
     if (particles_.empty()) return;
     std::vector<float> data;

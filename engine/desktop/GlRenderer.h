@@ -48,6 +48,8 @@ public:
     void Render(World& world) override;
     const GlFrameStats& LastFrame() const { return stats_; }
     GlUiRenderer& Ui() { return *ui_; }
+    // The looks particle effects are drawn with, found by the effects' look names.
+    ParticleLooks& Particles() { return particleLooks_; }
     TextEngine& Text();
 
     // The framebuffer as drawn, rows top to bottom.
@@ -88,6 +90,7 @@ private:
     std::vector<Blended> blended_;
     std::vector<Instance> batch_;
     std::vector<Particle> particles_;
+    ParticleLooks particleLooks_;
     std::unique_ptr<GlUiRenderer> ui_;
     GlFrameStats stats_;
 };

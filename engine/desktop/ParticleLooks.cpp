@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <string>
 
 #include "engine/render/ParticleEffect.h"
 
@@ -29,31 +28,18 @@ float Rand(uint32_t seed, int i, int k, int c) {
     return static_cast<float>(h >> 8) / 16777216.0f;
 }
 
-struct Look {
-    float lifetime;  // seconds a particle lives (one-shot looks use the effect's duration, at most this)
-    Color color;
-};
-
-Look LookOf(ParticleLook look) {
-    switch (look) {
-        case ParticleLook::speedLines:
-            return {0.35f, {1, 1, 1, 0.55f}};
-        case ParticleLook::revive:
-            return {1.2f, {0.55f, 0.95f, 1, 0.9f}};
-        case ParticleLook::crash:
-            return {0.9f, {0.95f, 0.55f, 0.2f, 1}};
-        case ParticleLook::shine:
-            return {0.8f, {1, 0.97f, 0.7f, 0.9f}};
-        case ParticleLook::coinPickup:
-            return {0.5f, {1, 0.85f, 0.2f, 1}};
-        case ParticleLook::itemPickup:
-            return {0.6f, {0.5f, 1, 0.6f, 1}};
-        case ParticleLook::sparks:
-            return {0.4f, {1, 0.7f, 0.25f, 1}};
-        case ParticleLook::burst:
-            return {0.7f, {1, 1, 0.85f, 1}};
+// Whether `text` holds `lowerWord`, ignoring the case of `text`: no copy, as the renderer asks
+// for every effect on screen every frame.
+bool ContainsIgnoringCase(std::string_view text, std::string_view lowerWord) {
+    if (lowerWord.size() > text.size()) return false;
+    for (size_t i = 0; i + lowerWord.size() <= text.size(); ++i) {
+        size_t k = 0;
+        while (k < lowerWord.size() && std::tolower(static_cast<unsigned char>(text[i + k])) ==
+                                           static_cast<unsigned char>(lowerWord[k]))
+            ++k;
+        if (k == lowerWord.size()) return true;
     }
-    return {0.7f, {1, 1, 1, 1}};
+    return false;
 }
 
 Vec3 UnitDirection(uint32_t seed, int i, int k) {
@@ -64,15 +50,14 @@ Vec3 UnitDirection(uint32_t seed, int i, int k) {
 }
 
 // One particle of age `age` (0..lifetime) in its cycle `k`.
-Particle Place(const ParticleParams& p, const Look& look, Vec3 origin, int i, int k, float age,
-               float lifetime, uint32_t seed) {
+Particle Place(const ParticleParams& p, Vec3 origin, int i, int k, float age, float lifetime, uint32_t seed) {
     const float u = lifetime > 0 ? age / lifetime : 1;
     const float fade = 1 - u;
     Particle out;
-    out.color = look.color;
+    out.color = p.look.color;
     if (!(p.color == Color{1, 1, 1, 1})) out.color = p.color;
-    switch (p.look) {
-        case ParticleLook::speedLines: {
+    switch (p.look.motion) {
+        case ParticleMotion::streaks: {
             float a = Rand(seed, i, k, 1) * 2 * float(M_PI);
             float r = 1.5f + 4.5f * Rand(seed, i, k, 2);
             float z = 12 + 20 * Rand(seed, i, k, 3) - 70 * age;
@@ -82,7 +67,7 @@ Particle Place(const ParticleParams& p, const Look& look, Vec3 origin, int i, in
             out.color.a *= std::min(1.0f, 4 * fade) * std::min(1.0f, 6 * u);
             break;
         }
-        case ParticleLook::revive: {
+        case ParticleMotion::ring: {
             float a = 2 * float(M_PI) * (i + 0.5f * Rand(seed, i, k, 1)) / std::max(1, p.count);
             float r = 0.4f + 2.6f * u;
             out.position = origin + Vec3(r * std::cos(a), 0.2f + 2.5f * u * (0.5f + Rand(seed, i, k, 2)),
@@ -91,9 +76,9 @@ Particle Place(const ParticleParams& p, const Look& look, Vec3 origin, int i, in
             out.color.a *= fade;
             break;
         }
-        case ParticleLook::crash:
-        case ParticleLook::sparks: {
-            bool sparks = p.look == ParticleLook::sparks;
+        case ParticleMotion::thrown:
+        case ParticleMotion::sprayBack: {
+            bool sparks = p.look.motion == ParticleMotion::sprayBack;
             Vec3 d = UnitDirection(seed, i, k);
             if (sparks) d = glm::normalize(Vec3(d.x * 0.6f, std::abs(d.y) + 0.4f, -std::abs(d.z) - 0.6f));
             float speed = (sparks ? 5.0f : 6.0f) * (0.4f + 0.6f * Rand(seed, i, k, 4));
@@ -103,18 +88,19 @@ Particle Place(const ParticleParams& p, const Look& look, Vec3 origin, int i, in
             out.color.a *= fade;
             break;
         }
-        case ParticleLook::shine: {
+        case ParticleMotion::twinkle: {
             Vec3 d = UnitDirection(seed, i, k);
             out.position = origin + d * (0.35f + 0.35f * Rand(seed, i, k, 4));
             out.size = 0.09f * std::sin(float(M_PI) * u);
             break;
         }
-        case ParticleLook::coinPickup:
-        case ParticleLook::itemPickup:
-        case ParticleLook::burst: {
+        case ParticleMotion::burstUp:
+        case ParticleMotion::burstFlat:
+        case ParticleMotion::burst: {
             Vec3 d = UnitDirection(seed, i, k);
-            if (p.look == ParticleLook::coinPickup) d = glm::normalize(Vec3(d.x, std::abs(d.y) + 0.5f, d.z));
-            if (p.look == ParticleLook::itemPickup) d = glm::normalize(Vec3(d.x, 0.2f * d.y, d.z));
+            if (p.look.motion == ParticleMotion::burstUp)
+                d = glm::normalize(Vec3(d.x, std::abs(d.y) + 0.5f, d.z));
+            if (p.look.motion == ParticleMotion::burstFlat) d = glm::normalize(Vec3(d.x, 0.2f * d.y, d.z));
             float speed = 3.0f * (0.5f + 0.5f * Rand(seed, i, k, 4));
             float travel = speed * lifetime * (1 - (1 - u) * (1 - u));  // eases out
             out.position = origin + d * travel;
@@ -128,24 +114,15 @@ Particle Place(const ParticleParams& p, const Look& look, Vec3 origin, int i, in
 
 }  // namespace
 
-ParticleLook ParticleLookFromName(std::string_view name) {
-    std::string lower(name);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    auto has = [&](const char* word) { return lower.find(word) != std::string::npos; };
-    if (has("speed")) return ParticleLook::speedLines;
-    if (has("revive")) return ParticleLook::revive;
-    if (has("crash")) return ParticleLook::crash;
-    if (has("shine")) return ParticleLook::shine;
-    if (has("coin")) return ParticleLook::coinPickup;
-    if (has("item") || has("pickup")) return ParticleLook::itemPickup;
-    if (has("spark")) return ParticleLook::sparks;
-    return ParticleLook::burst;
+const ParticleLook& ParticleLooks::Find(std::string_view name) const {
+    for (const Entry& e : entries_)
+        if (ContainsIgnoringCase(name, e.key)) return e.look;
+    return default_;
 }
 
-ParticleParams ParticleParamsOf(const ParticleEffect& effect) {
+ParticleParams ParticleParamsOf(const ParticleEffect& effect, const ParticleLooks& looks) {
     ParticleParams p;
-    p.look = ParticleLookFromName(effect.look);
+    p.look = looks.Find(effect.look);
     p.color = effect.color;
     p.count = effect.burst;
     p.duration = effect.duration;
@@ -155,18 +132,15 @@ ParticleParams ParticleParamsOf(const ParticleEffect& effect) {
 
 void EmitParticles(const ParticleParams& params, Vec3 origin, float elapsed, uint32_t seed,
                    std::vector<Particle>& out) {
-    const Look look = LookOf(params.look);
+    const ParticleLook& look = params.look;
     const int count = std::clamp(params.count, 0, kMaxParticles);
     if (count == 0 || elapsed < 0) return;
-    // Shine and speed lines stream while the effect plays; the others are one burst unless
-    // the effect loops.
-    const bool streams =
-        params.loop || params.look == ParticleLook::speedLines || params.look == ParticleLook::shine;
+    const bool streams = params.loop || look.streams;
     if (!streams) {
         float lifetime = params.duration > 0 ? std::min(params.duration, look.lifetime) : look.lifetime;
         if (elapsed >= lifetime) return;
         for (int i = 0; i < count; ++i)
-            out.push_back(Place(params, look, origin, i, 0, elapsed, lifetime, seed));
+            out.push_back(Place(params, origin, i, 0, elapsed, lifetime, seed));
         return;
     }
     const float lifetime = look.lifetime;
@@ -176,7 +150,7 @@ void EmitParticles(const ParticleParams& params, Vec3 origin, float elapsed, uin
         float since = elapsed - start;
         int cycle = static_cast<int>(since / lifetime);
         float age = since - static_cast<float>(cycle) * lifetime;
-        out.push_back(Place(params, look, origin, i, cycle, age, lifetime, seed));
+        out.push_back(Place(params, origin, i, cycle, age, lifetime, seed));
     }
 }
 

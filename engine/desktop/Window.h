@@ -11,7 +11,7 @@ struct SDL_Window;
 namespace eng {
 
 struct WindowOptions {
-    std::string title = "Zandeck";
+    std::string title;  // the program's name
     // Window size in screen coordinates; a high-DPI screen gives a larger drawable.
     int width = 540, height = 960;
     bool resizable = true;

@@ -19,7 +19,7 @@ public:
         long totalTimeoutMs = 30000;
         size_t maxAnswerBytes = 8u << 20;
         long maxRedirects = 5;
-        std::string userAgent = "Zandeck/1.0";
+        std::string userAgent;  // the program's name and version; no header when empty
     };
 
     CurlHttp();

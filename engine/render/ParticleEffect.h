@@ -1,6 +1,6 @@
 #pragma once
-// A particle effect by named look ("speedLines", "revive", "coinPickup", ...), drawn by the
-// front end around its object. The model keeps only when it plays: Play starts it (again, if
+// A particle effect by named look (the front end's table says what a name looks like), drawn
+// by the front end around its object. The model keeps only when it plays: Play starts it (again, if
 // it was playing), it plays `duration` seconds of game time (or real time with
 // unscaledTime), or until Stop when it loops.
 

@@ -33,6 +33,14 @@ void KeepDriverLoaded() {
          {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib/x86_64-linux-gnu/dri/kms_swrast_dri.so"})
         dlopen(so, RTLD_NOW | RTLD_NODELETE);
 }
+
+// The scenes' effects stand for a game's, so the renderer gets looks of the same kind under
+// the names the scenes use.
+void AddSceneLooks(ParticleLooks& looks) {
+    looks.Add("speedLines", {ParticleMotion::streaks, 0.35f, {1, 1, 1, 0.55f}, true});
+    looks.Add("coinPickup", {ParticleMotion::burstUp, 0.5f, {1, 0.85f, 0.2f, 1}, false});
+    looks.Add("revive", {ParticleMotion::ring, 1.2f, {0.55f, 0.95f, 1, 0.9f}, false});
+}
 }  // namespace
 }  // namespace desktoptest
 
@@ -76,7 +84,10 @@ View& View::Get() {
         o.vsync = false;
         std::string error;
         v.window = Window::Open(o, &error);
-        if (v.window) v.renderer = std::make_unique<GlRenderer>();
+        if (v.window) {
+            v.renderer = std::make_unique<GlRenderer>();
+            AddSceneLooks(v.renderer->Particles());
+        }
         return v;
     }();
     return view;

@@ -159,14 +159,18 @@ struct CurlFixture : ::testing::Test {
     ~CurlFixture() override { Log::SetSink(nullptr); }
 
     std::shared_ptr<HttpRequest> Run(std::string method, std::string url, HttpForm form = {}) {
+        return RunOn(http, std::move(method), std::move(url), std::move(form));
+    }
+    static std::shared_ptr<HttpRequest> RunOn(CurlHttp& backend, std::string method, std::string url,
+                                              HttpForm form = {}) {
         auto r = std::make_shared<HttpRequest>();
         r->method = std::move(method);
         r->url = std::move(url);
         r->form = std::move(form);
-        http.Start(r);
+        backend.Start(r);
         auto until = std::chrono::steady_clock::now() + 10s;
         while (!r->IsDone() && std::chrono::steady_clock::now() < until) {
-            http.Poll();  // never blocks: the frame loop calls it once per frame
+            backend.Poll();  // never blocks: the frame loop calls it once per frame
             std::this_thread::sleep_for(2ms);
         }
         return r;
@@ -192,6 +196,19 @@ TEST_F(CurlFixture, PostsTheFormUrlEncodedInItsOrder) {
     EXPECT_NE(server.LastRequest().find("Content-Type: application/x-www-form-urlencoded"),
               std::string::npos);
     EXPECT_EQ(server.LastRequest().rfind("POST /echo ", 0), 0u);
+}
+
+TEST_F(CurlFixture, SendsTheUserAgentItIsGivenAndNoneUnlessGiven) {
+    Run("GET", server.Url("/text"));
+    EXPECT_EQ(server.LastRequest().find("User-Agent"), std::string::npos) << server.LastRequest();
+
+    CurlHttp::Options options = TestOptions();
+    options.userAgent = "Tester/2.5";
+    CurlHttp named{options};
+    auto r = RunOn(named, "GET", server.Url("/text"));
+    EXPECT_EQ(r->text, "hello");
+    EXPECT_NE(server.LastRequest().find("User-Agent: Tester/2.5\r\n"), std::string::npos)
+        << server.LastRequest();
 }
 
 TEST_F(CurlFixture, AnErrorStatusFailsButKeepsTheBody) {
