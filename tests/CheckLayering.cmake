@@ -1,12 +1,54 @@
 # Fails when a file of a lower layer includes a header of a higher one:
 # engine/ may not include game/, content/ or app/; game/ may not include content/ or app/.
+# Paths with ".." are followed too: an engine file may not climb out of engine/ at all
+# ("../../game/x.h", "engine/../content/x.h"), nor a game file into content/ or app/.
 set(bad "")
+
+# Appends to `bad` every include of `file` with ".." in it that names an existing file under
+# one of the `forbidden` folders (absolute paths, each ending in "/"). The path is taken from
+# the including file's folder and from the source root, as the compiler looks in both.
+function(check_climbing file forbidden)
+  file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]*\\.\\.")
+  get_filename_component(dir ${file} DIRECTORY)
+  set(found "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*$" "\\1" path "${line}")
+    foreach(base ${dir} ${ROOT})
+      get_filename_component(target "${base}/${path}" ABSOLUTE)
+      if(NOT EXISTS ${target})
+        continue()
+      endif()
+      foreach(folder IN LISTS forbidden)
+        string(FIND "${target}" "${folder}" at)
+        if(at EQUAL 0)
+          list(APPEND found "${line}")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+  if(found)
+    list(REMOVE_DUPLICATES found)
+    set(bad ${bad} "${file}: ${found}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Everything in the source tree but engine/ itself.
+file(GLOB top_level LIST_DIRECTORIES true ${ROOT}/*)
+set(outside_engine "")
+foreach(entry IN LISTS top_level)
+  get_filename_component(name ${entry} NAME)
+  if(NOT name STREQUAL "engine")
+    list(APPEND outside_engine "${entry}/")
+  endif()
+endforeach()
+
 file(GLOB_RECURSE engine_files ${ROOT}/engine/*.h ${ROOT}/engine/*.cpp)
 foreach(f IN LISTS engine_files)
   file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<](game|content|app)/")
   if(lines)
     list(APPEND bad "${f}: ${lines}")
   endif()
+  check_climbing(${f} "${outside_engine}")
 endforeach()
 file(GLOB_RECURSE game_files ${ROOT}/game/*.h ${ROOT}/game/*.cpp)
 foreach(f IN LISTS game_files)
@@ -14,6 +56,7 @@ foreach(f IN LISTS game_files)
   if(lines)
     list(APPEND bad "${f}: ${lines}")
   endif()
+  check_climbing(${f} "${ROOT}/content/;${ROOT}/app/")
 endforeach()
 if(bad)
   string(REPLACE ";" "\n" msg "${bad}")
