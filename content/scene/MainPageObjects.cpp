@@ -2,6 +2,7 @@
 // controller, the follow camera, the fog and the page's camera animation), the backdrop, the
 // effects around the runner, the points of the menu scene and the menu interface.
 
+#include "content/scene/RatePromptPacer.h"
 #include "content/scene/SceneParts.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/StateMachine.h"
@@ -56,7 +57,8 @@ std::shared_ptr<eng::AnimationClip> CameraPose(std::string name, eng::Vec3 point
 // "TriReset" back to the menu view; "TriPlay" swings the camera behind the runner and then
 // starts the intro ("StartMainGame"); "CameraMenuRun" hands the camera to the follow camera.
 // The menu that comes back after a run ("CameraMenuBack") offers the rating prompt once it has
-// settled ("ShowRateBox"; the page shows it only on the bare menu). The machine keeps its
+// settled ("OfferRatePrompt": RatePromptPacer decides whether to show it; the page shows it
+// only on the bare menu). The machine keeps its
 // state while the page is hidden behind the run's end pages, so the return still counts as
 // one after a run.
 std::shared_ptr<const eng::StateMachineGraph> PageGraph() {
@@ -74,7 +76,7 @@ std::shared_ptr<const eng::StateMachineGraph> PageGraph() {
 
     auto back = CameraPose("CameraMenuBack", kMenuCameraPoint, kMenuCameraAngle, kRatePromptSeconds,
                            eng::WrapMode::once);
-    back->events.push_back({kRatePromptSeconds, "ShowRateBox", {}});
+    back->events.push_back({kRatePromptSeconds, "OfferRatePrompt", {}});
 
     auto graph = std::make_shared<eng::StateMachineGraph>();
     graph->states = {{"CameraMenu", CameraPose("CameraMenu", kMenuCameraPoint, kMenuCameraAngle), 1},
@@ -120,6 +122,7 @@ void BuildCamera(SceneKit& kit, SceneParts& parts, eng::SceneObject* rig) {
         m.keepStateOnHide = true;
     });
     parts.page = camera->AddComponent<PageMainGame>();
+    camera->AddComponent<RatePromptPacer>();
     parts.track = camera->AddConfigured<TerrainController>([&](TerrainController& t) {
         t.listIndexScenesNormal = parts.normalScenes;
         t.listIndexScenesBonus = parts.bonusScenes;

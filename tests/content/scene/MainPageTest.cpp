@@ -220,11 +220,16 @@ TEST_F(MainPage, TheRatingPromptOnlyOnTheBareMenu) {
     EXPECT_TRUE(Shown("RateBox"));
 }
 
-TEST_F(MainPage, TheRatingPromptComesOnceTheMenuIsBackAfterARun) {
+TEST_F(MainPage, TheRatingPromptComesOnEveryThirdReturnFromARunUntilThePlayerRates) {
     Modules::gameGuide = "NO";
     Seconds(3.0f);
     EXPECT_FALSE(Shown("RateBox")) << "not on the menu the game starts with";
 
+    for (int run = 1; run <= 2; ++run) {
+        StartRun();
+        ASSERT_NO_FATAL_FAILURE(EndRunAndGoHome());
+        EXPECT_FALSE(RunUntil([&] { return Shown("RateBox"); }, 3.0f)) << "run " << run;
+    }
     StartRun();
     ASSERT_NO_FATAL_FAILURE(EndRunAndGoHome());
     EXPECT_FALSE(Shown("RateBox")) << "the menu settles first";
@@ -236,6 +241,14 @@ TEST_F(MainPage, TheRatingPromptComesOnceTheMenuIsBackAfterARun) {
     ASSERT_TRUE(RunUntil([&] { return !Shown("RateBox"); }, 2.0f));
     Seconds(4.0f);
     EXPECT_FALSE(Shown("RateBox"));
+
+    // Once rated, never again.
+    Modules::clickRate = 1;
+    for (int run = 4; run <= 6; ++run) {
+        StartRun();
+        ASSERT_NO_FATAL_FAILURE(EndRunAndGoHome());
+        EXPECT_FALSE(RunUntil([&] { return Shown("RateBox"); }, 3.0f)) << "run " << run;
+    }
 }
 
 TEST_F(MainPage, PlayFromTheResultsGoesOnWithoutTheRatingPrompt) {
