@@ -10,7 +10,7 @@ namespace eng {
 void Scheduler::Add(Component& owner, std::string_view name, double delay, double interval,
                     std::function<void()> fn, TimeKind kind) {
     // Finished entries are kept and reused, so a game that keeps scheduling (lights, speed ramps,
-    // revives) allocates nothing for its calls once it has run a while.
+    // countdowns) allocates nothing for its calls once it has run a while.
     std::unique_ptr<Entry> e;
     if (!spare_.empty()) {
         e = std::move(spare_.back());

@@ -5,7 +5,7 @@
 //   cylinder  axis along y, centred, size.x and size.z the diameters, size.y the height;
 //   sphere    the ellipsoid that fills the box of the size;
 //   wedge     a ramp over the box of the size: bottom face full, rising from nothing at -z to
-//             the full height at +z (the low edge meets a runner coming from -z);
+//             the full height at +z (the low edge meets whatever comes from -z);
 //   quad      the x-y plane facing -z (toward a camera looking along +z), size.x by size.y;
 //             drawn from both sides.
 // Normals are per face (flat shading). Triangles wind counter-clockwise around their

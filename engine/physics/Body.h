@@ -1,6 +1,7 @@
 #pragma once
-// The one kind of dynamic body (the runner). Its colliders are the Collider components in its
-// object's subtree. Its z position and all rotation are frozen: it moves in x and y only.
+// The one kind of dynamic body: a character on a course that moves toward it. Its colliders
+// are the Collider components in its object's subtree. Its z position and all rotation are
+// frozen: it moves in x and y only.
 //
 // A kinematic body is moved by code only: it is never pushed out, but still reports contacts
 // and triggers. A sleeping body is neither moved nor pushed (it also reports contacts and

@@ -1,5 +1,5 @@
 #pragma once
-// An axis-aligned box in world space: what the runner's crush check and coarse tests use.
+// An axis-aligned box in world space: what containment checks and coarse tests use.
 
 #include "engine/core/Math.h"
 
