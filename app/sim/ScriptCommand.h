@@ -26,6 +26,7 @@ struct Command {
         swipe,      // word: left, right, up or down
         doubletap,  //
         press,      // word: the button's object name
+        give,       // count: the item kind handed to the runner, as a pick-up would
         buttons,    //
         get,        // expression
         set,        // expression (Modules. or pref:), value

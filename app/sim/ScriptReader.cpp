@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/sim/Cat.h"
+#include "game/state/Modules.h"
 #include "game/state/ModulesFields.h"
 
 namespace app::sim {
@@ -162,6 +163,19 @@ bool LineReader::Read(std::string& why) {
         cmd_.kind = Kind::press;
         if (!Count(1, why)) return false;
         cmd_.word = std::string(words_[1].text);
+        return true;
+    }
+    if (verb == "give") {
+        cmd_.kind = Kind::give;
+        if (!Count(1, why)) return false;
+        double n = -1;
+        const double last = static_cast<double>(zd::TypeItems::endTunner);
+        if (!ScriptReader::ParseNumber(words_[1].text, n) || n != std::floor(n) || n < 0 || n > last) {
+            why = Cat({"give needs an item kind from 0 to ", std::to_string(zd::TypeItems::endTunner),
+                       ", got \"", words_[1].text, "\""});
+            return false;
+        }
+        cmd_.count = static_cast<long long>(n);
         return true;
     }
     if (verb == "get") {

@@ -13,6 +13,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
+#include "game/runner/HeroController.h"
+#include "game/state/Modules.h"
 
 namespace app::sim {
 
@@ -116,6 +118,14 @@ ScriptRunner::Result ScriptRunner::Press(const Command& cmd) {
     return Result::ok;
 }
 
+ScriptRunner::Result ScriptRunner::Give(const Command& cmd) {
+    eng::SceneObject* hero = zd::Modules::mainCharacter.Get();
+    auto* runner = hero ? hero->GetComponent<zd::HeroController>() : nullptr;
+    if (!runner) return Fail("there is no runner to give an item to");
+    runner->RunFunctionItem(static_cast<zd::TypeItems>(cmd.count), hero->Position().x, false);
+    return Result::ok;
+}
+
 ScriptRunner::Result ScriptRunner::Buttons() {
     output_.Buttons(PressableNames());
     return Result::ok;
@@ -159,6 +169,8 @@ ScriptRunner::Result ScriptRunner::Execute(const Command& cmd) {
             return Gesture();
         case Kind::press:
             return Press(cmd);
+        case Kind::give:
+            return Give(cmd);
         case Kind::buttons:
             return Buttons();
         case Kind::get:

@@ -28,6 +28,7 @@ private:
     Result Until(const Command& cmd);
     Result Gesture();
     Result Press(const Command& cmd);
+    Result Give(const Command& cmd);
     Result Buttons();
     Result Get(const Command& cmd);
     Result Set(const Command& cmd);

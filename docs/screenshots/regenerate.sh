@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Draws the main scene's screenshots anew (menu, a run, the bonus road, the pause dialog),
-# offscreen at the window's size, as a new player. Run after the look of the game changes.
+# offscreen at the window's size. The menu is a new player's; the others are scripted runs of
+# a player past the first-run guide (the scripts beside this file). Run after the look of the
+# game changes.
 #   docs/screenshots/regenerate.sh [ZANDECK]   (default: build/release/app/zandeck)
 set -euo pipefail
-root="$(cd "$(dirname "$0")/../.." && pwd)"
+here="$(cd "$(dirname "$0")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
 zandeck="${1:-$root/build/release/app/zandeck}"
-out="$root/docs/screenshots"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
-"$zandeck" --screenshot "$out/menu.png" --frames 120
-"$zandeck" --screenshot "$out/run.png" --frames 300 --at 120:press:ClickPlayGame
-# Item kind 16 is the bonus road.
-"$zandeck" --screenshot "$out/bonus_road.png" --frames 480 --at 120:press:ClickPlayGame --at 270:item:16
-"$zandeck" --screenshot "$out/dialog.png" --frames 300 --at 120:press:ClickPlayGame --at 270:press:ButtonPauseGameClick
+"$zandeck" --screenshot "$here/menu.png" --frames 120
+for shot in run bonus_road dialog; do
+  "$zandeck" sim --seed 3 --screen 540x960 --script "$here/$shot.sim" --screenshot "$here/$shot.png"
+done
+ls -l "$here"/*.png

@@ -105,6 +105,8 @@ TEST(ScriptReader, GesturesButtonsAndSwitches) {
     EXPECT_EQ(ReadOne("swipe down").word, "down");
     EXPECT_EQ(ReadOne("doubletap").kind, Kind::doubletap);
     EXPECT_EQ(ReadOne("press ClickPlayGame").word, "ClickPlayGame");
+    EXPECT_EQ(ReadOne("give 16").count, 16);
+    EXPECT_EQ(ReadOne("give 0").kind, Kind::give);
     EXPECT_EQ(ReadOne("buttons").kind, Kind::buttons);
     EXPECT_EQ(ReadOne("restart").kind, Kind::restart);
     EXPECT_TRUE(ReadOne("autopilot on").flag);
@@ -138,6 +140,11 @@ TEST(ScriptReader, MalformedLinesNameTheScriptAndTheLine) {
         {"doubletap twice", "takes nothing"},
         {"press", "press takes 1 word"},
         {"press Two Buttons", "takes 1 word"},
+        {"give", "give takes 1 word"},
+        {"give 20", "item kind from 0 to 19"},
+        {"give -1", "item kind from 0 to 19"},
+        {"give 2.5", "item kind from 0 to 19"},
+        {"give magnet", "item kind from 0 to 19"},
         {"get", "takes 1 word"},
         {"get speedGame", "is not Modules.MEMBER"},
         {"get Modules.noSuchMember", "no plain member \"noSuchMember\""},

@@ -88,6 +88,14 @@ TEST_F(ScriptRunnerTest, ATapStartsTheRun) {
     EXPECT_EQ(zd::Modules::statusGame, zd::StatusGame::play);
 }
 
+TEST_F(ScriptRunnerTest, GiveHandsTheRunnerAnItemAsAPickUpWould) {
+    EXPECT_EQ(Run("press ClickPlayGame\nuntil Modules.statusGame == 2 5\ngive 3\nframes 1\nexpect "
+                  "Modules.useMagnet == "
+                  "true"),
+              0);
+    EXPECT_EQ(Run("give 16\nwait 3\nexpect Modules.useBonus == true"), 0);
+}
+
 TEST_F(ScriptRunnerTest, WhatTheGameDidNotDoFailsWithOne) {
     EXPECT_EQ(Run("expect Modules.statusGame == 2"), 1);
     EXPECT_EQ(Run("until Modules.statusGame == 2 0.25"), 1);
