@@ -5,11 +5,6 @@
 // A look is recognised in the scene by its materials: instances of a look share them and
 // looks never share them with each other.
 
-#include <nlohmann/json.hpp>
-
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -38,21 +33,6 @@ std::set<const eng::Material*> LookMaterials(const std::string& lookName) {
     eng::SceneObject* parent = world.CreateObject("Parent");
     eng::SceneObject* root = Looks::Build(lookName, *parent);
     return root ? MaterialsOf(ShapesOf(*root)) : std::set<const eng::Material*>{};
-}
-
-// Whether some prefab of the track asks for the look by name.
-bool NamedByAPrefab(const std::string& lookName) {
-    std::ifstream in(std::filesystem::path(ZD_SOURCE_DIR) / "content/track/prefabs.json");
-    const nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-    std::function<bool(const nlohmann::json&)> names = [&](const nlohmann::json& node) {
-        if (node.contains("look") && node["look"].value("mesh", "") == lookName) return true;
-        for (const auto& child : node.value("children", nlohmann::json::array()))
-            if (names(child)) return true;
-        return false;
-    };
-    for (const auto& prefab : doc.value("prefabs", nlohmann::json::array()))
-        if (names(prefab)) return true;
-    return false;
 }
 
 class SceneLooks : public test::MainSceneFixture {
@@ -96,14 +76,8 @@ TEST_F(SceneLooks, NoShapeNamesAModelThatWasNotBuilt) {
 
 // A look nothing builds is one the game was meant to show and does not.
 TEST_F(SceneLooks, EveryLookIsDrawnSomewhere) {
-    // Looks of prefabs that no piece lays yet: the level tool places them.
-    const std::set<std::string> notLaid = {"statue"};
     const std::set<const eng::Material*> used = MaterialsOf(SceneShapes());
     for (const std::string& name : Looks::Names()) {
-        if (notLaid.count(name)) {
-            EXPECT_TRUE(NamedByAPrefab(name)) << name;
-            continue;
-        }
         bool drawn = false;
         for (const eng::Material* m : LookMaterials(name))
             drawn = drawn || used.count(m);

@@ -57,12 +57,29 @@ TEST_F(ShippedLibrary, HasTheScenesAndPiecesTheGameNeeds) {
     EXPECT_TRUE(resumable && notResumable && substituted);
 }
 
+const TypeItems kEveryItemKind[] = {TypeItems::coin,      TypeItems::key,         TypeItems::sneaker,
+                                    TypeItems::magnet,    TypeItems::jetpack,     TypeItems::trampoline,
+                                    TypeItems::xpoint,    TypeItems::hoverboard,  TypeItems::mysteryBox,
+                                    TypeItems::hoverbike, TypeItems::balloon,     TypeItems::missions,
+                                    TypeItems::challenge, TypeItems::nextGate,    TypeItems::roadBonus,
+                                    TypeItems::boxBonus,  TypeItems::startTunner, TypeItems::endTunner};
+
+// Calls `f` on a node, its alternative and all their children.
+template <typename F>
+void Walk(const TrackNode& n, F&& f) {
+    f(n);
+    for (const auto& o : n.other)
+        Walk(o, f);
+    for (const auto& c : n.children)
+        Walk(c, f);
+}
+
 TEST_F(ShippedLibrary, OffersEveryKindOfObstacleAndItem) {
     std::set<TypeBarrier> barriers;
     std::set<TypeItems> items;
     bool moving = false, horn = false, lights = false, skis = false, wallLeft = false, wallRight = false,
          neverDestroy = false, follow = false, tile = false, balloonPlaceholder = false;
-    auto visit = [&](auto&& self, const TrackNode& n) -> void {
+    auto visit = [&](const TrackNode& n) {
         if (n.barrier) {
             moving = moving || n.barrier->speedMove < 0;
             horn = horn || !n.hornSound.empty();
@@ -81,20 +98,41 @@ TEST_F(ShippedLibrary, OffersEveryKindOfObstacleAndItem) {
         }
         tile = tile || static_cast<bool>(n.bonusTile);
         balloonPlaceholder = balloonPlaceholder || n.name == "PreBalloone";
-        for (const auto& c : n.children)
-            self(self, c);
     };
     for (const auto& p : lib_->prefabs)
-        visit(visit, p);
+        Walk(p, visit);
     EXPECT_EQ(barriers.size(), 4u);
-    for (TypeItems t : {TypeItems::coin, TypeItems::key, TypeItems::sneaker, TypeItems::magnet,
-                        TypeItems::jetpack, TypeItems::trampoline, TypeItems::xpoint, TypeItems::hoverboard,
-                        TypeItems::mysteryBox, TypeItems::hoverbike, TypeItems::balloon, TypeItems::missions,
-                        TypeItems::challenge, TypeItems::nextGate, TypeItems::roadBonus, TypeItems::boxBonus,
-                        TypeItems::startTunner, TypeItems::endTunner})
+    for (TypeItems t : kEveryItemKind)
         EXPECT_TRUE(items.count(t)) << "no prefab is an item of kind " << static_cast<int>(t);
     EXPECT_TRUE(moving && horn && lights && skis && wallLeft && wallRight && neverDestroy && follow && tile &&
                 balloonPlaceholder);
+}
+
+// A prefab that no piece lays never reaches the track (the air trail only adds a few
+// power-ups, some of them only on the trampoline), so the pieces themselves must lay every
+// obstacle, every item and every kind of item.
+TEST_F(ShippedLibrary, PiecesLayEveryObstacleAndItem) {
+    std::set<std::string> laid;
+    std::set<TypeItems> kinds;
+    for (const auto& piece : lib_->pieces) {
+        for (const auto& object : piece.objects)
+            Walk(object, [&](const TrackNode& n) {
+                if (!n.prefab.empty()) laid.insert(n.prefab);
+                if (n.item) kinds.insert(n.item->typeItem);
+            });
+        for (const auto& row : piece.coins) {
+            laid.insert(row.prefab);
+            if (const TrackNode* coin = lib_->FindPrefab(row.prefab); coin && coin->item)
+                kinds.insert(coin->item->typeItem);
+        }
+    }
+    for (TypeItems t : kEveryItemKind)
+        EXPECT_TRUE(kinds.count(t)) << "no piece lays an item of kind " << static_cast<int>(t);
+    for (const auto& prefab : lib_->prefabs) {
+        if (prefab.barrier || prefab.item) {
+            EXPECT_TRUE(laid.count(prefab.name)) << "no piece lays the prefab " << prefab.name;
+        }
+    }
 }
 
 TEST_F(ShippedLibrary, ScenesNamePiecesOnly) {
@@ -146,6 +184,46 @@ TEST_F(ShippedLibrary, LookAlikeObstaclesPlayAlike) {
             if (c.collider || c.barrierInfo || c.name != lit->lightsPath) litParts.push_back(GameplayOf(c));
         EXPECT_EQ(litParts, plainParts);
         EXPECT_FALSE(lit->lightsPath.empty());
+    }
+}
+
+std::string LookOf(const TrackNode& n) {
+    if (!n.look) return "no look";
+    const TrackLook& l = *n.look;
+    char text[256];
+    std::snprintf(text, sizeof text, "%s shape %d size %g %g %g offset %g %g %g colour %g %g %g",
+                  l.mesh.c_str(), static_cast<int>(l.shape), l.size.x, l.size.y, l.size.z, l.offset.x,
+                  l.offset.y, l.offset.z, l.color.r, l.color.g, l.color.b);
+    return text;
+}
+
+// A car standing without a ramp to it is a plain obstacle (running into its end is a crash);
+// otherwise it is the same car: the same look, boxes, felling and ground for the resume height.
+TEST_F(ShippedLibrary, ParkedCarsDifferFromTheirCarsOnlyInTheHeadOnHit) {
+    const std::pair<const char*, const char*> pairs[] = {{"Train_Blue", "Train_Blue_Parked"},
+                                                         {"Train_Red", "Train_Red_Parked"}};
+    for (const auto& [carName, parkedName] : pairs) {
+        SCOPED_TRACE(parkedName);
+        const TrackNode* car = lib_->FindPrefab(carName);
+        const TrackNode* parked = lib_->FindPrefab(parkedName);
+        ASSERT_TRUE(car && parked);
+        ASSERT_TRUE(car->barrier && parked->barrier);
+        EXPECT_EQ(car->barrier->lengthBarrier, parked->barrier->lengthBarrier);
+        ASSERT_EQ(car->children.size(), parked->children.size());
+        int bodies = 0;
+        for (size_t i = 0; i < car->children.size(); ++i) {
+            TrackNode part = parked->children[i];
+            if (part.barrierInfo) {
+                ++bodies;
+                EXPECT_EQ(part.barrierInfo->typeBarrier, TypeBarrier::normal);
+                ASSERT_TRUE(car->children[i].barrierInfo);
+                EXPECT_EQ(car->children[i].barrierInfo->typeBarrier, TypeBarrier::neverFall);
+                part.barrierInfo->typeBarrier = TypeBarrier::neverFall;
+            }
+            EXPECT_EQ(GameplayOf(part), GameplayOf(car->children[i]));
+            EXPECT_EQ(LookOf(part), LookOf(car->children[i]));
+        }
+        EXPECT_EQ(bodies, 1);
     }
 }
 
