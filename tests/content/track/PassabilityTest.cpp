@@ -362,8 +362,6 @@ std::vector<RunOn> RunOnSolids(eng::SceneObject& piece) {
 TEST_F(Passability, EveryRunOnObstacleIsFedFromTheRoad) {
     constexpr float kJoin = 1.0f;    // gap along z between a feeder's end and what it feeds
     constexpr float kStepUp = 0.5f;  // height the runner steps up from the feeder's end
-    // The buses stand without ramps and are still run-on obstacles; not checked here yet.
-    const std::set<std::string> unfedOnPurpose = {"bus_01", "bus_02"};
     const TrackLibrary& lib = Shipped();
     ASSERT_TRUE(lib.errors.empty());
     TrackBuilder builder(lib);
@@ -387,7 +385,6 @@ TEST_F(Passability, EveryRunOnObstacleIsFedFromTheRoad) {
                 }
         }
         for (size_t i = 0; i < solids.size(); ++i) {
-            if (unfedOnPurpose.count(solids[i].name)) continue;
             EXPECT_TRUE(fed[i]) << piece.info->codeTerrain << ": " << solids[i].name << " in lane "
                                 << solids[i].lane << " from z " << solids[i].nearZ << " is not fed by a ramp";
             fedCars += fed[i] && solids[i].nearTop > kStepUp;
