@@ -280,6 +280,10 @@ struct PhysicsWorld::Impl {
 
     // Room for a busy step and a big query up front, so a run does not grow buffers as it goes.
     explicit Impl(PhysicsWorld& o) : owner(o) {
+        // Growing the group list would copy every group with its buffers.
+        groups.reserve(kGroupSlots);
+        freeGroups.reserve(kGroupSlots);
+        activeGroups.reserve(kGroupSlots);
         groupByAnchor.reserve(256);
         for (auto* v : {&active, &found})
             v->reserve(64);
@@ -349,7 +353,8 @@ struct PhysicsWorld::Impl {
 
     // --- Groups
 
-    static constexpr size_t kGroupRoom = 256;
+    static constexpr size_t kGroupRoom = 512;
+    static constexpr size_t kGroupSlots = 256;
 
     int GroupFor(SceneObject* anchor) {
         if (int found = groupByAnchor.Find(anchor->InstanceId()); found >= 0) return found;
@@ -365,7 +370,7 @@ struct PhysicsWorld::Impl {
             Group& fresh = groups.back();
             fresh.members.reserve(kGroupRoom);
             fresh.firstCell.reserve(kGroupRoom);
-            fresh.cellItems.reserve(4 * kGroupRoom);
+            fresh.cellItems.reserve(8 * kGroupRoom);
             fresh.cellStart.reserve(kMaxRows * kMaxColumns + 1);
             fresh.wide.reserve(16);
         }

@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/anim/AnimationBindings.h"
@@ -58,14 +59,26 @@ void WalkCanvas(const Canvas& canvas, Visit&& visit) {
         WalkLayer(*root.Child(i), frame, visit);
 }
 
-// Sibling indices from the root down: hierarchy order, for canvases of equal sortOrder.
-std::vector<int> HierarchyPath(const SceneObject& o) {
-    std::vector<int> path;
-    for (const SceneObject* p = &o; p; p = p->Parent())
-        path.push_back(p->SiblingIndex());
-    std::reverse(path.begin(), path.end());
-    return path;
-}
+// Sibling indices from the root down: hierarchy order, for canvases of equal sortOrder. Held
+// in place (interface trees are shallow), as the order is sorted on every tap and frame.
+struct HierarchyPath {
+    static constexpr int kMaxDepth = 64;
+    std::array<int, kMaxDepth> index{};
+    int depth = 0;
+
+    explicit HierarchyPath(const SceneObject& o) {
+        for (const SceneObject* p = &o; p; p = p->Parent())
+            ++depth;
+        int at = depth;
+        for (const SceneObject* p = &o; p; p = p->Parent())
+            if (--at < kMaxDepth) index[at] = p->SiblingIndex();
+        depth = std::min(depth, kMaxDepth);
+    }
+    bool operator<(const HierarchyPath& other) const {
+        return std::lexicographical_compare(index.begin(), index.begin() + depth, other.index.begin(),
+                                            other.index.begin() + other.depth);
+    }
+};
 
 Component* HandlerFrom(const SceneObject* hit) {
     for (const SceneObject* o = hit; o; o = o->Parent()) {
@@ -111,15 +124,15 @@ void UiSystem::RemoveCanvas(Canvas* canvas) {
     std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.Get() == canvas; });
 }
 
-std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
-    std::vector<Canvas*> canvases;
+const std::vector<Canvas*>& UiSystem::CanvasesInDrawOrder() const {
+    drawOrder_.clear();
     for (const Ref<Canvas>& c : canvases_)
-        if (Canvas* k = c.Get(); Usable(k)) canvases.push_back(k);
-    std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        if (Canvas* k = c.Get(); Usable(k)) drawOrder_.push_back(k);
+    std::sort(drawOrder_.begin(), drawOrder_.end(), [](const Canvas* a, const Canvas* b) {
         if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
         return HierarchyPath(a->Object()) < HierarchyPath(b->Object());
     });
-    return canvases;
+    return drawOrder_;
 }
 
 SceneObject* UiSystem::RaycastAt(Vec2 screenPx) const {

@@ -49,8 +49,9 @@ public:
     static UiSystem* Current();
 
     // --- Queries
-    // Shown canvases in the order they take the pointer last (the topmost is last).
-    std::vector<Canvas*> CanvasesInDrawOrder() const;
+    // Shown canvases in the order they take the pointer last (the topmost is last). The list is
+    // the system's own, made again by the next call: read it before asking again.
+    const std::vector<Canvas*>& CanvasesInDrawOrder() const;
     // The topmost raycast target under a screen point, or nullptr.
     SceneObject* RaycastAt(Vec2 screenPx) const;
     // The component that would take a press at that point (Button, Slider or PointerArea).
@@ -85,6 +86,7 @@ private:
     Ref<Component> pressed_;
     bool heldThisFrame_ = false;
     std::vector<Input::PointerEvent> events_;  // this frame's, swapped with the queue each frame
+    mutable std::vector<Canvas*> drawOrder_;   // kept, so a tap or a drawn frame allocates nothing
 };
 
 }  // namespace eng
