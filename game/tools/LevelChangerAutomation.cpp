@@ -72,10 +72,9 @@ void LevelChangerAutomation::GetBalooneDeleted(eng::SceneObject* object) {
 
 void LevelChangerAutomation::CheCkSKinnedMeshRendere(eng::SceneObject* object) {
     if (!object) return;
-    std::vector<eng::MeshShape*> shapes;
-    object->GetComponents(shapes);
-    for (auto* shape : shapes)
-        shape->SetEnabled(false);
+    // Runs each time a piece is shown: the components are walked in place, not listed.
+    for (const auto& component : object->Components())
+        if (auto* shape = dynamic_cast<eng::MeshShape*>(component.get())) shape->SetEnabled(false);
     for (eng::SceneObject* child : object->Children())
         CheCkSKinnedMeshRendere(child);
 }
