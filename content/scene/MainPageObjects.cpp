@@ -137,14 +137,29 @@ void BuildCamera(SceneKit& kit, SceneParts& parts, eng::SceneObject* rig) {
 }
 
 // A far city behind the track; the fog component fades it while the balloon climbs.
+// A skyline of flat towers beyond the fog, which leaves it clear: one material for all, so the
+// fade is one colour change. Widths and heights are a fixed pattern (no random draw, so the
+// seeded track does not shift).
 void BuildBackdrop(SceneKit& kit, SceneParts& parts) {
-    eng::SceneObject* city = kit.Shape("PanelFakeCity", parts.containMainGame, eng::Shape::quad, {0, 25, 190},
-                                       {420, 70, 1}, {0.55f, 0.62f, 0.75f, 1});
-    auto* shape = city->GetComponent<eng::MeshShape>();
-    shape->castShadow = false;
-    shape->material->unlit = true;
+    eng::SceneObject* city = kit.Empty("PanelFakeCity", parts.containMainGame, {0, 0, 190});
+    auto material = kit.Material("FakeCity", {0.55f, 0.62f, 0.75f, 1}, true);
+    material->fogged = false;
+    material->transparent = true;
+    constexpr float kWidths[] = {18, 26, 14, 30, 20, 16, 24, 12, 28, 22};
+    constexpr float kHeights[] = {38, 62, 30, 48, 72, 34, 56, 26, 44, 66};
+    constexpr float kBase = -30, kLeft = -220, kRight = 220;
+    float x = kLeft;
+    for (int i = 0; x < kRight; ++i) {
+        const float w = kWidths[i % 10], h = kHeights[(i * 3) % 10];
+        eng::SceneObject* tower = kit.Shape("Tower", city, eng::Shape::quad,
+                                            {x + 0.5f * w, kBase + 0.5f * h, 0}, {w, h, 1}, material->color);
+        auto* shape = tower->GetComponent<eng::MeshShape>();
+        shape->castShadow = false;
+        shape->material = material;
+        x += w;
+    }
     parts.page->panelFakeCity = city;
-    if (auto* fog = parts.mainCamera->GetComponent<ChangeHeightFog>()) fog->matBGFakeCity = shape->material;
+    if (auto* fog = parts.mainCamera->GetComponent<ChangeHeightFog>()) fog->matBGFakeCity = material;
 }
 
 // A flat unlit shape of the result stage drawn with one of the stage's two materials.

@@ -86,8 +86,10 @@ void main() {
     if (dot(n, vToCamera) < 0.0) n = -n;  // two-sided quads light from the side one sees
     float diffuse = max(dot(n, -uLightDirection), 0.0);
     vec3 lit = vColor.rgb * (uAmbient + uLightColor * diffuse);
-    vec3 c = mix(lit, vColor.rgb, vUnlit) + vEmission;
-    c = mix(c, uFogColor, FogAmount(vDepth));
+    // vUnlit carries 2 more for a shape the fog leaves clear.
+    float clear = step(1.5, vUnlit);
+    vec3 c = mix(lit, vColor.rgb, vUnlit - 2.0 * clear) + vEmission;
+    c = mix(c, uFogColor, FogAmount(vDepth) * (1.0 - clear));
     outColor = vec4(c, vColor.a);
 }
 )";
@@ -364,7 +366,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const RenderList& list) {
         Color e = mat ? mat->emission : Color{0, 0, 0, 0};
         inst.color[0] = c.r, inst.color[1] = c.g, inst.color[2] = c.b, inst.color[3] = c.a;
         inst.emission[0] = e.r, inst.emission[1] = e.g, inst.emission[2] = e.b, inst.emission[3] = e.a;
-        inst.unlit = mat && mat->unlit ? 1.0f : 0.0f;
+        inst.unlit = (mat && mat->unlit ? 1.0f : 0.0f) + (mat && !mat->fogged ? 2.0f : 0.0f);
         inst.pad[0] = inst.pad[1] = inst.pad[2] = 0;
         const int kind = static_cast<int>(shape.shape);
         if ((mat && mat->transparent) || c.a < 1) {

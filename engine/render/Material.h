@@ -19,6 +19,8 @@ struct Material {
     bool transparent = false;
     // Texture by name ("" = none); the front end decides what a name resolves to.
     std::string texture;
+    // False for far backdrops that stand beyond the fog and must still be seen.
+    bool fogged = true;
 };
 
 inline std::shared_ptr<Material> MakeMaterial(std::string name, Color color, bool unlit = false) {

@@ -120,6 +120,8 @@ TEST_F(GlRendererTest, FogReachesItsColourAtItsEnd) {
     MakeCamera();
     MakeBox({-2, 0, 8}, Vec3(1.5f), {1, 1, 1, 1});   // before the fog starts
     MakeBox({2, 0, 60}, Vec3(12.0f), {1, 1, 1, 1});  // past its end
+    // A backdrop the fog leaves clear, as far away.
+    MakeBox({-12, 10, 60}, Vec3(8.0f), {1, 1, 1, 1})->material->fogged = false;
     RenderSettings& rs = RenderSettings::Current();
     rs.fog = true;
     rs.fogStart = 10;
@@ -133,6 +135,8 @@ TEST_F(GlRendererTest, FogReachesItsColourAtItsEnd) {
     EXPECT_EQ(n.b, 255);
     EXPECT_LE(f.r, 1);
     EXPECT_GE(f.b, 254);
+    Vec2 clearPx = Project(cam, {-12, 10, 60});
+    EXPECT_EQ(At(img, int(clearPx.x), int(clearPx.y)).r, 255);
 }
 
 TEST_F(GlRendererTest, LayersTransparencyAndInstancedDrawCalls) {
