@@ -11,6 +11,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/runner/HeroController.h"
 #include "game/state/Modules.h"
+#include "game/track/HighItemsController.h"
 #include "game/track/TerrainController.h"
 #include "game/ui/main/PageMainGame.h"
 
@@ -33,6 +34,8 @@ constexpr float kNarrowMargin = 0.25f;
 // their move is due.
 constexpr int64_t kReplanFrames = 4;
 constexpr int kReplanLead = 2;
+// Frames a lane change in a flight is left to finish before the coins are weighed again.
+constexpr int kFlightSteerPause = 12;
 
 const char* MoveName(RunPlanner::Move m) {
     switch (m) {
@@ -65,6 +68,30 @@ bool Flying() {
     return Modules::useRocket || Modules::useCable || Modules::useJumper || Modules::useBonus;
 }
 
+// How far ahead the coins of a flight are weighed, and how fast their weight falls off.
+constexpr float kAirCoinsAhead = 60.0f;
+constexpr float kAirCoinsFalloff = 20.0f;
+
+// The lane (-1, 0, 1) whose air coins ahead weigh most, nearer ones more; `lane` when none.
+int RichestAirLane(int lane) {
+    eng::SceneObject* pool = zd::Modules::poolOthers.Get();
+    auto* items = pool ? pool->GetComponent<zd::HighItemsController>() : nullptr;
+    if (!items) return lane;
+    float weight[3] = {0, 0, 0};
+    for (const auto& ref : items->listCoins) {
+        const eng::SceneObject* coin = ref.Get();
+        if (!coin || !coin->IsShown()) continue;
+        const eng::Vec3 p = coin->Position();
+        if (p.z < 0 || p.z > kAirCoinsAhead) continue;
+        const int l = static_cast<int>(std::nearbyint(p.x / LaneMap::kLaneSpacing));
+        if (l >= -1 && l <= 1) weight[l + 1] += 1.0f / (1.0f + p.z / kAirCoinsFalloff);
+    }
+    int best = lane;
+    for (int l = -1; l <= 1; ++l)
+        if (weight[l + 1] > weight[best + 1]) best = l;
+    return best;
+}
+
 }  // namespace
 
 void Autopilot::Forget() {
@@ -94,7 +121,10 @@ void Autopilot::BeforeFrame(Finger& finger) {
         FollowGuide(*hero, finger);
         return;
     }
-    if (Flying()) return;
+    if (Flying()) {
+        Fly(*hero, finger);
+        return;
+    }
     Play(*hero, finger);
 }
 
@@ -127,6 +157,17 @@ void Autopilot::FollowGuide(zd::HeroController& hero, Finger& finger) {
             break;
     }
     quietFrames_ = 20;
+}
+
+// Nothing stands in the way up there (the bonus road has its own ground): only the coins
+// decide, one lane at a time.
+void Autopilot::Fly(const zd::HeroController& hero, Finger& finger) {
+    if (zd::Modules::useBonus || !hero.doneMoveLeftRight || hero.mesStartMove) return;
+    const int lane = hero.numberLaneOld;
+    const int target = RichestAirLane(lane);
+    if (target == lane) return;
+    Act(target < lane ? RunPlanner::Move::left : RunPlanner::Move::right, finger);
+    quietFrames_ = kFlightSteerPause;
 }
 
 void Autopilot::PutOnBoard(Finger& finger) {

@@ -3,8 +3,9 @@
 // it (RunPlanner) and makes the first move of that plan with the finger, as a player's swipe
 // or double tap, once the move is due. It rolls under high barriers, jumps low ones, runs up
 // ramps onto trains, changes lanes around the rest, and puts on a hoverboard when no way is
-// left. Unless asked to take them, it keeps off the bonus-road pads and the balloons. It never revives: that
-// is a script's decision. On the menu, when asked to, it taps to play.
+// left. Unless asked to take them, it keeps off the bonus-road pads and the balloons. In a
+// flight it steers for the coins laid in the air. It never revives: that is a script's
+// decision. On the menu, when asked to, it taps to play.
 
 #include <cstdint>
 
@@ -43,6 +44,7 @@ private:
     static bool Free(const zd::HeroController& hero);
     void Play(zd::HeroController& hero, Finger& finger);
     void FollowGuide(zd::HeroController& hero, Finger& finger);
+    void Fly(const zd::HeroController& hero, Finger& finger);
     void PutOnBoard(Finger& finger);
     void Act(RunPlanner::Move move, Finger& finger);
     void TraceMap(const RunPlanner::Runner& start, const RunPlanner::Plan& plan) const;

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshShape.h"
+#include "game/runner/RunnerTuning.h"
 #include "game/tools/LevelChangerAutomation.h"
 #include "game/track/CreatePoolTerrains.h"
 #include "game/track/HighItemsController.h"
@@ -279,7 +280,9 @@ eng::SceneObject* TrackBuilder::BuildPiece(eng::World& world, const TrackPiece& 
 eng::SceneObject* TrackBuilder::BuildOthers(eng::World& world) const {
     eng::SceneObject* others = world.CreateObject("PoolOthers");
     others->keepOnSceneLoad = true;
-    auto* high = others->AddComponent<HighItemsController>();
+    // Within reach of the flying runner (the component's own height would pass over it).
+    auto* high = others->AddConfigured<HighItemsController>(
+        [](HighItemsController& h) { h.heighItems = tuning::kAirTrailHeight; });
     auto makeAir = [&](std::string_view prefab) -> eng::SceneObject* {
         eng::SceneObject* o = BuildPrefab(world, prefab, others);
         if (!o) return nullptr;

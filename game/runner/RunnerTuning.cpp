@@ -15,6 +15,7 @@ void ApplyRunnerTuning(HeroController& hero) {
     hero.speedJumpCable = tuning::kSpeedJumpCable;
     hero.speedJumpBonus = tuning::kSpeedJumpBonus;
     hero.speedBalloonFly = tuning::kSpeedBalloonFly;
+    hero.jumpJumperHeight = hero.jumpRocketHeight = hero.jumpCableHeight = tuning::kFlightHeight;
 }
 
 void ApplyRunnerGravity() {

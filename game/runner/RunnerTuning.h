@@ -38,6 +38,11 @@ inline constexpr float kSpeedJumpCable = 10.0f;
 inline constexpr float kSpeedJumpBonus = 8.0f;
 inline constexpr float kSpeedBalloonFly = 10.0f;
 
+// Jetpack, hoverbike and trampoline flights hold the runner's feet at this height; the air
+// trail of coins and power-ups runs through the flying body, at its middle.
+inline constexpr float kFlightHeight = 20.0f;
+inline constexpr float kAirTrailHeight = kFlightHeight + kColliderLocalY;
+
 }  // namespace tuning
 
 // Gives a runner placed in the scene the values above (the field initialisers stay the

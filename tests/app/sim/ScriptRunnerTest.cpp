@@ -14,7 +14,9 @@
 #include "app/sim/ScriptReader.h"
 #include "app/sim/SimOutput.h"
 #include "app/sim/SimSession.h"
+#include "game/runner/HeroController.h"
 #include "game/state/Modules.h"
+#include "game/track/HighItemsController.h"
 
 namespace app::sim {
 namespace {
@@ -94,6 +96,24 @@ TEST_F(ScriptRunnerTest, GiveHandsTheRunnerAnItemAsAPickUpWould) {
                   "true"),
               0);
     EXPECT_EQ(Run("give 16\nwait 3\nexpect Modules.useBonus == true"), 0);
+}
+
+TEST_F(ScriptRunnerTest, InAFlightTheAutopilotSteersForTheAirCoins) {
+    ASSERT_EQ(
+        Run("set Modules.gameGuide NO\npress ClickPlayGame\nuntil Modules.statusGame == 2 5\nautopilot on\n"
+            "give 4\nwait 2\nexpect Modules.useRocket == true"),
+        0);
+    auto* trail = zd::Modules::poolOthers->GetComponent<zd::HighItemsController>();
+    ASSERT_NE(trail, nullptr);
+    auto* runner = zd::Modules::mainCharacter->GetComponent<zd::HeroController>();
+    for (int lane : {1, -1}) {
+        // The trail moves to that lane and stays there a while.
+        trail->oldLane = trail->indexLane = lane;
+        trail->runCoinLane = 1;
+        trail->totalCoinLane = 1000;
+        EXPECT_EQ(Run("wait 2.5\nexpect Modules.useRocket == true"), 0);
+        EXPECT_EQ(runner->numberLaneOld, lane);
+    }
 }
 
 TEST_F(ScriptRunnerTest, WhatTheGameDidNotDoFailsWithOne) {
