@@ -65,19 +65,20 @@ void BuildScore(SceneKit& kit, eng::SceneObject* play, PageMainGame& page) {
 }
 
 void BuildHighScorePanel(SceneKit& kit, eng::SceneObject* play, PageMainGame& page) {
-    eng::SceneObject* panel = kit.Rect("PanelHighScoreNow", play, Anchor::TopLeft(), {170, -40}, {420, 100});
+    // Between the pause button and the multiplier, clear of both.
+    eng::SceneObject* panel = kit.Rect("PanelHighScoreNow", play, Anchor::TopLeft(), {160, -40}, {390, 100});
     kit.Picture(panel, kPanelColor);
     kit.Picture(kit.Rect("Avatar", panel, Anchor::Left(), {10, 0}, {80, 80}), {1, 1, 1, 1});
-    page.textHighScore = kit.TextRect("TextHighScore", panel, Anchor::Right(), {-10, 0}, {300, 80}, "", 40);
+    page.textHighScore = kit.TextRect("TextHighScore", panel, Anchor::Right(), {-10, 0}, {290, 80}, "", 40);
     SetShownSelf(panel, false);
     page.panelHighScoreNow = panel;
 }
 
 void BuildOpponentView(SceneKit& kit, eng::SceneObject* play, PageMainGame& page) {
-    eng::SceneObject* view = kit.Rect("PanelViewEnemy", play, Anchor::TopLeft(), {170, -40}, {420, 200});
+    eng::SceneObject* view = kit.Rect("PanelViewEnemy", play, Anchor::TopLeft(), {160, -40}, {390, 200});
     kit.Picture(view, kPanelColor);
     Machine(view, kit.PanelGraph());
-    eng::Text* message = kit.TextRect("TextMessage", view, Anchor::Right(), {-10, 0}, {280, 180}, "", 56);
+    eng::Text* message = kit.TextRect("TextMessage", view, Anchor::Right(), {-10, 0}, {270, 180}, "", 56);
     eng::Image* avatar =
         kit.Picture(kit.Rect("AvatarEnemy", view, Anchor::Left(), {10, 0}, {100, 100}), {1, 1, 1, 1});
     eng::Image* check =

@@ -21,6 +21,11 @@ namespace eng {
 
 namespace {
 
+// Boxes longer than this along z are drawn from the long box, cut into this many slices
+// (20 units each for a track piece of 80: enough for the bend, cheap for a software driver).
+constexpr float kLongBoxLength = 8.0f;
+constexpr int kLongBoxSegments = 4;
+
 // The bending must match RenderSettings::BendOffset: depth ahead of the camera, past the
 // bias, squared, times the bend, times kBendScale.
 const char* kShapeVertex = R"(#version 330 core
@@ -52,7 +57,10 @@ void main() {
     float depth = dot(world.xyz - uCameraPosition, uCameraForward);
     vec2 past = max(vec2(0.0), vec2(depth) - uBend.zw);
     world.xy += uBendOn * uBend.xy * past * past * uBendScale;
-    vNormal = transpose(inverse(mat3(model))) * aNormal;
+    // The cofactor matrix is the inverse transpose up to a factor (the determinant); normals
+    // are normalised and turned toward the viewer later, so that factor and its sign drop out.
+    mat3 m = mat3(model);
+    vNormal = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * aNormal;
     vToCamera = uCameraPosition - world.xyz;
     vColor = iColor;
     vEmission = iEmission.rgb * iEmission.a;
@@ -237,9 +245,10 @@ void GlRenderer::Build() {
              particleProgram_->Build("particle", kParticleVertex, kParticleFragment);
 
     glGenBuffers(1, &instanceVbo_);
-    for (int s = 0; s < 5; ++s) {
+    for (int s = 0; s < kMeshCount; ++s) {
         ShapeMesh& m = meshes_[s];
-        std::vector<MeshVertex> vertices = BuildShapeMesh(static_cast<Shape>(s));
+        std::vector<MeshVertex> vertices =
+            s == kLongBox ? BuildLongBoxMesh(kLongBoxSegments) : BuildShapeMesh(static_cast<Shape>(s));
         m.vertexCount = static_cast<int>(vertices.size());
         glGenVertexArrays(1, &m.vao);
         glBindVertexArray(m.vao);
@@ -317,26 +326,36 @@ void GlRenderer::DrawSky(const Camera& camera) {
     ++stats_.drawCalls;
 }
 
-void GlRenderer::DrawInstances(int shape, const std::vector<Instance>& instances) {
-    if (instances.empty()) return;
-    const ShapeMesh& m = meshes_[shape];
+void GlRenderer::AddRun(int shape, const Instance* first, size_t count) {
+    if (count == 0) return;
+    runs_.push_back({shape, frameInstances_.size(), count});
+    frameInstances_.insert(frameInstances_.end(), first, first + count);
+}
+
+// Every run of the frame reads one buffer filled once: re-filling a buffer between draws makes
+// a threaded driver finish the draws that still read it.
+void GlRenderer::UploadRuns() {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frameInstances_.size() * sizeof(Instance)),
+                 frameInstances_.data(), GL_STREAM_DRAW);
+}
+
+void GlRenderer::DrawRun(const Run& run) {
+    const ShapeMesh& m = meshes_[run.shape];
     glBindVertexArray(m.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)),
-                 instances.data(), GL_STREAM_DRAW);
     constexpr GLsizei stride = sizeof(Instance);
+    const size_t base = run.first * sizeof(Instance);
+    auto at = [base](size_t offset) { return reinterpret_cast<void*>(base + offset); };
     for (int c = 0; c < 4; ++c)
         glVertexAttribPointer(static_cast<GLuint>(2 + c), 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(Instance, model) + c * 4 * sizeof(float)));
-    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Instance, color)));
-    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Instance, emission)));
-    glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Instance, unlit)));
-    glDrawArraysInstanced(GL_TRIANGLES, 0, m.vertexCount, static_cast<GLsizei>(instances.size()));
+                              at(offsetof(Instance, model) + c * 4 * sizeof(float)));
+    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
+    glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, emission)));
+    glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, unlit)));
+    glDrawArraysInstanced(GL_TRIANGLES, 0, m.vertexCount, static_cast<GLsizei>(run.count));
     ++stats_.drawCalls;
-    stats_.shapes += static_cast<int>(instances.size());
+    stats_.shapes += static_cast<int>(run.count);
 }
 
 void GlRenderer::DrawCamera(const Camera& camera, const RenderList& list) {
@@ -368,7 +387,9 @@ void GlRenderer::DrawCamera(const Camera& camera, const RenderList& list) {
         inst.emission[0] = e.r, inst.emission[1] = e.g, inst.emission[2] = e.b, inst.emission[3] = e.a;
         inst.unlit = (mat && mat->unlit ? 1.0f : 0.0f) + (mat && !mat->fogged ? 2.0f : 0.0f);
         inst.pad[0] = inst.pad[1] = inst.pad[2] = 0;
-        const int kind = static_cast<int>(shape.shape);
+        int kind = static_cast<int>(shape.shape);
+        // A box that reaches far along the view bends with the world only with vertices along it.
+        if (shape.shape == Shape::box && std::abs(model[2][2]) > kLongBoxLength) kind = kLongBox;
         if ((mat && mat->transparent) || c.a < 1) {
             if (c.a <= 0) continue;
             float depth = glm::dot(Vec3(item.model[3]) - setup.position, setup.forward);
@@ -396,26 +417,36 @@ void GlRenderer::DrawCamera(const Camera& camera, const RenderList& list) {
     glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (int s = 0; s < 5; ++s)
-        DrawInstances(s, buckets_[s]);
 
-    if (!blended_.empty()) {
-        std::stable_sort(blended_.begin(), blended_.end(),
-                         [](const Blended& a, const Blended& b) { return a.depth > b.depth; });
+    // Opaque runs by shape, then the see-through ones back to front in runs of one shape.
+    frameInstances_.clear();
+    runs_.clear();
+    for (int s = 0; s < kMeshCount; ++s)
+        AddRun(s, buckets_[s].data(), buckets_[s].size());
+    const size_t opaqueRuns = runs_.size();
+    std::stable_sort(blended_.begin(), blended_.end(),
+                     [](const Blended& a, const Blended& b) { return a.depth > b.depth; });
+    for (size_t i = 0; i < blended_.size();) {
+        batch_.clear();
+        const int kind = blended_[i].shape;
+        while (i < blended_.size() && blended_[i].shape == kind)
+            batch_.push_back(blended_[i++].instance);
+        AddRun(kind, batch_.data(), batch_.size());
+    }
+    if (!runs_.empty()) UploadRuns();
+    for (size_t r = 0; r < opaqueRuns; ++r)
+        DrawRun(runs_[r]);
+    if (opaqueRuns < runs_.size()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (size_t i = 0; i < blended_.size();) {
-            batch_.clear();
-            const int kind = blended_[i].shape;
-            while (i < blended_.size() && blended_[i].shape == kind)
-                batch_.push_back(blended_[i++].instance);
+        for (size_t r = opaqueRuns; r < runs_.size(); ++r) {
             // A see-through solid shows its near side only, so it is not blended twice.
-            if (kind == static_cast<int>(Shape::quad))
+            if (runs_[r].shape == static_cast<int>(Shape::quad))
                 glDisable(GL_CULL_FACE);
             else
                 glEnable(GL_CULL_FACE);
-            DrawInstances(kind, batch_);
+            DrawRun(runs_[r]);
         }
         glDisable(GL_CULL_FACE);
         glDepthMask(GL_TRUE);

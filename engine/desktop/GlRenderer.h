@@ -70,18 +70,28 @@ private:
     void Build();
     void DrawCamera(const Camera& camera, const RenderList& list);
     void DrawSky(const Camera& camera);
-    void DrawInstances(int shape, const std::vector<Instance>& instances);
+    // A run: instances of one shape drawn with one call, from the frame's instance buffer.
+    struct Run {
+        int shape;
+        size_t first, count;
+    };
+    void AddRun(int shape, const Instance* first, size_t count);
+    void UploadRuns();
+    void DrawRun(const Run& run);
     void DrawParticles(const Camera& camera, const RenderList& list, const Mat4& view);
 
     bool ready_ = false;
     int width_ = 1, height_ = 1;
     std::unique_ptr<class GlProgram> shapeProgram_, skyProgram_, particleProgram_;
-    ShapeMesh meshes_[5];
+    // The five shapes of MeshShape, then the long box (see BuildLongBoxMesh).
+    static constexpr int kMeshCount = 6;
+    static constexpr int kLongBox = 5;
+    ShapeMesh meshes_[kMeshCount];
     unsigned instanceVbo_ = 0;
     unsigned skyVao_ = 0;
     unsigned particleVao_ = 0, particleVbo_ = 0, particleQuadVbo_ = 0;
     RenderList list_;
-    std::vector<Instance> buckets_[5];
+    std::vector<Instance> buckets_[kMeshCount];
     struct Blended {
         float depth;
         int shape;
@@ -89,6 +99,8 @@ private:
     };
     std::vector<Blended> blended_;
     std::vector<Instance> batch_;
+    std::vector<Instance> frameInstances_;
+    std::vector<Run> runs_;
     std::vector<Particle> particles_;
     ParticleLooks particleLooks_;
     std::unique_ptr<GlUiRenderer> ui_;

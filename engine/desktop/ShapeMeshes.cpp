@@ -90,6 +90,22 @@ std::vector<MeshVertex> Quad() {
 
 }  // namespace
 
+std::vector<MeshVertex> BuildLongBoxMesh(int segments) {
+    std::vector<MeshVertex> v;
+    const float h = 0.5f;
+    for (int i = 0; i < segments; ++i) {
+        const float z0 = -h + static_cast<float>(i) / static_cast<float>(segments);
+        const float z1 = -h + static_cast<float>(i + 1) / static_cast<float>(segments);
+        Face(v, {h, -h, z0}, {h, h, z0}, {h, h, z1}, {h, -h, z1});      // +x
+        Face(v, {-h, -h, z1}, {-h, h, z1}, {-h, h, z0}, {-h, -h, z0});  // -x
+        Face(v, {-h, h, z0}, {-h, h, z1}, {h, h, z1}, {h, h, z0});      // +y
+        Face(v, {-h, -h, z1}, {-h, -h, z0}, {h, -h, z0}, {h, -h, z1});  // -y
+    }
+    Face(v, {h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h});      // +z
+    Face(v, {-h, -h, -h}, {-h, h, -h}, {h, h, -h}, {h, -h, -h});  // -z
+    return v;
+}
+
 std::vector<MeshVertex> BuildShapeMesh(Shape shape) {
     switch (shape) {
         case Shape::box:

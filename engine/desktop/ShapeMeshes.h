@@ -25,4 +25,9 @@ struct MeshVertex {
 
 std::vector<MeshVertex> BuildShapeMesh(Shape shape);
 
+// The unit box with its four long faces cut into `segments` slices along z: the world bend
+// moves vertices, not the lines between them, so a long box (a rail, a road, a wall) needs
+// vertices along its length to follow the curve.
+std::vector<MeshVertex> BuildLongBoxMesh(int segments);
+
 }  // namespace eng

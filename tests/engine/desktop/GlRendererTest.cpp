@@ -116,6 +116,29 @@ TEST_F(GlRendererTest, FarPointsBendAsBendOffsetSays) {
     EXPECT_NEAR(again.y, straight.y, 0.5);
 }
 
+// A long box (a rail) follows the bend along its length, not only at its ends.
+TEST_F(GlRendererTest, ALongBoxBendsAlongItsLength) {
+    Camera* cam = MakeCamera();
+    MakeBox({0, -2, 40}, {0.6f, 0.2f, 60}, {1, 1, 1, 1});  // from depth 10 to 70
+    SceneObject* bend = world.CreateObject("CurvedWorld");
+    bend->AddConfigured<WorldBend>([](WorldBend& b) {
+        b.xBend = 1.0f;
+        b.xBias = 10;
+    });
+    const ImageData img = Draw();
+    for (float depth : {25.0f, 40.0f, 55.0f}) {
+        const Vec3 middle{0, -2, depth};
+        const Vec2 expected = Project(*cam, middle + RenderSettings::Current().BendOffset(depth));
+        const int row = static_cast<int>(std::lround(expected.y));
+        double sum = 0;
+        int n = 0;
+        for (int x = 0; x < img.width; ++x)
+            if (At(img, x, row).r > 128) sum += x, ++n;
+        ASSERT_GT(n, 0) << depth;
+        EXPECT_NEAR(sum / n, expected.x, 2.0) << depth;
+    }
+}
+
 TEST_F(GlRendererTest, FogReachesItsColourAtItsEnd) {
     MakeCamera();
     MakeBox({-2, 0, 8}, Vec3(1.5f), {1, 1, 1, 1});   // before the fog starts
