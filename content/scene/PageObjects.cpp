@@ -73,6 +73,18 @@ eng::Text* CountingText(SceneKit& kit, eng::SceneObject* parent, const char* nam
 
 // --- Results page
 
+// A count of what the player owns with its icon, in a top corner (coins right, keys left).
+eng::Text* OwnedCount(SceneKit& kit, eng::SceneObject* canvas, const char* name, const char* icon,
+                      bool right) {
+    const Anchor corner = right ? Anchor::TopRight() : Anchor::TopLeft();
+    const float side = right ? -1.0f : 1.0f;
+    kit.Picture(kit.Rect(std::string(name) + "Icon", canvas, corner, {side * 40, -50}, {64, 64}),
+                {1, 1, 1, 1}, kit.Sprite(icon));
+    eng::Text* text = kit.TextRect(name, canvas, corner, {side * 120, -45}, {260, 70}, "0", 44);
+    text->alignment = right ? eng::TextAlign::middleRight : eng::TextAlign::middleLeft;
+    return text;
+}
+
 struct ListTab {
     const char* container;
     const char* loading;
@@ -82,18 +94,20 @@ struct ListTab {
 void SetUpResults(SceneKit& kit, eng::SceneObject* root) {
     eng::SceneObject* canvas = CanvasOf(root);
     auto* page = root->FindChild("MainCamera")->AddConfigured<PageAchievement>([&](PageAchievement& p) {
-        p.textKey = kit.TextRect("TextKey", canvas, Anchor::TopLeft(), {40, -170}, {300, 70}, "0", 44);
-        p.textCoin = kit.TextRect("TextCoin", canvas, Anchor::TopRight(), {-40, -170}, {300, 70}, "0", 44);
+        // What the player owns, in the top corners beside the title.
+        p.textKey = OwnedCount(kit, canvas, "TextKey", "key", false);
+        p.textCoin = OwnedCount(kit, canvas, "TextCoin", "item:0", true);
         kit.TextRect("TextScore", canvas, Anchor::Top(), {0, -330}, {700, 60}, "SCORE", 40, true);
         p.textHighScore = CountingText(kit, canvas, "TextHighScore", Anchor::Top(), {0, -400}, 80);
         kit.TextRect("TextCoins", canvas, Anchor::Top(), {0, -520}, {700, 60}, "COINS", 40, true);
         p.textHighCoin = CountingText(kit, canvas, "TextHighCoin", Anchor::Top(), {0, -590}, 64);
-        p.fbScore = kit.TextRect("FbScore", canvas, Anchor::Top(), {0, -700}, {700, 60}, "0", 40);
+        kit.TextRect("TextBest", canvas, Anchor::Top(), {0, -680}, {700, 50}, "BEST", 32, true);
+        p.fbScore = kit.TextRect("FbScore", canvas, Anchor::Top(), {0, -730}, {700, 60}, "0", 40);
         eng::SceneObject* offer = kit.Button("DoubleCoins", canvas, Anchor::Bottom(), {0, 230}, {420, 120},
                                              nullptr, {}, "DOUBLE COINS", p.colorBlinkCoinA);
         p.doubleCoin = offer->GetComponent<eng::Button>();
-        // The character stands to the right, turned to the viewer.
-        p.pointShowHero = {1.6f, 0.3f, -3.0f};
+        // The character stands to the right of the figures, turned to the viewer.
+        p.pointShowHero = {1.3f, 0.8f, -1.0f};
         p.scaleShowHero = {1, 1, 1};
     });
     SceneKit::Bind(canvas->FindChild("DoubleCoins"), page, "DoubleCoins");
@@ -106,7 +120,8 @@ void SetUpResults(SceneKit& kit, eng::SceneObject* root) {
                             {"ParentListMultiplayer", "PanelLoadingD", false}};
     std::vector<eng::SceneObject*> containers, indicators;
     for (const ListTab& tab : tabs) {
-        eng::SceneObject* list = kit.Rect(tab.container, canvas, Anchor::Center(), {0, 80}, {900, 700});
+        // Below the run's figures, above the offer and the navigation.
+        eng::SceneObject* list = kit.Rect(tab.container, canvas, Anchor::Center(), {0, -260}, {900, 640});
         list->SetShown(tab.shown);
         containers.push_back(list);
         if (!tab.loading) continue;
