@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/looks/Looks.h"
 #include "content/scene/SceneParts.h"
 #include "engine/anim/StateMachine.h"
 #include "engine/core/Layers.h"
@@ -164,21 +165,33 @@ void SetUpHighScore(SceneKit& kit, eng::SceneObject* root) {
 
 struct Prize {
     const char* name;
-    eng::Shape shape;
-    eng::Vec3 size;
-    eng::Color color;
+    const char* look;
+    eng::Vec3 size;    // the look is fitted to this box
     eng::Vec2 amount;  // smallest and largest
 };
 
 // The prizes in the order of their kinds: coins, keys, hoverboards, head starts, score boosters.
-// Coins are paid in hundreds.
+// Coins are paid in hundreds. A zero extent keeps the look's own proportion on that axis.
 const Prize kPrizes[PageOpenMysteryBox::kPrizeCount] = {
-    {"PrizeCoins", eng::Shape::cylinder, {0.9f, 0.15f, 0.9f}, {1.0f, 0.82f, 0.1f, 1}, {100, 1000}},
-    {"PrizeKeys", eng::Shape::box, {0.3f, 0.9f, 0.15f}, {0.95f, 0.75f, 0.2f, 1}, {1, 3}},
-    {"PrizeHoverboards", eng::Shape::box, {1.3f, 0.12f, 0.45f}, {0.2f, 0.8f, 0.95f, 1}, {1, 3}},
-    {"PrizeHeadStarts", eng::Shape::wedge, {0.6f, 0.6f, 0.9f}, {0.95f, 0.35f, 0.2f, 1}, {1, 2}},
-    {"PrizeScoreBoosters", eng::Shape::sphere, {0.7f, 0.7f, 0.7f}, {0.65f, 0.3f, 0.95f, 1}, {1, 2}},
+    {"PrizeCoins", "coin", {1.0f, 1.0f, 0.0f}, {100, 1000}},
+    {"PrizeKeys", "key", {0.0f, 1.1f, 0.0f}, {1, 3}},
+    {"PrizeHoverboards", "hoverboard", {1.4f, 0.0f, 0.0f}, {1, 3}},
+    {"PrizeHeadStarts", "jetpack", {0.0f, 1.1f, 0.0f}, {1, 2}},
+    {"PrizeScoreBoosters", "scoreDouble", {0.0f, 1.0f, 0.0f}, {1, 2}},
 };
+
+// Rays of light behind the box, turned about the view axis: a glow without a picture.
+void AuraRays(SceneKit& kit, eng::SceneObject* aura) {
+    constexpr int kRays = 8;
+    for (int i = 0; i < kRays; ++i) {
+        eng::SceneObject* ray = kit.Shape("Ray", aura, eng::Shape::quad, eng::Vec3(0.0f), {0.22f, 2.8f, 1},
+                                          {1.0f, 0.86f, 0.3f, 0.55f});
+        ray->SetLocalEuler({0, 0, 180.0f * static_cast<float>(i) / kRays});
+        auto* shape = ray->GetComponent<eng::MeshShape>();
+        shape->castShadow = false;
+        shape->material->unlit = true;
+    }
+}
 
 const eng::Vec3 kBoxPoint{0.0f, 1.6f, -3.0f};
 
@@ -190,11 +203,11 @@ eng::SceneObject* Animated(SceneKit& kit, eng::SceneObject* o) {
 void SetUpOpenBox(SceneKit& kit, SceneParts& parts, eng::SceneObject* root) {
     eng::SceneObject* canvas = CanvasOf(root);
     eng::SceneObject* holder = kit.Empty("MysteryBoxTemplates", parts.templates);
-    eng::SceneObject* box = Animated(kit, kit.Shape("MysteryBox", holder, eng::Shape::box, kBoxPoint,
-                                                    {1.1f, 1.1f, 1.1f}, {0.55f, 0.25f, 0.8f, 1}));
+    eng::SceneObject* box = Animated(kit, kit.Empty("MysteryBox", holder, kBoxPoint));
+    Looks::BuildFitted("mysteryBox", *box, {1.1f, 1.1f, 1.1f});
     eng::SceneObject* aura =
-        Animated(kit, kit.Shape("EffectAura", holder, eng::Shape::quad, kBoxPoint + eng::Vec3(0, 0, 0.6f),
-                                {2.6f, 2.6f, 1}, {1.0f, 0.9f, 0.4f, 0.5f}));
+        Animated(kit, kit.Empty("EffectAura", holder, kBoxPoint + eng::Vec3(0, 0, 0.6f)));
+    AuraRays(kit, aura);
     eng::SceneObject* burst = kit.Empty("EffectExplosion", holder, kBoxPoint);
     burst->AddConfigured<eng::ParticleEffect>([](eng::ParticleEffect& p) {
         p.look = "revive";
@@ -205,8 +218,8 @@ void SetUpOpenBox(SceneKit& kit, SceneParts& parts, eng::SceneObject* root) {
 
     auto* page = root->FindChild("MainCamera")->AddConfigured<PageOpenMysteryBox>([&](PageOpenMysteryBox& p) {
         for (const Prize& prize : kPrizes) {
-            eng::SceneObject* o =
-                kit.Shape(prize.name, holder, prize.shape, eng::Vec3(0.0f), prize.size, prize.color);
+            eng::SceneObject* o = kit.Empty(prize.name, holder);
+            Looks::BuildFitted(prize.look, *o, prize.size);
             o->AddConfigured<ItemBonusInformation>([&](ItemBonusInformation& info) {
                 info.codeItem = static_cast<int>(p.listItemBonus.size());
                 info.indexInfo = static_cast<int>(p.listItemBonus.size());
@@ -218,9 +231,12 @@ void SetUpOpenBox(SceneKit& kit, SceneParts& parts, eng::SceneObject* root) {
         p.mysteryBox = box;
         p.effectAura = aura;
         p.effectExplosion = burst;
-        p.textKey = kit.TextRect("TextKey", canvas, Anchor::TopLeft(), {40, -170}, {300, 70}, "0", 44);
-        p.textCoin = kit.TextRect("TextCoin", canvas, Anchor::TopRight(), {-40, -170}, {300, 70}, "0", 44);
-        p.textBox = kit.TextRect("TextBox", canvas, Anchor::Top(), {0, -170}, {300, 70}, "0", 44);
+        p.textKey = OwnedCount(kit, canvas, "TextKey", "key", false);
+        p.textCoin = OwnedCount(kit, canvas, "TextCoin", "item:0", true);
+        // The boxes still to open, under the title.
+        kit.Picture(kit.Rect("TextBoxIcon", canvas, Anchor::Top(), {-50, -160}, {64, 64}), {1, 1, 1, 1},
+                    kit.Sprite("item:10"));
+        p.textBox = kit.TextRect("TextBox", canvas, Anchor::Top(), {40, -158}, {120, 70}, "0", 44);
         p.textTitleItem =
             kit.TextRect("TextTitleItem", canvas, Anchor::Bottom(), {0, 520}, {900, 90}, "", 60);
         p.textNoteItem = kit.TextRect("TextNoteItem", canvas, Anchor::Bottom(), {0, 420}, {900, 90}, "", 40);
