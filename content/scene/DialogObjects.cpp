@@ -220,7 +220,8 @@ void BuildSettings(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page) {
     for (size_t i = 0; i < std::size(values); ++i)
         shown[i] = BoxText(kit, d, values[i].name, {220, values[i].y}, {300, 90}, "");
     shown[0]->text = AllLanguages::listLanguage[0];
-    kit.TextRect("TextSensitivity", d.box, Anchor::Center(), {-200, 0}, {300, 90}, "SENSITIVITY", 44, true);
+    // A long word in most languages, with no place to break it: a little smaller and wider.
+    kit.TextRect("TextSensitivity", d.box, Anchor::Center(), {-200, 0}, {340, 90}, "SENSITIVITY", 34, true);
     eng::SceneObject* slider = kit.Rect("SliderSensitivity", d.box, Anchor::Center(), {220, 0}, {360, 60});
     kit.Picture(slider, {0.4f, 0.5f, 0.7f, 1}, nullptr, true);
     auto* sensitivity = slider->AddConfigured<eng::Slider>([](eng::Slider& s) { s.value = 0.6f; });

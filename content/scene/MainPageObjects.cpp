@@ -254,7 +254,7 @@ void BuildMenu(SceneKit& kit, SceneParts& parts) {
         kit.Button(s.operation, menu, Anchor::Bottom(), {x, 60}, {320, 130}, &page, {}, s.label);
         x += 350;
     }
-    page.textNoteGetFree = kit.TextRect("TextNoteGetFree", menu, Anchor::TopLeft(), {30, -150}, {540, 50},
+    page.textNoteGetFree = kit.TextRect("TextNoteGetFree", menu, Anchor::TopLeft(), {30, -205}, {540, 50},
                                         "FREE HOVERBOARD", 32, true);
 }
 
