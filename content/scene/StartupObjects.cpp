@@ -20,7 +20,9 @@ namespace zd::scene {
 namespace {
 
 constexpr int kSoundPlayers = 8;
-constexpr int kItemKinds = 20;
+// The item panels' icons, in the order the power-ups ask for them.
+constexpr TypeItems kPanelIcons[] = {TypeItems::hoverboard, TypeItems::sneaker, TypeItems::magnet,
+                                     TypeItems::jetpack,    TypeItems::xpoint,  TypeItems::hoverbike};
 constexpr int kRewardKinds = 5;
 constexpr const char* kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 // Mission tokens stand a little taller than coins, so they catch the eye among them.
@@ -40,8 +42,8 @@ constexpr MissionKind kMissionKinds[] = {
 void AddIcons(SceneKit& kit, ListResourcesGame& r) {
     for (const std::string& code : AllLanguages::listLangShort)
         r.listIconLang.push_back(kit.Sprite("flag:" + code));
-    for (int i = 0; i < kItemKinds; ++i)
-        r.listIconItem.push_back(kit.Sprite("item:" + std::to_string(i)));
+    for (TypeItems kind : kPanelIcons)
+        r.listIconItem.push_back(kit.Sprite("item:" + std::to_string(static_cast<int>(kind))));
     for (int i = 0; i < kRewardKinds; ++i)
         r.listIconBonus.push_back(kit.Sprite("reward:" + std::to_string(i)));
     r.iconHeadStart = kit.Sprite("iconHeadStart");

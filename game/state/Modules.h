@@ -41,7 +41,8 @@ enum StatusGame : int {
     stop = 7,
 };
 
-// Kinds of collectable and usable things; also the index into Modules::listIconItem.
+// Kinds of collectable and usable things. (Modules::listIconItem holds the item panels' icons
+// in the power-ups' own order: hoverboard, sneakers, magnet, jetpack, multiplier, hoverbike.)
 enum TypeItems : int {
     coin = 0,
     key = 1,

@@ -208,10 +208,10 @@ TEST_F(SceneSprites, EverySpriteOfTheSceneCarriesItsPaintedPicture) {
         EXPECT_FALSE(sprite->texture->image.Empty()) << sprite->name;
         EXPECT_FALSE(Uniform(sprite->texture->image)) << sprite->name;
     }
-    EXPECT_EQ(Modules::listIconItem.size(), 20u);
+    EXPECT_EQ(Modules::listIconItem.size(), 6u);
     EXPECT_EQ(AllLanguages::listIconLang.size(), AllLanguages::listLangShort.size());
     // Hero and board portraits, all flags, items, rewards and missions, and the widgets.
-    EXPECT_GE(names.size(), 7u + 10u + 11u + 20u + 5u + 6u + 10u);
+    EXPECT_GE(names.size(), 7u + 10u + 11u + 6u + 5u + 6u + 10u);
     // A scene made again shares the pictures, not the sprites.
     const std::shared_ptr<eng::Texture> texture = Modules::iconHeadStart->texture;
     const SpritePtr sprite = Modules::iconHeadStart;
