@@ -120,8 +120,10 @@ void BuildSaveMe(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page) {
     kit.Picture(kit.Rect("IconKey", revive, Anchor::Right(), {-20, 0}, {70, 70}), {1, 1, 1, 1},
                 kit.Sprite("key"));
     eng::Text* total = BoxText(kit, d, "TotalTextKey", {0, -160}, {400, 60}, "0", 36);
+    // Video sharing is not offered: the button is kept for the dialogs' references, hidden.
     page.butShareVideo =
         kit.Button("ButShareVideo", d.box, Anchor::Center(), {250, 300}, {100, 100}, nullptr);
+    page.butShareVideo->SetShown(false);
 
     // Shown when the keys are short, after the offer has closed: a panel of its own, so it
     // stays up until the player goes home (or a video revives, once videos are offered).
