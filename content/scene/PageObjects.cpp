@@ -2,7 +2,7 @@
 // box. Each is a container, hidden until opened, with a "MainCamera" child (the page's camera,
 // which carries the page's own component) and an interface whose buttons are named after the
 // operations they stand for. The results, new-best and mystery-box pages are bound to their
-// components; the character and shop pages' buttons wait for theirs.
+// components; the character and shop pages have only their navigation so far.
 
 #include <string>
 #include <vector>
@@ -20,8 +20,10 @@
 #include "game/ui/main/PageMainGame.h"
 #include "game/ui/pages/ItemBonusInformation.h"
 #include "game/ui/pages/PageAchievement.h"
+#include "game/ui/pages/PageConstructHero.h"
 #include "game/ui/pages/PageHighScore.h"
 #include "game/ui/pages/PageOpenMysteryBox.h"
+#include "game/ui/pages/PageShopItems.h"
 #include "game/ui/pages/TextLoading.h"
 
 namespace zd::scene {
@@ -141,6 +143,16 @@ void SetUpResults(SceneKit& kit, eng::SceneObject* root) {
 
     for (const char* operation : {"ButtonTopWorldClick", "ButtonTopCountryClick", "ButtonTopMultiplayerClick",
                                   "ButtonGoHomeClick", "ButtonShopClick", "ButtonPlayClick"})
+        SceneKit::Bind(canvas->FindChild(operation), page, operation);
+}
+
+// --- Characters and shop: for now their way out
+
+template <class PageComponent>
+void SetUpNavigation(eng::SceneObject* root) {
+    eng::SceneObject* canvas = CanvasOf(root);
+    auto* page = root->FindChild("MainCamera")->AddComponent<PageComponent>();
+    for (const char* operation : {"ButtonGoHomeClick", "ButtonRankClick", "ButtonPlayClick"})
         SceneKit::Bind(canvas->FindChild(operation), page, operation);
 }
 
@@ -277,6 +289,8 @@ void BuildPageObjects(SceneKit& kit, SceneParts& parts) {
     page.containOpenBox = Page(kit, "ContainOpenBox", "MYSTERY BOX", {0.3f, 0.2f, 0.35f, 1},
                                {{"TapScene", "", Anchor::Stretch(), {0, 0}, {0, 0}}});
 
+    SetUpNavigation<PageConstructHero>(page.containHeroConstruct.Get());
+    SetUpNavigation<PageShopItems>(page.containShopItem.Get());
     SetUpResults(kit, page.containAchievement.Get());
     SetUpHighScore(kit, page.containHighScore.Get());
     SetUpOpenBox(kit, parts, page.containOpenBox.Get());

@@ -165,25 +165,11 @@ void PageAchievement::ButtonTopMultiplayerClick() {
 }
 
 void PageAchievement::ButtonPlayClick() {
-    Modules::PlayAudioClipFree(Modules::audioTapPlay);
-    Modules::autoTapPlay = true;
-    pages::Show(Modules::containMainGame, true);
-    pages::Show(Modules::containAchievement, false);
-    PageMainGame* page = PageMainGame::Current();
-    if (!page) return;
-    if (Modules::statusGame == StatusGame::over) {
-        page->ResetGame();
-    } else {
-        page->CheckTapNow();
-    }
+    pages::PlayFrom(Modules::containAchievement, Modules::audioTapPlay);
 }
 
 void PageAchievement::ButtonGoHomeClick() {
-    pages::ButtonSound();
-    pages::Show(Modules::containMainGame, true);
-    pages::Show(Modules::containAchievement, false);
-    if (Modules::statusGame != StatusGame::over) return;
-    if (PageMainGame* page = PageMainGame::Current()) page->ResetGame();
+    pages::HomeFrom(Modules::containAchievement);
 }
 
 void PageAchievement::ButtonShopClick() {

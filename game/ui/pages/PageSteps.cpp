@@ -80,6 +80,27 @@ void SwitchPage(const ObjectRef& from, const ObjectRef& to) {
     if (eng::SceneObject* camera = page->FindChild("MainCamera")) camera->SendMessage("CallStart");
 }
 
+void PlayFrom(const ObjectRef& page, const ClipPtr& clip) {
+    Modules::PlayAudioClipFree(clip);
+    Modules::autoTapPlay = true;
+    Show(Modules::containMainGame, true);
+    Show(page, false);
+    PageMainGame* main = PageMainGame::Current();
+    if (!main) return;
+    if (Modules::statusGame == StatusGame::over)
+        main->ResetGame();
+    else
+        main->CheckTapNow();
+}
+
+void HomeFrom(const ObjectRef& page) {
+    ButtonSound();
+    Show(Modules::containMainGame, true);
+    Show(page, false);
+    if (Modules::statusGame != StatusGame::over) return;
+    if (PageMainGame* main = PageMainGame::Current()) main->ResetGame();
+}
+
 void CountUp(const TextRef& text, float target) {
     eng::Text* t = text.Get();
     if (!t) return;

@@ -43,6 +43,11 @@ void CloseDialog(eng::SceneObject& dialog);
 // Moves from one page to another: shows the new page's container, hides the old one, then
 // starts the new page on its "MainCamera" child.
 void SwitchPage(const ObjectRef& from, const ObjectRef& to);
+// Leaves a page for the main page with `clip` (the tap-to-play sound or the button click):
+// the main page resets when the last run is over, else the run starts at once.
+void PlayFrom(const ObjectRef& page, const ClipPtr& clip);
+// Leaves a page for the main page's menu; it resets only when the last run is over.
+void HomeFrom(const ObjectRef& page);
 // The number counts up to target on a text with a count-up effect; a text without one shows
 // the whole number at once.
 void CountUp(const TextRef& text, float target);
