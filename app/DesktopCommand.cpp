@@ -237,7 +237,9 @@ int Play(const DesktopSettings& s) {
         eng::Random::Seed(s.seedGiven ? static_cast<uint64_t>(s.seed) : std::random_device{}());
         LoadScene(world, s);
         double frameSeconds = 1.0 / 60.0;
-        while (running) {
+        // The settings' quit button asks through the device facts.
+        eng::Device::ClearQuit();
+        while (running && !eng::Device::QuitRequested()) {
             eng::Input::SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
             SDL_Event e;
             while (SDL_PollEvent(&e))
