@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,6 +57,7 @@ public:
         world = std::make_unique<eng::World>();
         SceneOptions options;
         options.contentDir = DefaultContentDir();
+        options.dataDir = dataDir;
         world->LoadScene([&](eng::World& w) { BuildMainScene(w, options); });
         Frames(1);
         page = PageMainGame::Current();
@@ -160,6 +162,8 @@ public:
 
     std::unique_ptr<eng::World> world;
     PageMainGame* page = nullptr;
+    // Where the saved progress lives; empty keeps it in memory.
+    std::filesystem::path dataDir;
 };
 
 }  // namespace zd::test

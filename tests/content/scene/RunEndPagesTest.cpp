@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "MainSceneFixture.h"
 #include "content/MainScene.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -27,64 +28,21 @@
 namespace zd::testing {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
-class RunEndPagesTest : public ::testing::Test {
+class RunEndPagesTest : public test::MainSceneFixture {
 protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "zd-pages-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dataDir = pattern;
-        Build();
+        MainSceneFixture::SetUp();
     }
     void TearDown() override {
-        world.reset();
-        Modules::ResetToInitialValues();
-        eng::Preferences::Use(nullptr);
-        eng::Input::Reset();
+        MainSceneFixture::TearDown();
         std::error_code ec;
         std::filesystem::remove_all(dataDir, ec);
     }
 
-    // A start of the program on the data folder.
-    void Build() {
-        world.reset();
-        Modules::ResetToInitialValues();
-        eng::Preferences::Use(nullptr);
-        eng::Input::Reset();
-        // With this seed both runs end in a crash; some seeds lead the first run onto a bonus road.
-        eng::Random::Seed(7);
-        world = std::make_unique<eng::World>();
-        SceneOptions options;
-        options.contentDir = DefaultContentDir();
-        options.dataDir = dataDir;
-        world->LoadScene([&](eng::World& w) { BuildMainScene(w, options); });
-        Frames(1);
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i)
-            world->RunFrame(kFrame);
-    }
-    void Seconds(float seconds) { Frames(static_cast<int>(std::ceil(seconds / kFrame - 1e-3f))); }
-    bool RunUntil(const std::function<bool()>& done, float maxSeconds) {
-        for (int i = 0, limit = static_cast<int>(maxSeconds / kFrame); i < limit; ++i) {
-            if (done()) return true;
-            world->RunFrame(kFrame);
-        }
-        return done();
-    }
-    eng::SceneObject* Named(std::string_view name) const {
-        for (eng::SceneObject* root : world->Roots()) {
-            if (root->name == name) return root;
-            if (eng::SceneObject* o = root->FindDescendant(name)) return o;
-        }
-        return nullptr;
-    }
-    bool Shown(std::string_view name) const {
-        const eng::SceneObject* o = Named(name);
-        return o && o->IsShown();
-    }
+    using MainSceneFixture::Shown;
     static bool Shown(const ObjectRef& o) { return o && o->IsShown(); }
     // Presses the button and lets the frame that takes the tap run.
     bool Press(std::string_view name) {
@@ -152,9 +110,6 @@ protected:
         }
         ASSERT_TRUE(Shown(Modules::containAchievement));
     }
-
-    std::filesystem::path dataDir;
-    std::unique_ptr<eng::World> world;
 };
 
 TEST_F(RunEndPagesTest, TheGiftOnceThenTheResultsAndStraightOnToTheNextRun) {
