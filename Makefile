@@ -5,7 +5,8 @@ PACKAGES := cmake g++ ninja-build pkg-config make \
   libsdl2-dev libopenal-dev libfreetype-dev libharfbuzz-dev libfribidi-dev libfontconfig-dev \
   libglm-dev libstb-dev libepoxy-dev libturbojpeg0-dev libpng-dev libpugixml-dev libcurl4-openssl-dev libsqlite3-dev \
   nlohmann-json3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev \
-  libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core fonts-noto-core fonts-noto-cjk xvfb xauth
+  libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core fonts-noto-core fonts-noto-cjk xvfb xauth \
+  dpkg-dev desktop-file-utils appstream file groff-base
 
 PRESET ?= release
 TEST_PRESET ?= ci
@@ -13,7 +14,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run test test-asan bench format clean
+.PHONY: deps build run test test-asan bench format clean install package
 
 deps:
 	@missing=$$(dpkg-query -W -f='$${Status} $${Package}\n' $(PACKAGES) 2>/dev/null | \
@@ -47,6 +48,17 @@ bench: deps
 
 format:
 	find engine game content app tests bench server -name '*.h' -o -name '*.cpp' 2>/dev/null | xargs -r clang-format -i
+
+# Installs the release build under PREFIX (/usr/local by default): bin/, share/zandeck/, the
+# desktop entry, icons, AppStream file and man pages.
+PREFIX ?= /usr/local
+install: build
+	cmake --install build/$(PRESET) --prefix $(PREFIX)
+
+# Debian packages of the release build (zandeck, and zandeck-server when it is built) in build/packages/.
+package: build
+	cpack --config build/$(PRESET)/CPackConfig.cmake -B build/packages
+	@ls -1 build/packages/*.deb
 
 clean:
 	rm -rf build

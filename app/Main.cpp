@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "app/Commands.h"
+#include "content/MainScene.h"
+#include "engine/device/BuildInfo.h"
 
 namespace {
 
@@ -16,6 +18,7 @@ void PrintUsage() {
         "  zandeck sim [--seed N] [--script FILE|-] [--autopilot] [--seconds S] [--json] [--data-dir DIR]\n"
         "  zandeck level replace PIECE_FILE [--out FILE] [--dry-run]\n"
         "  zandeck level check\n"
+        "  zandeck --version                         print the version, build and content folder\n"
         "common options: --data-dir DIR (where saves go), --content-dir DIR (the game's data files), --help");
 }
 
@@ -31,6 +34,10 @@ int main(int argc, char** argv) {
     std::span<char*> args(argv + 1, static_cast<size_t>(argc > 0 ? argc - 1 : 0));
     if (HasFlag(args, "--help") || HasFlag(args, "-h")) {
         PrintUsage();
+        return 0;
+    }
+    if (args.size() == 1 && std::string_view(args[0]) == "--version") {
+        std::printf("zandeck %s\ncontent: %s\n", eng::BuildInfo::Identity(), zd::DefaultContentDir().c_str());
         return 0;
     }
     if (!args.empty() && std::string_view(args[0]) == "sim") return app::RunSim(args.subspan(1));

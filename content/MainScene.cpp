@@ -3,6 +3,7 @@
 #include "content/scene/SceneParts.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/device/ProgramFiles.h"
 #include "engine/physics/Physics.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
@@ -35,7 +36,9 @@ void LoadLanguageTables(const std::filesystem::path& contentDir) {
 }  // namespace
 
 std::filesystem::path DefaultContentDir() {
-    return ZD_CONTENT_DIR;
+    // An installed game carries its content beside it; a developer's build reads the tree.
+    static const std::filesystem::path installed = eng::ProgramFiles::InstalledDataDir("zandeck", "track");
+    return installed.empty() ? std::filesystem::path(ZD_CONTENT_DIR) : installed;
 }
 
 void BuildMainScene(eng::World& world, const SceneOptions& options) {

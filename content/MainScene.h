@@ -18,7 +18,8 @@ struct SceneOptions {
 
 void BuildMainScene(eng::World& world, const SceneOptions& options);
 
-// The content folder of this build (ZD_CONTENT_DIR unless overridden by the caller).
+// The content folder: <prefix>/share/zandeck beside an installed program, else the source
+// tree this build was made from (ZD_CONTENT_DIR). Callers may override it.
 std::filesystem::path DefaultContentDir();
 
 }  // namespace zd
