@@ -21,8 +21,8 @@
 
 #include <unistd.h>
 
-#include "app/HeadlessSetup.h"
 #include "app/AdOptions.h"
+#include "app/HeadlessSetup.h"
 #include "app/Options.h"
 #include "app/desktop/GameControls.h"
 #include "app/desktop/OffscreenView.h"

@@ -48,7 +48,8 @@ constexpr double kIdleSeconds = 10;
 // Flags that take a value, and flags that stand alone.
 constexpr std::string_view kValued[] = {"--seed",   "--data-dir",    "--script",     "--seconds",
                                         "--screen", "--content-dir", "--screenshot", "--sponsor-seconds"};
-constexpr std::string_view kAlone[] = {"--autopilot", "--json", "--trace", "--rides", "--remove-ads", "--no-rewarded"};
+constexpr std::string_view kAlone[] = {"--autopilot", "--json",       "--trace",
+                                       "--rides",     "--remove-ads", "--no-rewarded"};
 
 bool CheckFlags(Args args) {
     for (size_t i = 0; i < args.size(); ++i) {

@@ -27,12 +27,13 @@ void BuildSponsorCard(SceneKit& kit, eng::SceneObject* ads) {
     eng::SceneObject* card = kit.Fill("SponsorCard", canvas);
     // The backdrop takes every tap: nothing under the card can be pressed while it is up.
     kit.Picture(card, {0.05f, 0.07f, 0.14f, 0.97f}, nullptr, true);
-    eng::Text* kind = kit.TextRect("TextPlacement", card, Anchor::Top(), {0, -260}, {900, 110}, "SPONSOR", 72);
+    eng::Text* kind =
+        kit.TextRect("TextPlacement", card, Anchor::Top(), {0, -260}, {900, 110}, "SPONSOR", 72);
     kit.TextRect("TextSponsorNote", card, Anchor::Top(), {0, -380}, {900, 80}, "A word from the crew", 44);
     eng::SceneObject* frame = kit.Rect("PictureFrame", card, Anchor::Center(), {0, 60}, {760, 760});
     kit.Picture(frame, {0.2f, 0.3f, 0.55f, 1}, kit.Sprite("dialog"));
-    eng::Image* picture = kit.Picture(kit.Rect("SponsorPicture", frame, Anchor::Center(), {0, 0}, {620, 620}),
-                                      {1, 1, 1, 1});
+    eng::Image* picture =
+        kit.Picture(kit.Rect("SponsorPicture", frame, Anchor::Center(), {0, 0}, {620, 620}), {1, 1, 1, 1});
     eng::Text* countdown =
         kit.TextRect("TextCountdown", card, Anchor::Bottom(), {0, 380}, {400, 200}, "5", 140);
     countdown->color = {1, 0.8f, 0.2f, 1};
@@ -46,7 +47,7 @@ void BuildSponsorCard(SceneKit& kit, eng::SceneObject* ads) {
         for (const auto& board : PortraitIcons::Boards())
             s.pictures.push_back(kit.Sprite(std::string("board:") + board.code));
     });
-    kit.Button("ButtonCloseClick", card, Anchor::TopRight(), {-120, -110}, {180, 120}, service, {}, "CLOSE",
+    kit.Button("CloseSponsorCard", card, Anchor::TopRight(), {-120, -110}, {180, 120}, service, {}, "CLOSE",
                {0.55f, 0.2f, 0.2f, 1});
     card->SetShown(false);
 }
@@ -66,7 +67,8 @@ void WireAdvertisingDisplay(SceneKit& kit, PageMainGame& page) {
     if (!canvas) return;
     eng::SceneObject* doubled = kit.Rect("DoubledPanel", canvas, Anchor::Bottom(), {0, 230}, {520, 120});
     kit.Picture(doubled, {0.15f, 0.6f, 0.25f, 1}, kit.Sprite("button"));
-    eng::Text* amount = kit.TextRect("DoubleCoinsText", doubled, Anchor::Center(), {0, 0}, {500, 110}, "", 52);
+    eng::Text* amount =
+        kit.TextRect("DoubleCoinsText", doubled, Anchor::Center(), {0, 0}, {500, 110}, "", 52);
     doubled->SetShown(false);
     display->doubled_panel = doubled;
     display->double_coins_text = amount;

@@ -108,7 +108,8 @@ void SetUpResults(SceneKit& kit, eng::SceneObject* root) {
         kit.TextRect("TextBest", canvas, Anchor::Top(), {0, -680}, {700, 50}, "BEST", 32, true);
         p.fbScore = kit.TextRect("FbScore", canvas, Anchor::Top(), {0, -730}, {700, 60}, "0", 40);
         // The offer's holder shows the button only while a rewarded video is ready.
-        eng::SceneObject* holder = kit.Rect("DoubleCoinsOffer", canvas, Anchor::Bottom(), {0, 230}, {420, 120});
+        eng::SceneObject* holder =
+            kit.Rect("DoubleCoinsOffer", canvas, Anchor::Bottom(), {0, 230}, {420, 120});
         eng::SceneObject* offer = kit.Button("DoubleCoins", holder, Anchor::Center(), {0, 0}, {420, 120},
                                              nullptr, {}, "DOUBLE COINS", p.colorBlinkCoinA);
         p.doubleCoin = offer->GetComponent<eng::Button>();

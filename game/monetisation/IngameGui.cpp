@@ -19,6 +19,7 @@ void SetText(const TextRef& ref, int value) {
 
 void IngameGui::OnStart() {
     level_start_count = 1;
+    doubledLevel = -1;
 }
 
 void IngameGui::show_ads() {

@@ -15,9 +15,9 @@ public:
     // The number of the next level start to report; shared by every copy of the interface.
     static inline int level_start_count = 1;
 
-    ObjectRef doubled_panel;             // shown once the coins are doubled
-    TextRef double_coins_text;           // the doubled amount
-    TextRef game_end_total_coins;        // the run's coins on the results page
+    ObjectRef doubled_panel;               // shown once the coins are doubled
+    TextRef double_coins_text;             // the doubled amount
+    TextRef game_end_total_coins;          // the run's coins on the results page
     TextRef HeaderCoinText_LevelComplete;  // the coins owned
 
     // While one lives, "show_ads" shows nothing: a pause the game makes itself because the

@@ -40,7 +40,8 @@ bool SponsorCard::Show(std::string_view placement, std::function<void(ShowResult
         image->sprite = pictures[nextPicture_ % pictures.size()];
         ++nextPicture_;
     }
-    if (eng::Text* text = textPlacement.Get()) text->text = placement == kRewardedPlacement ? "REWARD" : "SPONSOR";
+    if (eng::Text* text = textPlacement.Get())
+        text->text = placement == kRewardedPlacement ? "REWARD" : "SPONSOR";
     ShowCountdown();
     card->SetShown(true);
     return true;
@@ -58,7 +59,7 @@ void SponsorCard::OnFrame() {
     if (secondsLeft_ <= 0) End(ShowResult::finished);
 }
 
-void SponsorCard::ButtonCloseClick() {
+void SponsorCard::CloseSponsorCard() {
     if (showing_) End(ShowResult::skipped);
 }
 
@@ -73,8 +74,8 @@ void SponsorCard::End(ShowResult result) {
 }
 
 bool SponsorCard::OnMessage(std::string_view name, const eng::MessageValue&) {
-    if (name != "ButtonCloseClick") return false;
-    ButtonCloseClick();
+    if (name != "CloseSponsorCard") return false;
+    CloseSponsorCard();
     return true;
 }
 

@@ -47,7 +47,8 @@ public:
     // Cards shown since the game began, of any placement.
     int CardsShown() const { return cardsShown_; }
 
-    void ButtonCloseClick();
+    // The card's close button: the advertisement counts as skipped.
+    void CloseSponsorCard();
 
     void OnStart() override;
     void OnFrame() override;

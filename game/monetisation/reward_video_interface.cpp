@@ -102,11 +102,13 @@ void reward_video_interface::CompleteMethod(bool completed) {
         if (is_double_coins) {
             // Without the interface nothing is paid, and the offer stays for another try.
             IngameGui* gui = GetWorld().FindComponent<IngameGui>(true);
-            if (!gui || !gui->reward_video_add_coins()) eng::Log::Info("ADS: the doubled coins were not paid");
+            if (!gui || !gui->reward_video_add_coins())
+                eng::Log::Info("ADS: the doubled coins were not paid");
         } else if (IsVidForLife) {
             Show(PanelToOff, false);
             // A revive only for a run that is still waiting for one.
-            if (Modules::statusGame == StatusGame::over && !Modules::runEndHandled) Modules::ReBornGameAfterVid();
+            if (Modules::statusGame == StatusGame::over && !Modules::runEndHandled)
+                Modules::ReBornGameAfterVid();
         } else if (is_any_panel_to_enable) {
             PayCoinGift();
         }

@@ -26,7 +26,8 @@ void CooldownReward::UpdateTime() {
     const double elapsed = SavedMoment::ElapsedSeconds(Reward().prefix);
     const double ratio = secondsCooldown > 0 ? elapsed / secondsCooldown : 1.0;
     allowClick = ratio >= 1;
-    pages::SetText(textStatus, LocalText(allowClick ? AllLanguages::menuClickView : AllLanguages::menuPleaseWait));
+    pages::SetText(textStatus,
+                   LocalText(allowClick ? AllLanguages::menuClickView : AllLanguages::menuPleaseWait));
     if (eng::Image* bar = runProgress.Get()) bar->fillAmount = allowClick ? 1.0f : static_cast<float>(ratio);
     ShowViewButton();
 }
