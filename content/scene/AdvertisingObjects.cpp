@@ -27,9 +27,9 @@ void BuildSponsorCard(SceneKit& kit, eng::SceneObject* ads) {
     eng::SceneObject* card = kit.Fill("SponsorCard", canvas);
     // The backdrop takes every tap: nothing under the card can be pressed while it is up.
     kit.Picture(card, {0.05f, 0.07f, 0.14f, 0.97f}, nullptr, true);
-    eng::Text* kind =
-        kit.TextRect("TextPlacement", card, Anchor::Top(), {0, -260}, {900, 110}, "SPONSOR", 72);
-    kit.TextRect("TextSponsorNote", card, Anchor::Top(), {0, -380}, {900, 80}, "A word from the crew", 44);
+    kit.TextRect("TextSponsor", card, Anchor::Top(), {0, -260}, {900, 110}, "SPONSOR", 72, true);
+    kit.TextRect("TextSponsorNote", card, Anchor::Top(), {0, -380}, {900, 80}, "A word from the crew", 44,
+                 true);
     eng::SceneObject* frame = kit.Rect("PictureFrame", card, Anchor::Center(), {0, 60}, {760, 760});
     kit.Picture(frame, {0.2f, 0.3f, 0.55f, 1}, kit.Sprite("dialog"));
     eng::Image* picture =
@@ -41,7 +41,6 @@ void BuildSponsorCard(SceneKit& kit, eng::SceneObject* ads) {
         s.card = card;
         s.textCountdown = countdown;
         s.picture = picture;
-        s.textPlacement = kind;
         for (const auto& hero : PortraitIcons::Heroes())
             s.pictures.push_back(kit.Sprite(std::string("hero:") + hero.code));
         for (const auto& board : PortraitIcons::Boards())

@@ -271,11 +271,12 @@ void BuildFreeRewards(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page
         const char* title;
         ObjectRef* field;
         TextRef* total;
+        const char* icon;
     };
     // Each dialog shows what the player owns as the menu comes up; the counter on the menu
     // button waits for the menu to count up to it.
-    const Box boxes[] = {{"GetSkisBox", "FREE HOVERBOARD", &page.getSkisBox, &page.textTotalSkis},
-                         {"GetKeysBox", "FREE KEYS", &page.getKeysBox, &page.textTotalKeys}};
+    const Box boxes[] = {{"GetSkisBox", "FREE HOVERBOARD", &page.getSkisBox, &page.textTotalSkis, "item:7"},
+                         {"GetKeysBox", "FREE KEYS", &page.getKeysBox, &page.textTotalKeys, "key"}};
     for (const Box& b : boxes) {
         // The dialog's component writes its title, note and status in the player's language.
         Dialog d = MakeDialog(
@@ -288,8 +289,10 @@ void BuildFreeRewards(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page
         eng::Image* bar = kit.Picture(kit.Fill("RunProgress", track), {1, 0.8f, 0.2f, 1});
         bar->fillMethod = eng::FillMethod::horizontal;
         bar->fillAmount = 0;
-        eng::Text* status = BoxText(kit, d, "TextStatus", {0, 10}, {600, 80}, "");
-        *b.total = BoxText(kit, d, "TextNumMenu", {0, -70}, {600, 60}, "0", 36);
+        eng::Text* status = BoxText(kit, d, "TextStatus", {0, 10}, {700, 80}, "", 40);
+        *b.total = BoxText(kit, d, "TextNumMenu", {30, -70}, {200, 60}, "0", 40);
+        kit.Picture(kit.Rect("IconNumMenu", d.box, Anchor::Center(), {-50, -70}, {64, 64}), {1, 1, 1, 1},
+                    kit.Sprite(b.icon));
         *b.field = d.root;
         auto configure = [&](CooldownReward& c) {
             c.runProgress = bar;

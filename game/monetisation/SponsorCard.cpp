@@ -40,8 +40,6 @@ bool SponsorCard::Show(std::string_view placement, std::function<void(ShowResult
         image->sprite = pictures[nextPicture_ % pictures.size()];
         ++nextPicture_;
     }
-    if (eng::Text* text = textPlacement.Get())
-        text->text = placement == kRewardedPlacement ? "REWARD" : "SPONSOR";
     ShowCountdown();
     card->SetShown(true);
     return true;

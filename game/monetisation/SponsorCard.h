@@ -31,7 +31,6 @@ public:
     TextRef textCountdown;            // whole seconds left
     eng::Ref<eng::Image> picture;     // shows one of `pictures`, a new one each card
     std::vector<SpritePtr> pictures;  // characters and boards
-    TextRef textPlacement;            // what kind of card this is (rewarded or not)
 
     // --- AdvertisingService
     void SetMetadata(const AdMetadata& metadata) override { metadata_ = metadata; }
