@@ -54,8 +54,9 @@ void kiru_ads::OnStart() {
 }
 
 void kiru_ads::OnDestroy() {
-    // A request still open when the object goes tells its asker, whose button comes back.
-    if (requestOpen_) AdFinished(ShowResult::failed);
+    // The object lives until the world ends; the askers go with it, so nobody is told.
+    requestOpen_ = false;
+    calling_gameobject.Reset();
 }
 
 void kiru_ads::InitializeKiruAds() {
