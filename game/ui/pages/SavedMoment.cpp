@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -46,10 +47,17 @@ void SavedMoment::Save(std::string_view prefix) {
 
 double SavedMoment::ElapsedSeconds(std::string_view prefix) {
     double elapsed = 0;
-    if (std::optional<int64_t> saved = SavedUtcMillis(prefix))
-        elapsed = static_cast<double>(UtcMillisNow() - *saved) / 1000.0;
-    else
+    const int64_t now = UtcMillisNow();
+    if (std::optional<int64_t> saved = SavedUtcMillis(prefix)) {
+        elapsed = static_cast<double>(now - *saved) / 1000.0;
+    } else {
         elapsed = eng::SecondsBetween(eng::Device::LocalNow(), Modules::LoadOldDateTime(prefix));
+        // From now on the wait is measured on UTC: the moment the local one stands for.
+        if (elapsed >= 0) {
+            eng::Preferences::SetString(UtcKey(prefix), std::to_string(now - std::llround(elapsed * 1000)));
+            eng::Preferences::Save();
+        }
+    }
     if (elapsed >= 0) return elapsed;
     Save(prefix);
     return 0;

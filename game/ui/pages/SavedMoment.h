@@ -3,7 +3,8 @@
 // closed. The six local-time numbers are written as they always were; beside them goes the
 // UTC moment ("<prefix>Utc", milliseconds since 1970), on which the wait is measured, so a
 // seasonal time change or a player turning the clock face does not move it. Saves from before
-// the UTC moment are measured on the local clock, as they were written.
+// the UTC moment are measured on the local clock, as they were written, once: the UTC moment
+// it stands for is saved beside it then.
 
 #include <string_view>
 

@@ -199,11 +199,18 @@ TEST_F(CooldownTest, TheWaitGoesOnWhileTheGameIsClosedAndOlderSavesStillRead) {
     eng::Preferences::SetInt("GetKeySecond", then.second);
     dialog->UpdateTime();
     EXPECT_NEAR(bar->fillAmount, 9.0f / 15, 0.07f);
+    // Read once, it is carried on in UTC: the local clock going back an hour changes nothing.
+    EXPECT_TRUE(eng::Preferences::HasKey("GetKeyUtc"));
+    eng::Device::SetLocalOffset(seconds(0));
+    After(3);
+    dialog->UpdateTime();
+    EXPECT_NEAR(bar->fillAmount, 12.0f / 15, 0.07f);
 
     // An unreadable UTC moment falls back to the local one.
     eng::Preferences::SetString("GetKeyUtc", "12;x");
+    eng::Device::SetLocalOffset(hours(1));
     dialog->UpdateTime();
-    EXPECT_NEAR(bar->fillAmount, 9.0f / 15, 0.07f);
+    EXPECT_NEAR(bar->fillAmount, 12.0f / 15, 0.07f);
 }
 
 TEST_F(CooldownTest, CloseClicksCancelsTheRefreshAndClosesTheBox) {
