@@ -67,7 +67,9 @@ void WireAdvertisingDisplay(SceneKit& kit, PageMainGame& page) {
     eng::SceneObject* doubled = kit.Rect("DoubledPanel", canvas, Anchor::Bottom(), {0, 230}, {520, 120});
     kit.Picture(doubled, {0.15f, 0.6f, 0.25f, 1}, kit.Sprite("button"));
     eng::Text* amount =
-        kit.TextRect("DoubleCoinsText", doubled, Anchor::Center(), {0, 0}, {500, 110}, "", 52);
+        kit.TextRect("DoubleCoinsText", doubled, Anchor::Center(), {30, 0}, {400, 110}, "", 52);
+    kit.Picture(kit.Rect("DoubleCoinsIcon", doubled, Anchor::Left(), {40, 0}, {80, 80}), {1, 1, 1, 1},
+                kit.Sprite("item:0"));
     doubled->SetShown(false);
     display->doubled_panel = doubled;
     display->double_coins_text = amount;
