@@ -21,6 +21,7 @@
 
 #include <unistd.h>
 
+#include "app/AdOptions.h"
 #include "app/HeadlessSetup.h"
 #include "app/Options.h"
 #include "app/desktop/GameControls.h"
@@ -72,7 +73,7 @@ struct DesktopSettings {
 bool Read(Args args, DesktopSettings& s) {
     Options opts(args);
     if (!opts.Int("--frames", s.frames) || !opts.Int("--width", s.width) || !opts.Int("--height", s.height) ||
-        !opts.Int("--seed", s.seed))
+        !opts.Int("--seed", s.seed) || !ReadAdOptions(opts))
         return false;
     if (opts.Value("--fps")) {
         double fps = 0;

@@ -30,6 +30,7 @@
 #ifdef ZD_HAVE_DESKTOP
 #include "app/desktop/OffscreenView.h"
 #endif
+#include "app/AdOptions.h"
 #include "app/Options.h"
 #include "app/sim/ScriptReader.h"
 #include "app/sim/ScriptRunner.h"
@@ -45,9 +46,10 @@ constexpr double kAutopilotSeconds = 3600;
 constexpr double kIdleSeconds = 10;
 
 // Flags that take a value, and flags that stand alone.
-constexpr std::string_view kValued[] = {"--seed",   "--data-dir",    "--script",    "--seconds",
-                                        "--screen", "--content-dir", "--screenshot"};
-constexpr std::string_view kAlone[] = {"--autopilot", "--json", "--trace", "--rides"};
+constexpr std::string_view kValued[] = {"--seed",   "--data-dir",    "--script",     "--seconds",
+                                        "--screen", "--content-dir", "--screenshot", "--sponsor-seconds"};
+constexpr std::string_view kAlone[] = {"--autopilot", "--json",       "--trace",
+                                       "--rides",     "--remove-ads", "--no-rewarded"};
 
 bool CheckFlags(Args args) {
     for (size_t i = 0; i < args.size(); ++i) {
@@ -117,6 +119,7 @@ bool ReadOptions(Args args, SimOptions& o) {
     if (!CheckFlags(args)) return false;
     Options opts(args);
     if (!opts.Int("--seed", o.seed) || !opts.Float("--seconds", o.seconds)) return false;
+    if (!ReadAdOptions(opts)) return false;
     if (o.seed < 0) {
         std::fputs("zandeck sim: --seed must not be negative\n", stderr);
         return false;

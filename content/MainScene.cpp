@@ -64,6 +64,7 @@ void BuildMainScene(eng::World& world, const SceneOptions& options) {
     scene::BuildPageObjects(kit, parts);
     scene::BuildDialogObjects(kit, parts);
     scene::BuildAdvertisingDisplay(kit, parts);
+    scene::BuildAdvertising(kit, parts);
 
     parts.loader->poolTerrains = parts.poolTerrains;
     parts.loader->poolOthers = parts.poolOthers;

@@ -10,6 +10,7 @@
 #include "engine/desktop/GestureInjector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
+#include "game/monetisation/IngameGui.h"
 #include "game/state/Modules.h"
 #include "game/ui/main/PageMainGame.h"
 
@@ -80,8 +81,12 @@ bool GameControls::Apply(eng::DesktopCommand command, eng::World& world) {
         case C::doubleTap:
             return gestures.InjectDoubleTap();
         case C::pause:
-        case C::focusLost:
             return Pause(world);
+        case C::focusLost: {
+            // The game pauses itself: no advertisement for it.
+            zd::IngameGui::FocusLossPause noAdvertisement;
+            return Pause(world);
+        }
         case C::back:
             return Back(world);
         case C::fullscreen:

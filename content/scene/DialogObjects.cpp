@@ -20,10 +20,13 @@
 #include "game/localisation/AllLanguages.h"
 #include "game/localisation/ButtonLanguage.h"
 #include "game/localisation/MessageListLanguage.h"
+#include "game/monetisation/reward_video_interface.h"
 #include "game/ui/main/LocalText.h"
 #include "game/ui/main/MessageTimeCount.h"
 #include "game/ui/main/PageMainGame.h"
 #include "game/ui/main/UpdateCountTime.h"
+#include "game/ui/pages/CooldownKey.h"
+#include "game/ui/pages/CooldownSkis.h"
 #include "game/ui/pages/DeactiveMessageBox.h"
 #include "game/ui/pages/MessageBonusFirst.h"
 #include "game/ui/pages/MessageBuyKeys.h"
@@ -126,15 +129,21 @@ void BuildSaveMe(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page) {
     page.butShareVideo->SetShown(false);
 
     // Shown when the keys are short, after the offer has closed: a panel of its own, so it
-    // stays up until the player goes home (or a video revives, once videos are offered).
+    // stays up until the player goes home or a rewarded video revives.
     Dialog video = MakeDialog(kit, layer, "Show_VidPanelNotEnough_Keys", "", {640, 420},
-                              {{"ButtonVideo", "", {0, 40}}, {"GoHome", "HOME", {0, -120}}});
-    eng::SceneObject* watch = video.box->FindChild("ButtonVideo");
+                              {{"GoHome", "HOME", {0, -120}}});
+    // The video button is on view only while a rewarded video is ready.
+    eng::SceneObject* holder = kit.Rect("VideoOffer", video.box, Anchor::Center(), {0, 40}, kButton);
+    eng::SceneObject* watch = kit.Button("ButtonVideo", holder, Anchor::Center(), {0, 0}, kButton, nullptr);
     // The offer writes the button's label itself, in the player's language.
     eng::Text* videoLabel =
         kit.Label(kit.Fill("TextButUpVideo", watch), LocalText(AllLanguages::menuUpVideo), 40);
-    // No rewarded video can be shown yet: the button is there, not pressable.
-    if (auto* button = watch->GetComponent<eng::Button>()) button->interactable = false;
+    auto* videoRevive = holder->AddConfigured<reward_video_interface>([&](reward_video_interface& r) {
+        r.IsVidForLife = true;
+        r.PanelToOff = video.root;
+        r.offer = watch;
+    });
+    SceneKit::Bind(watch, videoRevive, "double_coins_pressed");
 
     auto* saveMe = d.root->AddConfigured<MessageSaveMe>([&](MessageSaveMe& m) {
         m.Show_VidPanelNotEnough_Keys = video.root;
@@ -262,18 +271,44 @@ void BuildFreeRewards(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page
         const char* title;
         ObjectRef* field;
         TextRef* total;
+        const char* icon;
     };
     // Each dialog shows what the player owns as the menu comes up; the counter on the menu
     // button waits for the menu to count up to it.
-    const Box boxes[] = {{"GetSkisBox", "FREE HOVERBOARD", &page.getSkisBox, &page.textTotalSkis},
-                         {"GetKeysBox", "FREE KEYS", &page.getKeysBox, &page.textTotalKeys}};
+    const Box boxes[] = {{"GetSkisBox", "FREE HOVERBOARD", &page.getSkisBox, &page.textTotalSkis, "item:7"},
+                         {"GetKeysBox", "FREE KEYS", &page.getKeysBox, &page.textTotalKeys, "key"}};
     for (const Box& b : boxes) {
+        // The dialog's component writes its title, note and status in the player's language.
         Dialog d = MakeDialog(
-            kit, layer, b.name, b.title, {700, 640},
-            {{"ButtonViewAdsClick", "WATCH VIDEO", {0, -60}}, {"ButtonCloseClick", "CLOSE", {0, -220}}});
-        BoxText(kit, d, "TextTime", {0, 120}, {600, 90}, "");
-        *b.total = BoxText(kit, d, "TextNumMenu", {0, 40}, {600, 60}, "0", 36);
+            kit, layer, b.name, b.title, {760, 820},
+            {{"ButtonViewAdsClick", "WATCH VIDEO", {0, -190}}, {"ButtonCloseClick", "CLOSE", {0, -320}}},
+            nullptr, false);
+        eng::Text* info = BoxText(kit, d, "TextInfo", {0, 210}, {680, 120}, "", 38);
+        eng::SceneObject* track = kit.Rect("ProgressTrack", d.box, Anchor::Center(), {0, 90}, {600, 56});
+        kit.Picture(track, {0.05f, 0.08f, 0.18f, 1});
+        eng::Image* bar = kit.Picture(kit.Fill("RunProgress", track), {1, 0.8f, 0.2f, 1});
+        bar->fillMethod = eng::FillMethod::horizontal;
+        bar->fillAmount = 0;
+        eng::Text* status = BoxText(kit, d, "TextStatus", {0, 10}, {700, 80}, "", 40);
+        *b.total = BoxText(kit, d, "TextNumMenu", {30, -70}, {200, 60}, "0", 40);
+        kit.Picture(kit.Rect("IconNumMenu", d.box, Anchor::Center(), {-50, -70}, {64, 64}), {1, 1, 1, 1},
+                    kit.Sprite(b.icon));
         *b.field = d.root;
+        auto configure = [&](CooldownReward& c) {
+            c.runProgress = bar;
+            c.textNumMenu = *b.total;
+            c.messageBox = d.root;
+            c.textTitle = TextOf(d.box->FindChild("TextTitle"));
+            c.textInfo = info;
+            c.textStatus = status;
+            c.buttonView = d.box->FindChild("ButtonViewAdsClick");
+        };
+        CooldownReward* reward = nullptr;
+        if (b.field == &page.getKeysBox)
+            reward = d.root->AddConfigured<CooldownKey>(configure);
+        else
+            reward = d.root->AddConfigured<CooldownSkis>(configure);
+        BindButtons(d, reward, {"ButtonViewAdsClick", "ButtonCloseClick"});
     }
 }
 

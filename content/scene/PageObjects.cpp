@@ -16,6 +16,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/monetisation/reward_video_interface.h"
 #include "game/state/EffectUpScore.h"
 #include "game/ui/main/PageMainGame.h"
 #include "game/ui/pages/ItemBonusInformation.h"
@@ -106,14 +107,24 @@ void SetUpResults(SceneKit& kit, eng::SceneObject* root) {
         p.textHighCoin = CountingText(kit, canvas, "TextHighCoin", Anchor::Top(), {0, -590}, 64);
         kit.TextRect("TextBest", canvas, Anchor::Top(), {0, -680}, {700, 50}, "BEST", 32, true);
         p.fbScore = kit.TextRect("FbScore", canvas, Anchor::Top(), {0, -730}, {700, 60}, "0", 40);
-        eng::SceneObject* offer = kit.Button("DoubleCoins", canvas, Anchor::Bottom(), {0, 230}, {420, 120},
+        // The offer's holder shows the button only while a rewarded video is ready.
+        eng::SceneObject* holder =
+            kit.Rect("DoubleCoinsOffer", canvas, Anchor::Bottom(), {0, 230}, {420, 120});
+        eng::SceneObject* offer = kit.Button("DoubleCoins", holder, Anchor::Center(), {0, 0}, {420, 120},
                                              nullptr, {}, "DOUBLE COINS", p.colorBlinkCoinA);
         p.doubleCoin = offer->GetComponent<eng::Button>();
         // The character stands to the right of the figures, turned to the viewer.
         p.pointShowHero = {1.3f, 0.8f, -1.0f};
         p.scaleShowHero = {1, 1, 1};
     });
-    SceneKit::Bind(canvas->FindChild("DoubleCoins"), page, "DoubleCoins");
+    eng::SceneObject* holder = canvas->FindChild("DoubleCoinsOffer");
+    eng::SceneObject* button = holder->FindChild("DoubleCoins");
+    auto* video = holder->AddConfigured<reward_video_interface>([&](reward_video_interface& r) {
+        r.is_double_coins = true;
+        r.offer = button;
+    });
+    SceneKit::Bind(button, page, "DoubleCoins");
+    SceneKit::Bind(button, video, "double_coins_pressed");
 
     // The lists of the three tabs are built by the score-server code; each tab shows its loading
     // indicator until then. The world tab is the one shown first.

@@ -59,6 +59,9 @@ void BuildPageObjects(SceneKit& kit, SceneParts& parts);
 void BuildDialogObjects(SceneKit& kit, SceneParts& parts);
 // The advertising display the run end and the pause button call (tag "ingamegui").
 void BuildAdvertisingDisplay(SceneKit& kit, SceneParts& parts);
+// The persistent advertising object with the sponsor card, and the display's results-page
+// widgets. (AdvertisingObjects.cpp)
+void BuildAdvertising(SceneKit& kit, SceneParts& parts);
 
 }  // namespace scene
 }  // namespace zd

@@ -1,9 +1,66 @@
 #include "game/monetisation/IngameGui.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/Preferences.h"
+#include "engine/ui/Text.h"
+#include "game/monetisation/kiru_ads.h"
+
 namespace zd {
+
+namespace {
+
+void SetText(const TextRef& ref, int value) {
+    if (eng::Text* text = ref.Get()) text->text = std::to_string(value);
+}
+
+}  // namespace
 
 void IngameGui::OnStart() {
     level_start_count = 1;
+    doubledLevel = -1;
+}
+
+void IngameGui::show_ads() {
+    if (FocusLossPause::Active()) return;
+    if (kiru_ads* ads = kiru_ads::Find()) ads->show_kiru_default_ad();
+}
+
+// The end of a run raises "level_number": it tells one run's end from the next.
+bool IngameGui::CanDoubleCoins() {
+    return Modules::runEndHandled && doubledLevel != eng::Preferences::GetInt("level_number", 0);
+}
+
+bool IngameGui::reward_video_add_coins() {
+    if (!CanDoubleCoins()) {
+        eng::Log::Info("ADS: no run's coins to double");
+        return false;
+    }
+    doubledLevel = eng::Preferences::GetInt("level_number", 0);
+    Modules::totalCoin += Modules::coinPlayer;
+    Modules::SaveCoin();
+    const int doubled = 2 * Modules::coinPlayer;
+    if (eng::SceneObject* panel = doubled_panel.Get()) panel->SetShown(true);
+    SetText(double_coins_text, doubled);
+    SetText(game_end_total_coins, doubled);
+    SetText(HeaderCoinText_LevelComplete, Modules::totalCoin);
+    return true;
+}
+
+bool IngameGui::OnMessage(std::string_view name, const eng::MessageValue&) {
+    if (name == "show_ads") {
+        show_ads();
+    } else if (name == "Show_Banner") {
+        Show_Banner();
+    } else if (name == "Hide_Banner") {
+        Hide_Banner();
+    } else if (name == "reward_video_add_coins") {
+        reward_video_add_coins();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace zd

@@ -1,9 +1,12 @@
 #pragma once
-// The main interface's advertising side. For now only its count of finished runs, which the
-// end of a run raises; its buttons, banner and advertisement calls arrive with the
-// advertising and are reached by message meanwhile ("show_ads", "Show_Banner", "Hide_Banner").
+// The main interface's advertising side, on the object tagged "ingamegui". The end of a run and
+// the pause button ask it by message for a full-screen advertisement ("show_ads") and for the
+// banner ("Show_Banner", "Hide_Banner"; the banner comes with the promotion views and these are
+// answered without effect until then). A completed double-coins video pays through
+// reward_video_add_coins.
 
 #include "engine/core/Component.h"
+#include "game/state/Modules.h"
 
 namespace zd {
 
@@ -12,7 +15,38 @@ public:
     // The number of the next level start to report; shared by every copy of the interface.
     static inline int level_start_count = 1;
 
+    ObjectRef doubled_panel;               // shown once the coins are doubled
+    TextRef double_coins_text;             // the doubled amount
+    TextRef game_end_total_coins;          // the run's coins on the results page
+    TextRef HeaderCoinText_LevelComplete;  // the coins owned
+
+    // While one lives, "show_ads" shows nothing: a pause the game makes itself because the
+    // window lost its focus is no moment for an advertisement.
+    class FocusLossPause {
+    public:
+        FocusLossPause() { ++depth_; }
+        ~FocusLossPause() { --depth_; }
+        FocusLossPause(const FocusLossPause&) = delete;
+        FocusLossPause& operator=(const FocusLossPause&) = delete;
+        static bool Active() { return depth_ > 0; }
+
+    private:
+        static inline int depth_ = 0;
+    };
+
+    void show_ads();
+    void Show_Banner() {}
+    void Hide_Banner() {}
+    // Credits the run's coins a second time. Only after a run has ended, and once per run:
+    // false (nothing paid) otherwise.
+    bool reward_video_add_coins();
+    // A run has ended whose coins were not doubled yet.
+    static bool CanDoubleCoins();
+    // The run whose coins were doubled last (the "level_number" it ended as); -1 for none.
+    static inline int doubledLevel = -1;
+
     void OnStart() override;
+    bool OnMessage(std::string_view name, const eng::MessageValue& value) override;
 };
 
 }  // namespace zd

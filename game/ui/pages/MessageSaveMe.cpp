@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/Image.h"
+#include "game/monetisation/kiru_ads.h"
 #include "game/ui/main/LocalText.h"
 #include "game/ui/pages/PageSteps.h"
 
@@ -40,10 +41,28 @@ void MessageSaveMe::ButtonSaveMeClick() {
     // pay for a second revive.
     if (!mesShow || tunTime >= totalTime) return;
     pages::ButtonSound();
-    if (!Modules::HandleReborn()) pages::Show(Show_VidPanelNotEnough_Keys, true);
+    if (!Modules::HandleReborn()) OfferAnotherWay();
     pages::CloseDialog(Object());
     tunTime = 0;
     mesShow = false;
+}
+
+// Keys are short: a rewarded video can pay for the revive when one is ready; otherwise the
+// buy-keys dialog says how many keys it takes.
+void MessageSaveMe::OfferAnotherWay() {
+    kiru_ads* ads = kiru_ads::Find();
+    if (ads && ads->Is_RewardVideoPlacementReady()) {
+        pages::Show(Show_VidPanelNotEnough_Keys, true);
+        return;
+    }
+    eng::SceneObject* buyKeys = Modules::mesNotEnoughKey.Get();
+    if (!buyKeys) {
+        pages::Show(Show_VidPanelNotEnough_Keys, true);
+        return;
+    }
+    buyKeys->SetShown(true);
+    pages::Trigger(buyKeys, "TriOpen");
+    buyKeys->SendMessage("StartShowMessage");
 }
 
 void MessageSaveMe::PanelOutsideClick() {

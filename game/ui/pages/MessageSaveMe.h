@@ -1,8 +1,9 @@
 #pragma once
 // The save-me offer after a crash: a three-second countdown, counted in physics steps so it
 // lasts the same at any frame rate, during which the player may revive with keys. Without
-// enough keys the revive button brings up the video panel instead; letting the time run
-// out, tapping outside the box or going home ends the run.
+// enough keys the revive button brings up the video panel instead (a rewarded video revives
+// for free), or the buy-keys dialog when no video is ready; letting the time run out, tapping
+// outside the box or going home ends the run.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -35,6 +36,9 @@ public:
     void OnPhysicsStep() override;
     // "StartShowMessage", "ButtonSaveMeClick", "PanelOutsideClick", "GoHome".
     bool OnMessage(std::string_view name, const eng::MessageValue& value) override;
+
+private:
+    void OfferAnotherWay();
 };
 
 }  // namespace zd

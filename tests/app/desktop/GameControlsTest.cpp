@@ -60,6 +60,15 @@ TEST_F(GameControlsTest, PauseAndFocusLossPauseARunAndBackResumesIt) {
         Frames(1);
         EXPECT_EQ(eng::Time::Scale(), 0.0f);
         EXPECT_TRUE(Shown("MesPauseGame"));
+        // A pause the player asks for brings a full-screen card; one for a lost focus does not.
+        EXPECT_EQ(Shown("SponsorCard"), command != C::focusLost);
+        // Back closes the card first.
+        if (command != C::focusLost) {
+            EXPECT_TRUE(Apply(C::back));
+        }
+        Frames(1);
+        EXPECT_FALSE(Shown("SponsorCard"));
+        EXPECT_TRUE(Shown("MesPauseGame"));
 
         // Back on the pause dialog resumes through the countdown.
         EXPECT_TRUE(Apply(C::back));

@@ -114,6 +114,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, SceneGoldenTest,
                                                       StartPlaying(f);
                                                       RunFor(f, 2.0f);
                                                       ASSERT_TRUE(f.Press("ButtonPauseGameClick"));
+                                                      // The pause brings a sponsor card; the
+                                                      // picture is of the dialog under it.
+                                                      ASSERT_TRUE(f.Press("CloseSponsorCard"));
                                                       RunFor(f, 0.5f);
                                                   }}),
                          [](const auto& info) { return std::string(info.param.name); });

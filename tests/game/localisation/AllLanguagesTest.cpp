@@ -95,7 +95,7 @@ TEST_F(AllLanguagesTest, EnglishTextsOtherPagesRelyOnAreExact) {
         {"menuLanguage", "LANGUAGE"},
         {"menuCompititor", "COMPETITOR\n(Need to reset)"},
         {"menuInforStart", "I scored"},
-        {"menuUpVideo", "SHARE VIDEO"},
+        {"menuUpVideo", "WATCH VIDEO"},
         {"menuRate", "REVIEW"},
         {"menuNoteRate", "<color=green>Rate</color> and review."},
         {"menuButtonRate", "RATE"},

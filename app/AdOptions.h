@@ -1,0 +1,14 @@
+#pragma once
+// The advertising settings on the command line of the windowed game and the simulation:
+//   --remove-ads          no full-screen advertisement (as the saved "RemoveAds" = 1)
+//   --no-rewarded         no rewarded-video offers
+//   --sponsor-seconds S   how long the sponsor card runs (0 to 60 seconds; 5 by default)
+
+#include "app/Options.h"
+
+namespace app {
+
+// Sets zd::AdSettings; false (with a message) for a malformed value.
+bool ReadAdOptions(const Options& opts);
+
+}  // namespace app

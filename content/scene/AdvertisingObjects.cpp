@@ -1,0 +1,96 @@
+// The persistent advertising object (tag "ads_obj", kept across scene loads) with the game's
+// side of the advertising service and the desktop's sponsor card, a full-screen page of our
+// own drawn above every other layer; and the advertising display's widgets on the results page.
+// A scene built again takes over the object an earlier scene left.
+
+#include <string>
+
+#include "content/scene/SceneParts.h"
+#include "content/sprites/PortraitIcons.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/monetisation/IngameGui.h"
+#include "game/monetisation/SponsorCard.h"
+#include "game/monetisation/kiru_ads.h"
+#include "game/ui/main/PageMainGame.h"
+
+namespace zd::scene {
+
+namespace {
+
+// Above the dialogs (10) and every page.
+constexpr int kCardLayer = 50;
+
+void BuildSponsorCard(SceneKit& kit, eng::SceneObject* ads) {
+    eng::SceneObject* canvas = kit.Canvas("CanvasSponsorCard", ads, kCardLayer);
+    eng::SceneObject* card = kit.Fill("SponsorCard", canvas);
+    // The backdrop takes every tap: nothing under the card can be pressed while it is up.
+    kit.Picture(card, {0.05f, 0.07f, 0.14f, 0.97f}, nullptr, true);
+    kit.TextRect("TextSponsor", card, Anchor::Top(), {0, -260}, {900, 110}, "SPONSOR", 72, true);
+    kit.TextRect("TextSponsorNote", card, Anchor::Top(), {0, -380}, {900, 80}, "A word from the crew", 44,
+                 true);
+    eng::SceneObject* frame = kit.Rect("PictureFrame", card, Anchor::Center(), {0, 60}, {760, 760});
+    kit.Picture(frame, {0.2f, 0.3f, 0.55f, 1}, kit.Sprite("dialog"));
+    eng::Image* picture =
+        kit.Picture(kit.Rect("SponsorPicture", frame, Anchor::Center(), {0, 0}, {620, 620}), {1, 1, 1, 1});
+    eng::Text* countdown =
+        kit.TextRect("TextCountdown", card, Anchor::Bottom(), {0, 380}, {400, 200}, "5", 140);
+    countdown->color = {1, 0.8f, 0.2f, 1};
+    auto* service = ads->AddConfigured<SponsorCard>([&](SponsorCard& s) {
+        s.card = card;
+        s.textCountdown = countdown;
+        s.picture = picture;
+        for (const auto& hero : PortraitIcons::Heroes())
+            s.pictures.push_back(kit.Sprite(std::string("hero:") + hero.code));
+        for (const auto& board : PortraitIcons::Boards())
+            s.pictures.push_back(kit.Sprite(std::string("board:") + board.code));
+    });
+    kit.Button("CloseSponsorCard", card, Anchor::TopRight(), {-120, -110}, {180, 120}, service, {}, "CLOSE",
+               {0.55f, 0.2f, 0.2f, 1});
+    card->SetShown(false);
+}
+
+eng::Text* TextOf(eng::SceneObject* o) {
+    return o ? o->GetComponentInChildren<eng::Text>(true) : nullptr;
+}
+
+// The double-coins reward writes the run's doubled coins and the new total on the results page.
+void WireAdvertisingDisplay(SceneKit& kit, PageMainGame& page) {
+    eng::SceneObject* gui = page._InGameGuiScript.Get();
+    auto* display = gui ? gui->GetComponent<IngameGui>() : nullptr;
+    eng::SceneObject* results = page.containAchievement.Get();
+    if (!display || !results) return;
+    eng::SceneObject* offer = results->FindDescendant("DoubleCoinsOffer");
+    eng::SceneObject* canvas = offer ? offer->Parent() : nullptr;
+    if (!canvas) return;
+    eng::SceneObject* doubled = kit.Rect("DoubledPanel", canvas, Anchor::Bottom(), {0, 230}, {520, 120});
+    kit.Picture(doubled, {0.15f, 0.6f, 0.25f, 1}, kit.Sprite("button"));
+    eng::Text* amount =
+        kit.TextRect("DoubleCoinsText", doubled, Anchor::Center(), {30, 0}, {400, 110}, "", 52);
+    kit.Picture(kit.Rect("DoubleCoinsIcon", doubled, Anchor::Left(), {40, 0}, {80, 80}), {1, 1, 1, 1},
+                kit.Sprite("item:0"));
+    doubled->SetShown(false);
+    display->doubled_panel = doubled;
+    display->double_coins_text = amount;
+    display->game_end_total_coins = TextOf(results->FindDescendant("TextHighCoin"));
+    display->HeaderCoinText_LevelComplete = TextOf(results->FindDescendant("TextCoin"));
+}
+
+}  // namespace
+
+void BuildAdvertising(SceneKit& kit, SceneParts& parts) {
+    eng::World& world = kit.World();
+    if (eng::SceneObject* kept = world.FindWithTag(kiru_ads::kTag)) {
+        if (auto* ads = kept->GetComponent<kiru_ads>()) ads->OnSceneLoaded();
+    } else {
+        eng::SceneObject* ads = world.CreateObject("AdsObj");
+        ads->tag = std::string(kiru_ads::kTag);
+        ads->keepOnSceneLoad = true;
+        ads->AddComponent<kiru_ads>();
+        BuildSponsorCard(kit, ads);
+    }
+    WireAdvertisingDisplay(kit, *parts.page);
+}
+
+}  // namespace zd::scene
