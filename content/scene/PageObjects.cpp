@@ -9,6 +9,7 @@
 
 #include "content/looks/Looks.h"
 #include "content/scene/SceneParts.h"
+#include "content/scene/StorePages.h"
 #include "engine/anim/StateMachine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
@@ -290,7 +291,7 @@ void BuildPageObjects(SceneKit& kit, SceneParts& parts) {
                                {{"TapScene", "", Anchor::Stretch(), {0, 0}, {0, 0}}});
 
     SetUpNavigation<PageConstructHero>(page.containHeroConstruct.Get());
-    SetUpNavigation<PageShopItems>(page.containShopItem.Get());
+    SetUpShopPage(kit, page.containShopItem.Get());
     SetUpResults(kit, page.containAchievement.Get());
     SetUpHighScore(kit, page.containHighScore.Get());
     SetUpOpenBox(kit, parts, page.containOpenBox.Get());
