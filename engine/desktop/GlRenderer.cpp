@@ -306,10 +306,19 @@ void GlRenderer::Render(World& world) {
     if (!ready_) return;
     list_.Gather(world);
     for (const Camera* camera : list_.cameras)
-        DrawCamera(*camera, list_);
+        if (!camera->overInterface) DrawCamera(*camera, list_);
     glViewport(0, 0, width_, height_);
     glDisable(GL_SCISSOR_TEST);
     ui_->Draw(width_, height_, stats_);
+    bool over = false;
+    for (const Camera* camera : list_.cameras) {
+        if (!camera->overInterface) continue;
+        DrawCamera(*camera, list_);
+        over = true;
+    }
+    if (!over) return;
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::DrawSky(const Camera& camera) {
