@@ -85,14 +85,13 @@ eng::SceneObject* ThumbnailViewTemplate(SceneKit& kit, eng::SceneObject* templat
 }
 
 eng::SceneObject* DoubleCoinsOffer(SceneKit& kit, eng::SceneObject* necPanel, PageConstructHero* page) {
-    eng::SceneObject* box = necPanel->FindChild("Box");
     eng::SceneObject* offer = kit.Rect("DoubleCoins_Obj", necPanel, Anchor::Center(), {0, -330}, {760, 150});
     kit.Picture(offer, {0.16f, 0.2f, 0.34f, 1}, kit.Sprite("button"));
     kit.Button("ShowVideoCoins", offer, Anchor::Left(), {30, 0}, {440, 110}, page, {}, "WATCH VIDEO",
                {0.9f, 0.55f, 0.15f, 1});
-    kit.Button("GoHome_Doublecoins", offer, Anchor::Right(), {-30, 0}, {200, 110}, page, {}, "X",
-               {0.6f, 0.2f, 0.2f, 1});
-    (void)box;
+    eng::SceneObject* close = kit.Button("GoHome_Doublecoins", offer, Anchor::Right(), {-30, 0}, {200, 110}, page,
+                                         {}, {}, {0.6f, 0.2f, 0.2f, 1});
+    kit.TextRect("Label", close, Anchor::Center(), {0, 0}, {200, 110}, "X", 48);
     return offer;
 }
 
