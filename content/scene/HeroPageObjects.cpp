@@ -34,9 +34,9 @@ struct PanelParts {
 
 // A list button to clone: its frame, the sale badge as its first child, and a tap that asks the
 // page for `operation` with the button's code.
-eng::SceneObject* ListButton(SceneKit& kit, eng::SceneObject* holder, eng::Vec2 at, eng::Vec2 size,
-                             const char* operation) {
-    eng::SceneObject* b = kit.Rect("ItemTemp", holder, Anchor::Top(), at, size);
+eng::SceneObject* ListButton(SceneKit& kit, eng::SceneObject* holder, const char* name, eng::Vec2 at,
+                             eng::Vec2 size, const char* operation) {
+    eng::SceneObject* b = kit.Rect(name, holder, Anchor::Top(), at, size);
     kit.Picture(b, {1, 1, 1, 1}, kit.Sprite("button"), true);
     kit.Picture(kit.Rect("IconSale", b, Anchor::TopRight(), {6, 6}, {48, 48}), {1, 1, 1, 0});
     b->AddComponent<eng::Button>();
@@ -51,12 +51,12 @@ eng::SceneObject* ListButton(SceneKit& kit, eng::SceneObject* holder, eng::Vec2 
 }
 
 PanelParts BuyPanel(SceneKit& kit, eng::SceneObject* canvas, eng::SceneObject* templates, const char* name,
-                    const char* chooseOperation, const char* buyOperation, eng::Vec2 buttonSize,
-                    eng::Vec2 firstAt, PageConstructHero* page) {
+                    const char* itemName, const char* chooseOperation, const char* buyOperation,
+                    eng::Vec2 buttonSize, eng::Vec2 firstAt, PageConstructHero* page) {
     PanelParts p{};
     p.panel = kit.Fill(name, canvas);
     p.content = kit.Rect("Content", p.panel, Anchor::Top(), {0, -350}, {1000, 360});
-    p.itemTemp = ListButton(kit, templates, firstAt, buttonSize, chooseOperation);
+    p.itemTemp = ListButton(kit, templates, itemName, firstAt, buttonSize, chooseOperation);
     p.note = kit.TextRect("TextNote", p.panel, Anchor::Right(), {-40, -120}, {470, 380}, "", 30);
     p.note->alignment = eng::TextAlign::upperLeft;
     eng::SceneObject* buy =
@@ -89,8 +89,8 @@ eng::SceneObject* DoubleCoinsOffer(SceneKit& kit, eng::SceneObject* necPanel, Pa
     kit.Picture(offer, {0.16f, 0.2f, 0.34f, 1}, kit.Sprite("button"));
     kit.Button("ShowVideoCoins", offer, Anchor::Left(), {30, 0}, {440, 110}, page, {}, "WATCH VIDEO",
                {0.9f, 0.55f, 0.15f, 1});
-    eng::SceneObject* close = kit.Button("GoHome_Doublecoins", offer, Anchor::Right(), {-30, 0}, {200, 110}, page,
-                                         {}, {}, {0.6f, 0.2f, 0.2f, 1});
+    eng::SceneObject* close = kit.Button("GoHome_Doublecoins", offer, Anchor::Right(), {-30, 0}, {200, 110},
+                                         page, {}, {}, {0.6f, 0.2f, 0.2f, 1});
     kit.TextRect("Label", close, Anchor::Center(), {0, 0}, {200, 110}, "X", 48);
     return offer;
 }
@@ -128,9 +128,9 @@ void SetUpCharactersPage(SceneKit& kit, SceneParts& parts, eng::SceneObject* roo
     });
     camera->AddComponent<eng::SoundPlayer>();
 
-    PanelParts heroes = BuyPanel(kit, canvas, templates, "PanelBuyHero", "ButtonHeroClick",
+    PanelParts heroes = BuyPanel(kit, canvas, templates, "PanelBuyHero", "ItemHero", "ButtonHeroClick",
                                  "ButtonCoinHeroClick", {130, 165}, {-426, 0}, page);
-    PanelParts boards = BuyPanel(kit, canvas, templates, "PanelBuySkis", "ButtonSkisClick",
+    PanelParts boards = BuyPanel(kit, canvas, templates, "PanelBuySkis", "ItemSkis", "ButtonSkisClick",
                                  "ButtonCoinSkisClick", {170, 165}, {-370, 0}, page);
     boards.panel->SetShown(false);
     page->panelBuyHero = heroes.panel;

@@ -70,7 +70,8 @@ struct RowParts {
 // its description below, shown while open.
 RowParts Row(SceneKit& kit, PageShopItems& page, eng::SceneObject* list, const char* name, const char* icon,
              const LanguageTable& title, const LanguageTable& detail) {
-    eng::SceneObject* row = kit.Rect(name, list, Anchor::Top(), {0, 0}, {kRowWidth, kRowHeight});
+    eng::SceneObject* row =
+        kit.Rect(std::string("Row") + name, list, Anchor::Top(), {0, 0}, {kRowWidth, kRowHeight});
     kit.Picture(row, {0.18f, 0.16f, 0.3f, 0.92f}, kit.Sprite("button"));
     eng::SceneObject* elements = kit.Rect("AllElements", row, Anchor::Top(), {0, 0}, {kRowWidth, kRowHeight});
     kit.Picture(kit.Rect("Icon", elements, Anchor::Left(), {20, 0}, {120, 120}), {1, 1, 1, 1},
@@ -124,13 +125,13 @@ void BuyPanel(SceneKit& kit, PageShopItems& page, eng::SceneObject* panel, eng::
               eng::SceneObject* refusal) {
     eng::SceneObject* list = List(kit, panel);
     const BuyRowLook rows[] = {
-        {ShopTable::hoverboard, "RowHoverboard", "item:7", AllLanguages::shopHoverboard,
+        {ShopTable::hoverboard, "Hoverboard", "item:7", AllLanguages::shopHoverboard,
          AllLanguages::shopDetailHoverboard},
-        {ShopTable::chestBox, "RowChestBox", "item:10", AllLanguages::shopChestBox,
+        {ShopTable::chestBox, "ChestBox", "item:10", AllLanguages::shopChestBox,
          AllLanguages::shopDetailChestbox},
-        {ShopTable::headStart, "RowHeadStart", "item:9", AllLanguages::shopHeadStart,
+        {ShopTable::headStart, "HeadStart", "item:9", AllLanguages::shopHeadStart,
          AllLanguages::shopDetailHeadstart},
-        {ShopTable::scoreBooster, "RowScoreBooster", "item:8", AllLanguages::shopScoreBooster,
+        {ShopTable::scoreBooster, "ScoreBooster", "item:8", AllLanguages::shopScoreBooster,
          AllLanguages::shopDetailScoreBooster},
     };
     for (const BuyRowLook& look : rows) {
@@ -144,8 +145,8 @@ void BuyPanel(SceneKit& kit, PageShopItems& page, eng::SceneObject* panel, eng::
             c.codeItem = look.code;
             c.textTotal = total;
         });
-        eng::SceneObject* buy = kit.Button("ButtonBuy", r.elements, Anchor::Right(), {-20, -45}, {200, 70},
-                                           nullptr, {}, "BUY", {0.25f, 0.7f, 0.3f, 1});
+        eng::SceneObject* buy = kit.Button(std::string("Buy") + look.name, r.elements, Anchor::Right(),
+                                           {-20, -45}, {200, 70}, nullptr, {}, "BUY", {0.25f, 0.7f, 0.3f, 1});
         auto* button = buy->AddConfigured<ButtonBuyItem>([&](ButtonBuyItem& b) {
             b.codeItem = look.code;
             b.textCost = cost;
@@ -168,12 +169,12 @@ void UpgradePanel(SceneKit& kit, PageShopItems& page, eng::SceneObject* panel, e
                   eng::SceneObject* refusal) {
     eng::SceneObject* list = List(kit, panel);
     const UpgradeRowLook rows[] = {
-        {ShopTable::jetpack, "RowJetpack", "item:4", AllLanguages::shopJetpack},
-        {ShopTable::sneakers, "RowSneakers", "item:2", AllLanguages::shopSneaker},
-        {ShopTable::magnet, "RowMagnet", "item:3", AllLanguages::shopCoinMagnet},
-        {ShopTable::multiplier, "RowMultiplier", "item:6", AllLanguages::shop2xMultiplier},
-        {ShopTable::hoverbike, "RowHoverbike", "item:11", AllLanguages::shopHoverbike},
-        {ShopTable::board, "RowHoverboard", "item:7", AllLanguages::shopHoverboard},
+        {ShopTable::jetpack, "Jetpack", "item:4", AllLanguages::shopJetpack},
+        {ShopTable::sneakers, "Sneakers", "item:2", AllLanguages::shopSneaker},
+        {ShopTable::magnet, "Magnet", "item:3", AllLanguages::shopCoinMagnet},
+        {ShopTable::multiplier, "Multiplier", "item:6", AllLanguages::shop2xMultiplier},
+        {ShopTable::hoverbike, "Hoverbike", "item:11", AllLanguages::shopHoverbike},
+        {ShopTable::board, "Hoverboard", "item:7", AllLanguages::shopHoverboard},
     };
     for (const UpgradeRowLook& look : rows) {
         RowParts r = Row(kit, page, list, look.name, look.icon, look.title, AllLanguages::shopDetailUpgrades);
@@ -191,8 +192,8 @@ void UpgradePanel(SceneKit& kit, PageShopItems& page, eng::SceneObject* panel, e
             c.textNote = note;
             c.costIcon = r.elements->FindChild("CostIcon");
         });
-        eng::SceneObject* buy = kit.Button("ButtonBuy", r.elements, Anchor::Right(), {-20, -45}, {200, 70},
-                                           nullptr, {}, "BUY", {0.25f, 0.7f, 0.3f, 1});
+        eng::SceneObject* buy = kit.Button(std::string("Upgrade") + look.name, r.elements, Anchor::Right(),
+                                           {-20, -45}, {200, 70}, nullptr, {}, "BUY", {0.25f, 0.7f, 0.3f, 1});
         auto* button = buy->AddConfigured<ButtonUpgradesItem>([&](ButtonUpgradesItem& b) {
             b.codeItem = look.code;
             b.progressBox = track;

@@ -141,6 +141,7 @@ void PageConstructHero::BuildEntry(bool skis, int index) {
 
     eng::World& world = GetWorld();
     eng::SceneObject* button = world.Clone(*buttonTemplate, content, false);
+    button->name = buttonTemplate->name + code;  // a name per model, for scripts and tools
     button->SetShown(true);
     if (auto* rect = button->GetComponent<eng::UiRect>()) {
         const int columns = std::max(1, skis ? listColumnsSkis : listColumnsHero);
