@@ -76,7 +76,7 @@ RowParts Row(SceneKit& kit, PageShopItems& page, eng::SceneObject* list, const c
     eng::SceneObject* elements = kit.Rect("AllElements", row, Anchor::Top(), {0, 0}, {kRowWidth, kRowHeight});
     kit.Picture(kit.Rect("Icon", elements, Anchor::Left(), {20, 0}, {120, 120}), {1, 1, 1, 1},
                 kit.Sprite(icon));
-    eng::Text* titleText = kit.TextRect("TextTitle", elements, Anchor::Left(), {160, 30}, {420, 60}, "", 40);
+    eng::Text* titleText = kit.TextRect("TextTitle", elements, Anchor::Left(), {160, 30}, {480, 60}, "", 36);
     titleText->alignment = eng::TextAlign::middleLeft;
     eng::Text* detailText =
         kit.TextRect("TextDetail", row, Anchor::Bottom(), {0, 15}, {kRowWidth - 60, 90}, "", 30);
@@ -84,11 +84,12 @@ RowParts Row(SceneKit& kit, PageShopItems& page, eng::SceneObject* list, const c
     page.localLabels.push_back({titleText, &title});
     page.localLabels.push_back({detailText, &detail});
 
-    // The name opens the row; the arrow says it can.
-    eng::SceneObject* down = kit.Rect("ButDown", elements, Anchor::Left(), {150, 0}, {460, 150});
+    // The icon and name open the row; the arrow says it can.
+    eng::SceneObject* down =
+        kit.Rect(std::string("Open") + name, elements, Anchor::Left(), {10, 0}, {560, 150});
     kit.Picture(down, {1, 1, 1, 0}, nullptr, true);
     down->AddComponent<eng::Button>();
-    kit.TextRect("Arrow", down, Anchor::Right(), {-5, -35}, {40, 50}, "v", 36);
+    kit.TextRect("Arrow", down, Anchor::Left(), {100, -50}, {40, 50}, "v", 36);
     auto* open = down->AddConfigured<ButtonDownItem>([&](ButtonDownItem& d) {
         d.listItems = list;
         d.minHeightItem = kRowHeight;

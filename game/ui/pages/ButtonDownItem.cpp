@@ -49,9 +49,9 @@ void ButtonDownItem::ButtonDown() {
     const eng::SceneObject* list = listItems.Get();
     if (!list) return;
     for (eng::SceneObject* row : list->Children()) {
+        // The row's opener sits among its "AllElements", whatever its name.
         eng::SceneObject* elements = row->FindChild("AllElements");
-        eng::SceneObject* button = elements ? elements->FindChild("ButDown") : nullptr;
-        auto* other = button ? button->GetComponent<ButtonDownItem>() : nullptr;
+        auto* other = elements ? elements->GetComponentInChildren<ButtonDownItem>(true) : nullptr;
         if (!other || other == this || !other->statusOpen || other->mesRun) continue;
         other->StartClosing();
     }

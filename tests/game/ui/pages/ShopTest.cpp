@@ -296,7 +296,7 @@ TEST_F(ShopTest, OpeningARowGrowsItInTenStepsAndClosesTheOtherOpenRow) {
     for (int i = 0; i < 2; ++i) {
         eng::SceneObject* row = Make("Row", list);
         row->AddConfigured<eng::UiRect>([](eng::UiRect& r) { r.sizeDelta = {900, 80}; });
-        eng::SceneObject* button = Make("ButDown", Make("AllElements", row));
+        eng::SceneObject* button = Make("OpenRow", Make("AllElements", row));
         rows.push_back(button->AddConfigured<ButtonDownItem>([&](ButtonDownItem& d) { d.listItems = list; }));
     }
     world.RunFrame(0.02f);
