@@ -101,6 +101,8 @@ void SetUpCharactersPage(SceneKit& kit, SceneParts& parts, eng::SceneObject* roo
     eng::SceneObject* canvas = PageCanvas(root);
     eng::SceneObject* templates = kit.Empty("HeroPageTemplates", root);
     templates->SetShown(false);
+    // A long title: smaller, so that it keeps clear of the totals in the corners.
+    if (auto* title = canvas->FindChild("TextTitle")->GetComponent<eng::Text>()) title->fontSize = 56;
     eng::SceneObject* camera = root->FindChild("MainCamera");
     auto* page = camera->AddConfigured<PageConstructHero>([&](PageConstructHero& p) {
         p.textKey = CornerCount(kit, canvas, "TextKey", "key", false);
