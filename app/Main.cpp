@@ -18,10 +18,8 @@ void PrintUsage() {
         "  zandeck sim [--seed N] [--script FILE|-] [--autopilot] [--seconds S] [--json] [--data-dir DIR]\n"
         "  zandeck level replace PIECE_FILE [--out FILE] [--dry-run]\n"
         "  zandeck level check\n"
-        "  zandeck --version                         print the version, build and content folder
-"
-        "common options: --data-dir DIR (where saves go), --content-dir DIR (the game's data files), --help
-"
+        "  zandeck --version                         print the version, build and content folder\n"
+        "common options: --data-dir DIR (where saves go), --content-dir DIR (the game's data files), --help\n"
         "advertising (window and sim): --remove-ads, --no-rewarded, --sponsor-seconds S");
 }
 

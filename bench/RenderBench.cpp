@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "content/MainScene.h"
 #include "engine/core/Random.h"
@@ -22,6 +23,7 @@
 #include "engine/desktop/Window.h"
 #include "engine/device/Device.h"
 #include "engine/net/FakeHttp.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UiSystem.h"
 #include "game/state/Modules.h"
@@ -109,6 +111,58 @@ void BM_RunFrame(benchmark::State& state) {
     state.counters["playing"] = zd::Modules::statusGame == zd::StatusGame::play ? 1 : 0;
 }
 BENCHMARK(BM_RunFrame)->Unit(benchmark::kMillisecond)->MinTime(5.0)->UseRealTime();
+
+// A frame with the characters page open: seven turning thumbnails, each drawn by its own small
+// view clipped to its button, and the turning preview. Arg 1 is the hoverboards panel (ten
+// thumbnails); arg 2 the characters panel with the thumbnails' views switched off, which
+// shows what the views cost.
+void BM_CharactersPageFrame(benchmark::State& state) {
+    Stage& stage = Stage::Get();
+    if (!stage.renderer) {
+        state.SkipWithError("no offscreen OpenGL context");
+        return;
+    }
+    stage.Fresh();
+    eng::World world;
+    stage.Load(world);
+    for (int i = 0; i < 60; ++i)
+        world.RunFrame(1.0f / 60.0f);
+    auto* ui = eng::UiSystem::Current();
+    if (ui) ui->PressButton("ButtonHeroClick");
+    for (int i = 0; i < 30; ++i)
+        world.RunFrame(1.0f / 60.0f);
+    if (state.range(0) == 1 && ui) ui->PressButton("ButtonBuySkisClick");
+    for (int i = 0; i < 30; ++i)
+        world.RunFrame(1.0f / 60.0f);
+    int views = 0;
+    eng::SceneObject* page = zd::Modules::containHeroConstruct.Get();
+    std::vector<eng::Camera*> cameras;
+    if (page) page->GetComponentsInChildren(cameras);
+    for (eng::Camera* camera : cameras) {
+        if (!camera->overInterface) continue;
+        if (state.range(0) == 2) camera->SetEnabled(false);
+        ++views;
+    }
+    double drawCalls = 0, shapes = 0;
+    for (auto _ : state) {
+        world.RunFrame(1.0f / 60.0f);
+        stage.Draw(world);
+        drawCalls += stage.renderer->LastFrame().drawCalls;
+        shapes += stage.renderer->LastFrame().shapes;
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["fps"] = benchmark::Counter(n, benchmark::Counter::kIsRate);
+    state.counters["drawCalls"] = drawCalls / n;
+    state.counters["shapes"] = shapes / n;
+    state.counters["views"] = state.range(0) == 2 ? 0 : views;
+}
+BENCHMARK(BM_CharactersPageFrame)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(5.0)
+    ->UseRealTime();
 
 // From an empty world to the first drawn frame of the menu (the scene built, woken and drawn).
 void BM_StartToMenu(benchmark::State& state) {

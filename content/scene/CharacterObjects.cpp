@@ -12,9 +12,14 @@
 #include "engine/core/World.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/ParticleEffect.h"
+#include "game/runner/AddChangeMesh.h"
+#include "game/runner/ChangeMeshHoverboard.h"
+#include "game/runner/CheckUseSkis.h"
 #include "game/runner/EnemyController.h"
 #include "game/runner/HeroController.h"
 #include "game/runner/MagnetController.h"
+#include "game/runner/PlaySparksSkis.h"
 #include "game/runner/RunnerClips.h"
 #include "game/runner/RunnerTuning.h"
 #include "game/runner/SkisController.h"
@@ -93,8 +98,28 @@ eng::SceneObject* Pose(SceneKit& kit, std::string name, const std::string& look,
     return pose;
 }
 
+// The spare board on a character's back, shown while the player owns boards and rides none;
+// the skin changer cloned onto it (AddChangeMesh) gives it the chosen board's colours.
+void SpareBoard(SceneKit& kit, eng::SceneObject* hero, eng::SceneObject* model,
+                eng::SceneObject* skinChanger) {
+    eng::SceneObject* back = model ? model->FindDescendant(kPointBack) : nullptr;
+    eng::SceneObject* ridden = model ? model->FindDescendant(kPointSkis) : nullptr;
+    if (!back || !ridden) return;
+    eng::SceneObject* spare = kit.Shape("SpareBoard", back, eng::Shape::box, {0, 0, -0.12f},
+                                        {0.3f, 0.05f, 1.0f}, {0.18f, 0.44f, 0.84f, 1});
+    spare->SetLocalEuler({-90, 0, 0});
+    spare->SetLocalScale(eng::Vec3(0.8f));
+    spare->AddConfigured<AddChangeMesh>([&](AddChangeMesh& a) { a.objectCheck = skinChanger; });
+    spare->SetShown(false);
+    hero->AddConfigured<CheckUseSkis>([&](CheckUseSkis& c) {
+        c.boneControllSkis = ridden;
+        c.meshShowSkis = spare;
+    });
+}
+
 eng::SceneObject* Hero(SceneKit& kit, const Entry& c, int index, eng::SceneObject* holder,
-                       eng::SceneObject* poses, eng::SceneObject* shadow, eng::SceneObject* pointShow) {
+                       eng::SceneObject* poses, eng::SceneObject* shadow, eng::SceneObject* pointShow,
+                       eng::SceneObject* skinChanger) {
     eng::World& world = kit.World();
     const int heroLayer = eng::Layers::Get("QRT-Hero");
     eng::SceneObject* hero = kit.Empty(std::string("Hero") + c.id, holder);
@@ -106,6 +131,7 @@ eng::SceneObject* Hero(SceneKit& kit, const Entry& c, int index, eng::SceneObjec
     eng::SceneObject* rayPoint = kit.Empty("RayPoint", hero, {0, tuning::kRayPointLocalY, 0});
     const std::string look = Looks::HeroLook(c.id);
     eng::SceneObject* model = Figure(look, hero);
+    SpareBoard(kit, hero, model, skinChanger);
     eng::SceneObject* hand = model ? model->FindDescendant(kHandRight) : nullptr;
     // Headphones' cable and player in hand on the menu, put away when the run starts.
     eng::SceneObject* prop = kit.Shape("MenuProp", hand ? hand : hero, eng::Shape::box, {0, -0.08f, 0.06f},
@@ -150,7 +176,36 @@ eng::SceneObject* BoardModel(SceneKit& kit, const Entry& b, eng::SceneObject* ho
     });
     SetUpOnEveryBody(board, kPointSkis, {0, 0, 0});
     AddSweep(board, TypeMagnet::hoverboard, 2.0f);
+    // Sparks at each edge for a grind along a wall.
+    auto sparks = [&](const char* name, float x) {
+        eng::SceneObject* o = kit.Empty(name, board, {x, -0.03f, 0});
+        return o->AddConfigured<eng::ParticleEffect>([](eng::ParticleEffect& p) {
+            p.look = "spark";
+            p.duration = 0.4f;
+            p.burst = 14;
+        });
+    };
+    eng::ParticleEffect* left = sparks("SparksLeft", -0.17f);
+    eng::ParticleEffect* right = sparks("SparksRight", 0.17f);
+    board->AddConfigured<PlaySparksSkis>([&](PlaySparksSkis& p) {
+        p.parLeft = left;
+        p.parRight = right;
+    });
     return board;
+}
+
+// The skin of the spare board for every board code: the colours of the board's deck (its
+// first part) on the spare board's plain slab.
+eng::SceneObject* SkinChanger(SceneKit& kit, eng::SceneObject* holder, eng::SceneObject* boards) {
+    eng::SceneObject* changer = kit.Empty("ChangeMeshHoverboard", holder);
+    changer->AddConfigured<ChangeMeshHoverboard>([&](ChangeMeshHoverboard& c) {
+        for (eng::SceneObject* board : boards->Children()) {
+            const auto* skis = board->GetComponent<SkisController>();
+            const auto* deck = board->GetComponentInChildren<eng::MeshShape>(true);
+            if (skis && deck) c.listHoverboard.emplace_back(skis->idSkis, "", deck->material);
+        }
+    });
+    return changer;
 }
 
 // An item the runner wears during a power-up, with where it sits on every character.
@@ -208,14 +263,16 @@ void BuildCharacters(SceneKit& kit, SceneParts& parts) {
     eng::SceneObject* shadow = Shadow(kit, holder);
     eng::SceneObject* pointShow = parts.menuScene ? parts.menuScene->FindChild("PointShowHero") : nullptr;
 
-    eng::SceneObject* heroes = kit.Empty("ListHeroUse", holder);
-    int index = 0;
-    for (const Entry& c : kCharacters)
-        Modules::listHeroUse.emplace_back(Hero(kit, c, index++, heroes, poses, shadow, pointShow));
-
     eng::SceneObject* boards = kit.Empty("ListSkisUse", holder);
     for (const Entry& b : kBoards)
         Modules::listSkisUse.emplace_back(BoardModel(kit, b, boards));
+    eng::SceneObject* skinChanger = SkinChanger(kit, holder, boards);
+
+    eng::SceneObject* heroes = kit.Empty("ListHeroUse", holder);
+    int index = 0;
+    for (const Entry& c : kCharacters)
+        Modules::listHeroUse.emplace_back(
+            Hero(kit, c, index++, heroes, poses, shadow, pointShow, skinChanger));
 
     BuildWornItems(kit, kit.Empty("WornItems", holder), page);
     page.enemyLeft = PoliceOfficer(kit, holder);

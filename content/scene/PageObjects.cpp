@@ -1,14 +1,15 @@
 // The five pages beside the main one: characters, results, shop, new best score and mystery
 // box. Each is a container, hidden until opened, with a "MainCamera" child (the page's camera,
 // which carries the page's own component) and an interface whose buttons are named after the
-// operations they stand for. The results, new-best and mystery-box pages are bound to their
-// components; the character and shop pages have only their navigation so far.
+// operations they stand for. The character and shop pages are built on their containers in
+// HeroPageObjects.cpp and ShopPageObjects.cpp.
 
 #include <string>
 #include <vector>
 
 #include "content/looks/Looks.h"
 #include "content/scene/SceneParts.h"
+#include "content/scene/StorePages.h"
 #include "engine/anim/StateMachine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
@@ -157,16 +158,6 @@ void SetUpResults(SceneKit& kit, eng::SceneObject* root) {
         SceneKit::Bind(canvas->FindChild(operation), page, operation);
 }
 
-// --- Characters and shop: for now their way out
-
-template <class PageComponent>
-void SetUpNavigation(eng::SceneObject* root) {
-    eng::SceneObject* canvas = CanvasOf(root);
-    auto* page = root->FindChild("MainCamera")->AddComponent<PageComponent>();
-    for (const char* operation : {"ButtonGoHomeClick", "ButtonRankClick", "ButtonPlayClick"})
-        SceneKit::Bind(canvas->FindChild(operation), page, operation);
-}
-
 // --- New best page
 
 void SetUpHighScore(SceneKit& kit, eng::SceneObject* root) {
@@ -277,8 +268,6 @@ void BuildPageObjects(SceneKit& kit, SceneParts& parts) {
         Page(kit, "ContainHeroConstruct", "CHARACTERS", {0.25f, 0.3f, 0.45f, 1},
              {{"ButtonBuyHeroClick", "CHARACTERS", Anchor::Top(), {-200, -220}, {380, 110}},
               {"ButtonBuySkisClick", "HOVERBOARDS", Anchor::Top(), {200, -220}, {380, 110}},
-              {"ButtonCoinHeroClick", "SELECT", Anchor::Bottom(), {0, 260}, {420, 130}},
-              {"ButtonCoinSkisClick", "SELECT", Anchor::Bottom(), {0, 420}, {420, 130}},
               {"ButtonGoHomeClick", "HOME", Anchor::Bottom(), {-350, 60}, wide},
               {"ButtonRankClick", "TOP RUN", Anchor::Bottom(), {0, 60}, wide},
               {"ButtonPlayClick", "PLAY", Anchor::Bottom(), {350, 60}, wide}});
@@ -300,8 +289,8 @@ void BuildPageObjects(SceneKit& kit, SceneParts& parts) {
     page.containOpenBox = Page(kit, "ContainOpenBox", "MYSTERY BOX", {0.3f, 0.2f, 0.35f, 1},
                                {{"TapScene", "", Anchor::Stretch(), {0, 0}, {0, 0}}});
 
-    SetUpNavigation<PageConstructHero>(page.containHeroConstruct.Get());
-    SetUpNavigation<PageShopItems>(page.containShopItem.Get());
+    SetUpCharactersPage(kit, parts, page.containHeroConstruct.Get());
+    SetUpShopPage(kit, page.containShopItem.Get());
     SetUpResults(kit, page.containAchievement.Get());
     SetUpHighScore(kit, page.containHighScore.Get());
     SetUpOpenBox(kit, parts, page.containOpenBox.Get());

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Draws the main scene's screenshots anew (menu, a run, the bonus road, the pause dialog,
-# the sponsor card, the free-keys dialog),
-# offscreen at the window's size. The menu is a new player's; the others are scripted runs of
-# a player past the first-run guide (the scripts beside this file). Run after the look of the
-# game changes.
+# Draws the main scene's screenshots anew (menu, a run, the bonus road, the pause dialog, the
+# sponsor card, the free-keys dialog, both panels of the characters page and of the shop),
+# offscreen at the window's size. The menu is a new player's; the others are scripted visits
+# of a player past the first-run guide (the scripts beside this file). Run after the look of
+# the game changes.
 #   docs/screenshots/regenerate.sh [ZANDECK]   (default: build/release/app/zandeck)
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -11,7 +11,7 @@ root="$(cd "$here/../.." && pwd)"
 zandeck="${1:-$root/build/release/app/zandeck}"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 "$zandeck" --screenshot "$here/menu.png" --frames 120
-for shot in run bonus_road dialog sponsor_card free_keys; do
+for shot in run bonus_road dialog sponsor_card free_keys characters hoverboards shop_items shop_upgrades; do
   "$zandeck" sim --seed 3 --screen 540x960 --script "$here/$shot.sim" --screenshot "$here/$shot.png"
 done
 ls -l "$here"/*.png

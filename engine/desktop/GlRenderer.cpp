@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -192,6 +193,23 @@ ViewSetup SetupOf(const Camera& camera, float aspect) {
             glm::normalize(o.Forward()), glm::normalize(o.Right()),       glm::normalize(o.Up())};
 }
 
+// Whether a shape's bounding sphere lies wholly outside a perspective view. Only the small views
+// drawn over the interface are culled: their few models stand far apart, while the world's
+// bend moves the main views' shapes after any such test could be made.
+bool OutsideView(const Camera& camera, const ViewSetup& v, float aspect, const Mat4& model, Vec3 size) {
+    if (camera.orthographic) return false;
+    const Vec3 extent(glm::length(Vec3(model[0])) * size.x, glm::length(Vec3(model[1])) * size.y,
+                      glm::length(Vec3(model[2])) * size.z);
+    const float r = 0.5f * glm::length(extent);
+    const Vec3 d = Vec3(model[3]) - v.position;
+    const float z = glm::dot(d, v.forward);
+    if (z < camera.nearClip - r || z > camera.farClip + r) return true;
+    const float tanY = std::tan(glm::radians(camera.fieldOfView * 0.5f));
+    const float tanX = tanY * aspect;
+    if (std::abs(glm::dot(d, v.right)) > z * tanX + r * std::sqrt(1 + tanX * tanX)) return true;
+    return std::abs(glm::dot(d, v.up)) > z * tanY + r * std::sqrt(1 + tanY * tanY);
+}
+
 void SetBend(GlProgram& p) {
     const RenderSettings& rs = RenderSettings::Current();
     glUniform4f(p.Uniform("uBend"), rs.bendX, rs.bendY, rs.biasX, rs.biasY);
@@ -306,10 +324,19 @@ void GlRenderer::Render(World& world) {
     if (!ready_) return;
     list_.Gather(world);
     for (const Camera* camera : list_.cameras)
-        DrawCamera(*camera, list_);
+        if (!camera->overInterface) DrawCamera(*camera, list_);
     glViewport(0, 0, width_, height_);
     glDisable(GL_SCISSOR_TEST);
     ui_->Draw(width_, height_, stats_);
+    bool over = false;
+    for (const Camera* camera : list_.cameras) {
+        if (!camera->overInterface) continue;
+        DrawCamera(*camera, list_);
+        over = true;
+    }
+    if (!over) return;
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::DrawSky(const Camera& camera) {
@@ -370,13 +397,15 @@ void GlRenderer::DrawCamera(const Camera& camera, const RenderList& list) {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
 
-    const ViewSetup setup = SetupOf(camera, static_cast<float>(w) / static_cast<float>(h));
+    const float aspect = static_cast<float>(w) / static_cast<float>(h);
+    const ViewSetup setup = SetupOf(camera, aspect);
     for (auto& b : buckets_)
         b.clear();
     blended_.clear();
     for (const RenderItem& item : list.items) {
         if (!camera.SeesLayer(item.layer)) continue;
         const MeshShape& shape = *item.shape;
+        if (camera.overInterface && OutsideView(camera, setup, aspect, item.model, shape.size)) continue;
         Instance inst;
         Mat4 model = glm::scale(item.model, shape.size);
         std::memcpy(inst.model, &model[0][0], sizeof inst.model);

@@ -22,6 +22,9 @@ public:
     bool orthographic = false;
     float orthographicSize = 5;  // half the view height, orthographic only
     Vec4 viewport{0, 0, 1, 1};   // normalized x, y, width, height
+    // Drawn after the interface, over it: a small view clipped to its viewport that shows a
+    // model inside an interface element.
+    bool overInterface = false;
 
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix(float aspect) const;

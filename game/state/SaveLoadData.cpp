@@ -83,12 +83,21 @@ bool Unescape(std::string_view text, std::string& out) {
     return true;
 }
 
-void Flush() {
+}  // namespace
+
+void SaveLoadData::Flush() {
+    if (groupDepth_ > 0) return;
     if (!eng::Preferences::Save())
         eng::Log::Warning("SAVE: the preference store could not be written; changes stay pending");
 }
 
-}  // namespace
+SaveLoadData::Group::Group() {
+    ++groupDepth_;
+}
+
+SaveLoadData::Group::~Group() {
+    if (--groupDepth_ == 0) Flush();
+}
 
 int SaveLoadData::AlphabetIndex(char c) {
     return kIndex[static_cast<unsigned char>(c)];

@@ -40,6 +40,20 @@ struct SaveLoadData {
     // else its escaped form.
     static std::string CheckText(std::string_view plain);
     static bool MatchesCheck(std::string_view plain, std::string_view copy);
+
+    // Saves made while a Group lives are written in one transaction when the outermost group
+    // ends: a purchase's coins and what they bought are never stored apart.
+    class Group {
+    public:
+        Group();
+        ~Group();
+        Group(const Group&) = delete;
+        Group& operator=(const Group&) = delete;
+    };
+
+private:
+    static inline int groupDepth_ = 0;
+    static void Flush();
 };
 
 }  // namespace zd
