@@ -24,6 +24,7 @@ bool PrepareHeadlessRun(const HeadlessConfig& config) {
     eng::Device::ResetOverrides();
     eng::Device::OverrideUniqueIdentifier("headless-device-0001");
     eng::Device::OverrideLanguage("English");
+    eng::Device::OverrideTerritory("");
     eng::Device::OverrideInternetReachable(false);
     eng::Device::OverrideLocationEnabled(false);
     eng::Device::OverrideClock(eng::LocalDateTime{2026, 6, 1, 12, 0, 0});

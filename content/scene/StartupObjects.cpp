@@ -14,6 +14,7 @@
 #include "game/state/ListResourcesGame.h"
 #include "game/state/LoadController.h"
 #include "game/state/LoadDataGame.h"
+#include "game/ui/pages/GetCountryPlayer.h"
 
 namespace zd::scene {
 
@@ -101,6 +102,8 @@ void BuildStartup(SceneKit& kit, SceneParts& parts, const std::filesystem::path&
     auto* data = loader->AddComponent<LoadDataGame>();
     parts.resources = loader->AddComponent<ListResourcesGame>();
     parts.loader = loader->AddComponent<LoadController>();
+    // After the saves are loaded (their key is the device's), the player's country.
+    world.CreateObject("GetCountryPlayer")->AddComponent<GetCountryPlayer>();
 
     eng::SceneObject* players = world.CreateObject("AudioSource");
     for (int i = 0; i < kSoundPlayers; ++i) {

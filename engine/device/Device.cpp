@@ -30,7 +30,7 @@ namespace {
 using Clock = std::chrono::system_clock;
 
 struct Overrides {
-    std::optional<std::string> uniqueIdentifier, language, platform, applicationIdentifier;
+    std::optional<std::string> uniqueIdentifier, language, territory, platform, applicationIdentifier;
     std::optional<bool> locationEnabled, internetReachable;
     bool locationOverridden = false;
     LocationStatus statusWhenStarted = LocationStatus::failed;
@@ -220,6 +220,28 @@ std::string Device::Language() {
     return "Unknown";
 }
 
+std::string Device::TerritoryFromLocale(std::string_view locale) {
+    std::string_view l = locale.substr(0, locale.find_first_of(".@"));
+    // The territory is the last part: "fr_CA", "sr_Latn_RS", "zh-TW".
+    const size_t cut = l.find_last_of("_-");
+    if (cut == std::string_view::npos) return "";
+    std::string_view part = l.substr(cut + 1);
+    if (part.size() != 2 || !std::isalpha(static_cast<unsigned char>(part[0])) ||
+        !std::isalpha(static_cast<unsigned char>(part[1])))
+        return "";
+    std::string code(part);
+    for (char& c : code)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return code;
+}
+
+std::string Device::Territory() {
+    if (S().o.territory) return *S().o.territory;
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* v = std::getenv(var); v && *v) return TerritoryFromLocale(v);
+    return "";
+}
+
 // --- Location
 
 bool Device::LocationEnabled() {
@@ -367,6 +389,10 @@ void Device::OverrideUniqueIdentifier(std::string id) {
 }
 void Device::OverrideLanguage(std::string language) {
     S().o.language = std::move(language);
+}
+
+void Device::OverrideTerritory(std::string territory) {
+    S().o.territory = std::move(territory);
 }
 void Device::OverrideLocationEnabled(bool enabled) {
     S().o.locationEnabled = enabled;

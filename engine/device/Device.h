@@ -24,6 +24,10 @@ public:
     static std::string Language();
     // The language name for a locale string such as "pt_BR.UTF-8" or "zh_TW".
     static std::string LanguageFromLocale(std::string_view locale);
+    // The system locale's territory, upper case ("CA" for fr_CA.UTF-8); empty when the locale
+    // names none ("C", "en", "POSIX").
+    static std::string Territory();
+    static std::string TerritoryFromLocale(std::string_view locale);
 
     // Location service: the player allows it (off on desktop unless overridden), the service
     // is started and stopped, and reports its state and its last position.
@@ -62,6 +66,7 @@ public:
     // --- Overrides
     static void OverrideUniqueIdentifier(std::string id);
     static void OverrideLanguage(std::string language);
+    static void OverrideTerritory(std::string territory);
     static void OverrideLocationEnabled(bool enabled);
     // The status the service reports once started, and the position it gives while running.
     static void OverrideLocation(LocationStatus statusWhenStarted,

@@ -9,6 +9,9 @@
 #ifndef ZD_SCORE_SERVER_BASE
 #define ZD_SCORE_SERVER_BASE "http://127.0.0.1:8631"
 #endif
+#ifndef ZD_REVERSE_GEOCODE_URL
+#define ZD_REVERSE_GEOCODE_URL ""
+#endif
 #ifndef ZD_INITIAL_CIPHER_KEY
 #define ZD_INITIAL_CIPHER_KEY "q7Zd;K"
 #endif
@@ -20,6 +23,9 @@ struct GameSettings {
     static constexpr std::string_view scoreServerBase = ZD_SCORE_SERVER_BASE;
     // Cipher key in use until LoadDataSave replaces it with the device's.
     static constexpr std::string_view initialCipherKey = ZD_INITIAL_CIPHER_KEY;
+    // The reverse-geocoding service asked for the country at the player's position (an XML
+    // answer); empty for none, so only the device's locale decides the country.
+    static constexpr std::string_view reverseGeocodeUrl = ZD_REVERSE_GEOCODE_URL;
 };
 
 }  // namespace zd
