@@ -27,6 +27,7 @@
 #include "game/ui/pages/DeactiveMessageBox.h"
 #include "game/ui/pages/MessageBonusFirst.h"
 #include "game/ui/pages/MessageBuyKeys.h"
+#include "game/ui/pages/MessageFindOpponents.h"
 #include "game/ui/pages/MessagePauseGame.h"
 #include "game/ui/pages/MessageRate.h"
 #include "game/ui/pages/MessageResultOnline.h"
@@ -350,6 +351,22 @@ void RequestTexts(eng::SceneObject* root, const char* action, std::initializer_l
         SceneKit::Bind(box->FindChild(operation), request, operation);
 }
 
+// The opponent found is shown with its picture above the note; RACE appears once there is one.
+void BuildFindOpponents(SceneKit& kit, eng::SceneObject* root) {
+    eng::SceneObject* box = root->FindChild("Box");
+    eng::Image* avatar =
+        kit.Picture(kit.Rect("Avatar", box, Anchor::Center(), {0, 190}, {128, 128}), {1, 1, 1, 1});
+    auto* finder = root->AddConfigured<MessageFindOpponents>([&](MessageFindOpponents& f) {
+        f.textTitle = TextOf(box->FindChild("TextTitle"));
+        f.textNote = TextOf(box->FindChild("TextNote"));
+        f.textButton = TextOf(box->FindChild("ButtonFindClick"));
+        f.buttonRace = box->FindChild("ButtonFindClick");
+        f.avatarOpponent = avatar;
+    });
+    for (const char* operation : {"ButtonFindClick", "ButtonCloseClick"})
+        SceneKit::Bind(box->FindChild(operation), finder, operation);
+}
+
 void BuildRunEndDialogs(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page) {
     // The gift is paid when the dialog opens; its text and title are the game's.
     Dialog first =
@@ -364,8 +381,11 @@ void BuildRunEndDialogs(SceneKit& kit, eng::SceneObject* layer, PageMainGame& pa
         MakeDialog(kit, layer, "ResultOnlineBox", "", {700, 500}, {{"ButtonOkayClick", "", {0, -150}}});
     eng::Text* okay =
         kit.Label(kit.Fill("TextButOkay", result.box->FindChild("ButtonOkayClick")), "OKAY", 40);
-    auto* outcome = result.root->AddConfigured<MessageResultOnline>(
-        [&](MessageResultOnline& r) { r.textButOkay = okay; });
+    eng::Text* scores = BoxText(kit, result, "TextScores", {0, 40}, {640, 160}, "", 40);
+    auto* outcome = result.root->AddConfigured<MessageResultOnline>([&](MessageResultOnline& r) {
+        r.textButOkay = okay;
+        r.textScores = scores;
+    });
     BindButtons(result, outcome, {"ButtonOkayClick"});
     page.resultOnlineBox = result.root;
 }
@@ -391,7 +411,8 @@ void BuildDialogObjects(SceneKit& kit, SceneParts& parts) {
     page.inviteFBBox = Request(kit, layer, "InviteFBBox", "FRIENDS", "ButtonInviteClick");
     page.networkBox = Request(kit, layer, "NetworkBox", "ONLINE", "ButtonRetryClick");
     page.roomBox = Request(kit, layer, "RoomBox", "ONLINE", "ButtonJoinSelect");
-    page.findOpponentsBox = Request(kit, layer, "FindOpponentsBox", "ONLINE", "ButtonFindClick");
+    page.findOpponentsBox = Request(kit, layer, "FindOpponentsBox", "ONLINE", "ButtonFindClick", true);
+    BuildFindOpponents(kit, page.findOpponentsBox.Get());
     BuildRunEndDialogs(kit, layer, page);
 
     // The language list goes back to whichever dialog opened it.
