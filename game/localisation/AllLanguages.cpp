@@ -36,6 +36,7 @@ const std::vector<std::pair<std::string_view, LanguageTable*>>& Tables() {
         {"menuTitleChallenge", &AllLanguages::menuTitleChallenge},
         {"menuNoMissions", &AllLanguages::menuNoMissions},
         {"menuNoChallenge", &AllLanguages::menuNoChallenge},
+        {"menuOffline", &AllLanguages::menuOffline},
         {"menuNoteMissions", &AllLanguages::menuNoteMissions},
         {"menuNoteChallenge", &AllLanguages::menuNoteChallenge},
         {"menuTopRun", &AllLanguages::menuTopRun},

@@ -65,6 +65,8 @@ struct AllLanguages {
     static inline LanguageTable menuTitleChallenge;
     static inline LanguageTable menuNoMissions;
     static inline LanguageTable menuNoChallenge;
+    // The short note under "No missions" / "No challenge" when the server could not be reached.
+    static inline LanguageTable menuOffline;
     static inline LanguageTable menuNoteMissions;
     static inline LanguageTable menuNoteChallenge;
     static inline LanguageTable menuTopRun;

@@ -4,6 +4,7 @@
 //   -DZD_SCORE_SERVER_BASE="\"http://scores.example.net\"" -DZD_INITIAL_CIPHER_KEY="\"Ab3;x-\""
 // The key must be 6 characters of the cipher alphabet (see SaveLoadData.h).
 
+#include <string>
 #include <string_view>
 
 #ifndef ZD_SCORE_SERVER_BASE
@@ -20,6 +21,14 @@ struct GameSettings {
     static constexpr std::string_view scoreServerBase = ZD_SCORE_SERVER_BASE;
     // Cipher key in use until LoadDataSave replaces it with the device's.
     static constexpr std::string_view initialCipherKey = ZD_INITIAL_CIPHER_KEY;
+
+    // The server base address in use: the build's unless the command line names another
+    // (`--server URL`). The registry's links take it when they are (re)set to their starting
+    // values, so a change applies from the next Modules::ResetToInitialValues.
+    static std::string& ServerBase() {
+        static std::string base(scoreServerBase);
+        return base;
+    }
 };
 
 }  // namespace zd
