@@ -308,10 +308,11 @@ void BuildMissionDialogs(SceneKit& kit, eng::SceneObject* layer, PageMainGame& p
     eng::SceneObject* content = mission->parentContent.Get();
     mission->iconRequire =
         kit.Picture(kit.Rect("IconRequire", content, Anchor::Left(), {20, 0}, {120, 120}), {1, 1, 1, 1});
-    mission->numRequire = kit.TextRect("NumRequire", content, Anchor::Left(), {160, 0}, {160, 90}, "", 48);
+    // Room for "x1000000" beside the reward.
+    mission->numRequire = kit.TextRect("NumRequire", content, Anchor::Left(), {150, 0}, {200, 90}, "", 48);
     mission->iconResult =
-        kit.Picture(kit.Rect("IconResult", content, Anchor::Right(), {-180, 0}, {120, 120}), {1, 1, 1, 1});
-    mission->numResult = kit.TextRect("NumResult", content, Anchor::Right(), {-20, 0}, {160, 90}, "", 48);
+        kit.Picture(kit.Rect("IconResult", content, Anchor::Right(), {-250, 0}, {120, 120}), {1, 1, 1, 1});
+    mission->numResult = kit.TextRect("NumResult", content, Anchor::Right(), {-10, 0}, {240, 90}, "", 48);
     page.missionsBox = missions.root;
 
     Dialog challenge =
