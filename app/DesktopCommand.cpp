@@ -44,6 +44,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/UiSystem.h"
 #include "game/runner/HeroController.h"
+#include "game/state/GameSettings.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveStore.h"
 
@@ -95,6 +96,13 @@ bool Read(Args args, DesktopSettings& s) {
     s.scene.dataDir = opts.Value("--data-dir").value_or("");
     if (s.scene.dataDir.empty() && s.screenshot.empty()) s.scene.dataDir = eng::UserDataDirectory();
     s.scene.headless = false;
+    std::optional<std::string> server;
+    if (!opts.ServerUrl("--server", server)) return false;
+    if (server) {
+        zd::GameSettings::ServerBase() = *server;
+        // The registry's links were made with the build's address.
+        zd::Modules::ResetToInitialValues();
+    }
     return true;
 }
 

@@ -16,7 +16,8 @@ void PrintUsage() {
         "  zandeck sim [--seed N] [--script FILE|-] [--autopilot] [--seconds S] [--json] [--data-dir DIR]\n"
         "  zandeck level replace PIECE_FILE [--out FILE] [--dry-run]\n"
         "  zandeck level check\n"
-        "common options: --data-dir DIR (where saves go), --content-dir DIR (the game's data files), --help");
+        "common options: --data-dir DIR (where saves go), --content-dir DIR (the game's data files),\n"
+        "  --server URL (the score and missions server; the game and sim), --help");
 }
 
 bool HasFlag(std::span<char*> args, std::string_view flag) {

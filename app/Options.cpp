@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +42,26 @@ bool Options::Float(std::string_view flag, double& out) const {
         return false;
     }
     out = d;
+    return true;
+}
+
+bool Options::ServerUrl(std::string_view flag, std::optional<std::string>& out) const {
+    auto v = Value(flag);
+    if (!v) return true;
+    std::string url = *v;
+    while (!url.empty() && url.back() == '/')
+        url.pop_back();
+    const size_t scheme = url.rfind("http://", 0) == 0 ? 7 : url.rfind("https://", 0) == 0 ? 8 : 0;
+    const bool plain = std::none_of(url.begin(), url.end(), [](char c) {
+        return static_cast<unsigned char>(c) <= ' ' || c == '?' || c == '#' || c == 0x7f;
+    });
+    if (scheme == 0 || url.size() <= scheme || url[scheme] == '/' || !plain) {
+        std::fprintf(stderr,
+                     "zandeck: %.*s expects a server address such as http://127.0.0.1:8631, got \"%s\"\n",
+                     static_cast<int>(flag.size()), flag.data(), v->c_str());
+        return false;
+    }
+    out = std::move(url);
     return true;
 }
 

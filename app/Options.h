@@ -18,6 +18,9 @@ public:
     // Parses the value after the flag; false (with a message) when it is malformed.
     bool Int(std::string_view flag, int64_t& out) const;
     bool Float(std::string_view flag, double& out) const;
+    // A server's base address after the flag: http:// or https://, a host, no spaces, query or
+    // fragment; a trailing "/" is dropped. Left empty when the flag is absent.
+    bool ServerUrl(std::string_view flag, std::optional<std::string>& out) const;
 
 private:
     std::span<char*> args_;

@@ -36,6 +36,7 @@
 #include "app/sim/SimOutput.h"
 #include "app/sim/SimSession.h"
 #include "engine/core/StateHash.h"
+#include "game/state/GameSettings.h"
 
 namespace app {
 
@@ -45,8 +46,8 @@ constexpr double kAutopilotSeconds = 3600;
 constexpr double kIdleSeconds = 10;
 
 // Flags that take a value, and flags that stand alone.
-constexpr std::string_view kValued[] = {"--seed",   "--data-dir",    "--script",    "--seconds",
-                                        "--screen", "--content-dir", "--screenshot"};
+constexpr std::string_view kValued[] = {"--seed",   "--data-dir",    "--script",     "--seconds",
+                                        "--screen", "--content-dir", "--screenshot", "--server"};
 constexpr std::string_view kAlone[] = {"--autopilot", "--json", "--trace", "--rides"};
 
 bool CheckFlags(Args args) {
@@ -109,7 +110,7 @@ struct SimOptions {
     int64_t seed = 1;
     double seconds = 0;  // 0: the default of the mode
     bool autopilot = false, json = false, trace = false, rides = false;
-    std::optional<std::string> script, dataDir, contentDir, screenshot;
+    std::optional<std::string> script, dataDir, contentDir, screenshot, server;
     int screenWidth = 480, screenHeight = 800;
 };
 
@@ -139,6 +140,7 @@ bool ReadOptions(Args args, SimOptions& o) {
     o.dataDir = opts.Value("--data-dir");
     o.contentDir = opts.Value("--content-dir");
     o.screenshot = opts.Value("--screenshot");
+    if (!opts.ServerUrl("--server", o.server)) return false;
 #ifndef ZD_HAVE_DESKTOP
     if (o.screenshot) {
         std::fputs("zandeck sim: --screenshot needs the desktop build\n", stderr);
@@ -203,6 +205,11 @@ int RunSim(Args args) {
     } else {
         std::fputs("zandeck sim: no temporary folder could be made; give --data-dir\n", stderr);
         return 2;
+    }
+
+    if (o.server) {
+        setup.online = true;
+        zd::GameSettings::ServerBase() = *o.server;
     }
 
     sim::SimOutput output(o.json);

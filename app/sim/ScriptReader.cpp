@@ -197,6 +197,18 @@ bool LineReader::Read(std::string& why) {
         cmd_.value = std::string(Rest(2));
         return true;
     }
+    if (verb == "clock") {
+        cmd_.kind = Kind::clock;
+        if (!Count(1, why)) return false;
+        double hours = 0;
+        if (!ScriptReader::ParseNumber(words_[1].text, hours) || hours < 0 || hours > 24 * 3660) {
+            why = Cat({"clock needs the hours to move the device clock forward (0 to 87840), got \"",
+                       words_[1].text, "\""});
+            return false;
+        }
+        cmd_.seconds = hours * 3600;
+        return true;
+    }
     if (verb == "autopilot") {
         cmd_.kind = Kind::autopilot;
         if (!Count(1, why)) return false;

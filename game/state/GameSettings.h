@@ -4,6 +4,7 @@
 //   -DZD_SCORE_SERVER_BASE="\"http://scores.example.net\"" -DZD_INITIAL_CIPHER_KEY="\"Ab3;x-\""
 // The key must be 6 characters of the cipher alphabet (see SaveLoadData.h).
 
+#include <string>
 #include <string_view>
 
 #ifndef ZD_SCORE_SERVER_BASE
@@ -26,6 +27,14 @@ struct GameSettings {
     // The reverse-geocoding service asked for the country at the player's position (an XML
     // answer); empty for none, so only the device's locale decides the country.
     static constexpr std::string_view reverseGeocodeUrl = ZD_REVERSE_GEOCODE_URL;
+
+    // The server base address in use: the build's unless the command line names another
+    // (`--server URL`). The registry's links take it when they are (re)set to their starting
+    // values, so a change applies from the next Modules::ResetToInitialValues.
+    static std::string& ServerBase() {
+        static std::string base(scoreServerBase);
+        return base;
+    }
 };
 
 }  // namespace zd

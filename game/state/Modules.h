@@ -155,6 +155,7 @@ struct Modules : eng::Behaviour<Modules> {
     static void SaveDataChallenge();
     static void SaveDataMissionsOld();
     static void SaveDataChallengeOld();
+    static void SaveBonusChallenge();
     static void SaveNetworkNameRoom();
     static void SaveBonusWinFirst();
     // The current local moment under firstSave + "Year", "Month", ... "Second".
@@ -193,6 +194,9 @@ struct Modules : eng::Behaviour<Modules> {
     // --- Missions and challenges
     static void ResetMissions();
     static void ResetChallenge();
+    // The accepted challenge changed (accepted anew, cancelled, completed): its reward is
+    // drawn again at the next ResetChallenge.
+    static void ForgetBonusChallenge();
     static void UpdateValueMissions();
     static void UpdateValueChallenge();
     // pointShow is not used.

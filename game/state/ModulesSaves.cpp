@@ -173,6 +173,7 @@ void Modules::LoadDataSave() {
     dataChallengeUse = Load("SaveDataChallenge", "");
     dataMissionsOld = Load("SaveDataMissionsOld", "");
     dataChallengeOld = Load("SaveDataChallengeOld", "");
+    dataBonusChallenge = Load("SaveBonusChallenge", "");
 
     namePlayOnline = OnlineName("NetworkNamePlay", "Play");
     nameRoomOnline = OnlineName("NetworkNameRoom", "Room");
@@ -285,6 +286,9 @@ void Modules::SaveDataMissionsOld() {
 }
 void Modules::SaveDataChallengeOld() {
     Save("SaveDataChallengeOld", dataChallengeOld);
+}
+void Modules::SaveBonusChallenge() {
+    Save("SaveBonusChallenge", dataBonusChallenge);
 }
 void Modules::SaveNetworkNameRoom() {
     Save("NetworkNameRoom", nameRoomOnline);
