@@ -28,6 +28,11 @@ const eng::CurlHttp::Options kOnlineHttp{2000, 10000, 1u << 20, 0, "Zandeck-sim/
 
 SimSession::SimSession(SimSetup setup) : setup_(std::move(setup)) {
     eng::Device::OverrideClock(kClockStart);
+    // The machine's locale would choose the language and the country: a run plays the same
+    // everywhere as an English-speaking player in the United States.
+    eng::Device::OverrideLanguage("English");
+    eng::Device::OverrideTerritory("");
+    eng::Device::OverrideLocationEnabled(false);
     if (setup_.online) {
         eng::Device::OverrideInternetReachable(true);
         eng::Http::Use(std::make_unique<eng::CurlHttp>(kOnlineHttp));

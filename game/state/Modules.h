@@ -157,6 +157,11 @@ struct Modules : eng::Behaviour<Modules> {
     static void SaveDataChallengeOld();
     static void SaveBonusChallenge();
     static void SaveNetworkNameRoom();
+    // The player's name on the boards (fbName), chosen in the settings: cleaned, at most
+    // kPlayerNameLength characters, saved under "NetworkNamePlay". An empty name changes nothing.
+    static constexpr size_t kPlayerNameLength = 24;
+    static std::string CleanPlayerName(std::string_view name);
+    static void SavePlayerName(std::string_view name);
     static void SaveBonusWinFirst();
     // The current local moment under firstSave + "Year", "Month", ... "Second".
     static void SaveNewDateTime(std::string_view firstSave);

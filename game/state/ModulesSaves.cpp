@@ -94,6 +94,14 @@ std::string OnlineName(std::string_view key, std::string_view prefix) {
     return name;
 }
 
+std::string PlayerName() {
+    std::string name = Modules::CleanPlayerName(SaveLoadData::LoadData("NetworkNamePlay", true));
+    if (!name.empty()) return name;
+    name = "Player" + std::to_string(eng::Random::Range(0, 1000));
+    Save("NetworkNamePlay", name);
+    return name;
+}
+
 void LoadNewDay() {
     StringList old = Split(Load("SaveOldDay", "1;1;2000"));
     eng::LocalDateTime today = eng::Device::LocalNow();
@@ -120,11 +128,6 @@ void LoadTrackPosition() {
     Modules::pointRunTerrain = ParseThousandths(Load("SavePointRunTerrain", "0"));
     Modules::pointHeroTerrain = ParseThousandths(Load("SavePointHeroTerrain", "0"));
     Modules::listCodeTerrain = Load("SaveCodeRunTerrain", "");
-}
-
-const std::string& CurrentLanguageText(const LanguageTable& table) {
-    int i = Modules::indexLanguage;
-    return table[static_cast<size_t>(i >= 0 && i < kLanguageCount ? i : 0)];
 }
 
 }  // namespace
@@ -154,7 +157,9 @@ void Modules::LoadDataSave() {
 
     autoCheckLang = LoadInt("SaveCheckLanguage", "1");
     AllLanguages::CheckStartLanguage();
-    if (fbName == "Null") fbName = CurrentLanguageText(AllLanguages::topNoName);
+    // Players would all share one name on the boards as "No name": each gets a name of its
+    // own, kept until the player chooses another.
+    if (fbName == "Null") fbName = PlayerName();
 
     volumeBackground = LoadInt("SaveSetVolumeBG", "1");
     volumeAction = LoadInt("SaveSetVolumeAT", "1");
@@ -290,6 +295,34 @@ void Modules::SaveDataChallengeOld() {
 void Modules::SaveBonusChallenge() {
     Save("SaveBonusChallenge", dataBonusChallenge);
 }
+std::string Modules::CleanPlayerName(std::string_view name) {
+    // What the score server would strip anyway, and what would make the name look like
+    // styling or another field; then at most kPlayerNameLength characters (not bytes).
+    std::string clean;
+    size_t characters = 0;
+    for (size_t i = 0; i < name.size() && characters < kPlayerNameLength; ++characters) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        size_t length = c < 0x80 ? 1 : c >= 0xf0 ? 4 : c >= 0xe0 ? 3 : c >= 0xc0 ? 2 : 1;
+        length = std::min(length, name.size() - i);
+        const bool drop = c < 0x20 || c == 0x7f || c == ';' || c == '<' || c == '>';
+        if (!drop)
+            clean.append(name.substr(i, length));
+        else
+            --characters;
+        i += length;
+    }
+    while (!clean.empty() && clean.back() == ' ')
+        clean.pop_back();
+    return clean;
+}
+
+void Modules::SavePlayerName(std::string_view name) {
+    std::string clean = CleanPlayerName(name);
+    if (clean.empty()) return;
+    fbName = clean;
+    Save("NetworkNamePlay", clean);
+}
+
 void Modules::SaveNetworkNameRoom() {
     Save("NetworkNameRoom", nameRoomOnline);
 }

@@ -98,11 +98,16 @@ void PageAchievement::StartOnline() {
 
 eng::Routine PageAchievement::Online() {
     onlineRunning = true;
-    // The post goes first, so the lists that follow already hold the player's new record.
-    if (PostDue()) co_await PostScore();
+    // The post goes first, so the lists that follow already hold the player's new record;
+    // a record just stored makes every list out of date, however fresh.
+    bool stored = false;
+    if (PostDue()) {
+        co_await PostScore();
+        stored = statusPost;
+    }
     const double now = UtcSeconds();
     for (Board board : {kCountry, kWorld, kMultiplayer}) {
-        if (now - fetchedAt[board] < kListRefreshSeconds) continue;
+        if (!stored && now - fetchedAt[board] < kListRefreshSeconds) continue;
         StartRoutine(GetList(board));
     }
     onlineRunning = false;
