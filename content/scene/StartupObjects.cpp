@@ -9,11 +9,14 @@
 #include "content/sounds/Sounds.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/localisation/Language_Changer_Manager.h"
 #include "game/state/ListResourcesGame.h"
 #include "game/state/LoadController.h"
 #include "game/state/LoadDataGame.h"
+#include "game/state/SaveLoadData.h"
+#include "game/state/SaveNotice.h"
 
 namespace zd::scene {
 
@@ -107,6 +110,14 @@ void BuildStartup(SceneKit& kit, SceneParts& parts, const std::filesystem::path&
         eng::SceneObject* p = kit.Empty("Player" + std::to_string(i), players);
         parts.resources->audioSource.emplace_back(p->AddComponent<eng::SoundPlayer>());
     }
+
+    // Above every page and dialog, so the player sees it wherever they are.
+    eng::SceneObject* saveCanvas = kit.Canvas("CanvasSaveNotice", nullptr, 20);
+    eng::Text* line = kit.TextRect("TextSaveNotice", saveCanvas, Anchor::Top(), {0, -24}, {460, 36},
+                                   std::string(SaveLoadData::kCannotSaveNotice), 20);
+    line->color = {1, 0.85f, 0.3f, 1};
+    line->Object().SetShown(false);
+    saveCanvas->AddComponent<SaveNotice>()->notice = &line->Object();
 
     Sounds::FillResources(*parts.resources);
     AddIcons(kit, *parts.resources);

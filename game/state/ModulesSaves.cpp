@@ -303,7 +303,7 @@ void Modules::SaveNewDateTime(std::string_view firstSave) {
     eng::Preferences::SetInt(p + "Hour", now.hour);
     eng::Preferences::SetInt(p + "Minute", now.minute);
     eng::Preferences::SetInt(p + "Second", now.second);
-    if (!eng::Preferences::Save()) eng::Log::Warning("SAVE: the saved moment could not be written");
+    SaveLoadData::Flush();
 }
 
 eng::LocalDateTime Modules::LoadOldDateTime(std::string_view firstSave) {

@@ -9,10 +9,13 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/device/Device.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveLoadData.h"
+#include "game/state/SaveNotice.h"
 
 namespace zd {
 namespace {
@@ -80,6 +83,40 @@ TEST_F(SaveStoreTest, ADamagedFileIsKeptAsideAndTheGameStartsFromDefaults) {
         EXPECT_EQ(kept, 1);
         eng::Preferences::Use(nullptr);
     }
+}
+
+// The player is told while saves fail and the changes wait; the line goes once a save works.
+TEST_F(SaveStoreTest, TheNoticeShowsWhileSavesFailAndTheChangesWaitForTheNextSave) {
+    auto memory = std::make_unique<eng::MemoryPreferenceStore>();
+    eng::MemoryPreferenceStore* store = memory.get();
+    eng::Preferences::Use(std::move(memory));
+    eng::World world;
+    eng::SceneObject* canvas = world.CreateObject("CanvasSaveNotice");
+    eng::SceneObject* line = world.CreateObject("TextSaveNotice", canvas);
+    canvas->AddComponent<SaveNotice>()->notice = line;
+    world.RunFrame(0.02f);
+    EXPECT_FALSE(line->ShownSelf());
+
+    store->SetFailSaves(true);
+    std::vector<std::string> logged;
+    eng::Log::SetSink([&](eng::LogLevel, std::string_view l) { logged.emplace_back(l); });
+    Modules::totalCoin = 40;
+    Modules::SaveCoin();
+    Modules::totalKey = 2;
+    Modules::SaveKey();
+    eng::Log::SetSink(nullptr);
+    world.RunFrame(0.02f);
+    EXPECT_TRUE(line->ShownSelf());
+    ASSERT_EQ(logged.size(), 1u) << "said once, not at every save";
+    EXPECT_NE(logged[0].find(SaveLoadData::kCannotSaveNotice), std::string::npos) << logged[0];
+
+    store->SetFailSaves(false);
+    Modules::SaveScore();
+    world.RunFrame(0.02f);
+    EXPECT_FALSE(line->ShownSelf());
+    store->RevertToSaved();
+    EXPECT_EQ(SaveLoadData::LoadData("SaveCoin", true), "40");
+    EXPECT_EQ(SaveLoadData::LoadData("SaveKey", true), "2");
 }
 
 }  // namespace
