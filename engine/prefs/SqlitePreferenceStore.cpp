@@ -416,6 +416,11 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::fi
     return store;
 }
 
+std::filesystem::path SqlitePreferenceStore::SetFileAside(const std::filesystem::path& file,
+                                                          std::string& why) {
+    return SetAside(file, why);
+}
+
 bool SqlitePreferenceStore::SavesFailing() const {
     return access_ != Access::writable || CachedPreferenceStore::SavesFailing();
 }

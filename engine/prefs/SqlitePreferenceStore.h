@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/prefs/CachedPreferenceStore.h"
 
@@ -33,6 +34,10 @@ public:
     const std::filesystem::path& File() const { return file_; }
     // Where a damaged file was moved when this store was opened (empty when none was).
     const std::filesystem::path& SetAsidePath() const { return setAside_; }
+
+    // Moves `file` (with its side files) to the first free "<file>.broken-<n>"; the new path,
+    // or empty with `why` set.
+    static std::filesystem::path SetFileAside(const std::filesystem::path& file, std::string& why);
 
     enum class Access {
         writable,  // saves go to the file

@@ -3,15 +3,31 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/device/Device.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/prefs/UserDataDirectory.h"
 
 namespace zd {
 
+namespace {
+
+// Earlier builds kept the identifier in the user's data folder whatever the data folder was;
+// a store they made elsewhere is keyed by that one, so it moves in beside the store.
+std::filesystem::path FormerIdentifierFile(const std::filesystem::path& dataDir) {
+    std::error_code ec;
+    const auto home = eng::DefaultUserDataDirectory();
+    if (home.empty() || !std::filesystem::exists(dataDir / SaveStore::kFileName, ec)) return {};
+    if (std::filesystem::equivalent(home, dataDir, ec)) return {};
+    return home / eng::Device::kIdentifierFile;
+}
+
+}  // namespace
+
 bool SaveStore::Open(const std::filesystem::path& dataDir) {
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
+    eng::Device::KeepIdentifierIn(dataDir, FormerIdentifierFile(dataDir));
     auto store = eng::SqlitePreferenceStore::Open(dataDir / kFileName);
     if (!store) {
         eng::Log::Warning("SAVE: no store could be made in " + dataDir.string() +
@@ -21,6 +37,28 @@ bool SaveStore::Open(const std::filesystem::path& dataDir) {
     }
     eng::Preferences::Use(std::move(store));
     return true;
+}
+
+void SaveStore::KeepAside(const std::string& why) {
+    auto* file = dynamic_cast<eng::SqlitePreferenceStore*>(&eng::Preferences::Store());
+    if (!file) {
+        // Nothing durable to protect in a store of memory only.
+        eng::Log::Error("SAVE: " + why);
+        return;
+    }
+    const std::filesystem::path path = file->File();
+    eng::Preferences::Use(nullptr);  // closes the file
+    std::string failure;
+    const std::filesystem::path aside = eng::SqlitePreferenceStore::SetFileAside(path, failure);
+    if (aside.empty()) {
+        eng::Log::Error("SAVE: " + why + "; it cannot be moved aside (" + failure +
+                        "), so nothing is saved this session");
+        return;
+    }
+    eng::Log::Error("SAVE: " + why + "; kept the store as " + aside.string() +
+                    " and started from the defaults");
+    auto fresh = eng::SqlitePreferenceStore::Open(path);
+    if (fresh) eng::Preferences::Use(std::move(fresh));
 }
 
 bool SaveStore::OpenDefault() {

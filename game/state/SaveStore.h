@@ -1,9 +1,11 @@
 #pragma once
 // Where the saved progress lives: one SQLite store file in the player's data folder (or the
-// folder a --data-dir option names). A file that is not a usable store is kept aside under a
-// new name by the store itself and the game starts from the defaults.
+// folder a --data-dir option names), with the device identifier that keys its check copies
+// beside it, so the folder can be moved or restored whole. A file that is not a usable store
+// is kept aside under a new name by the store itself and the game starts from the defaults.
 
 #include <filesystem>
+#include <string>
 
 namespace zd {
 
@@ -15,6 +17,9 @@ struct SaveStore {
     static bool Open(const std::filesystem::path& dataDir);
     // The player's own data folder.
     static bool OpenDefault();
+    // The store in use is kept aside as it is (renamed, with one "SAVE:" line giving `why`) and
+    // a fresh one takes its place: for a store the game can open but must not write over.
+    static void KeepAside(const std::string& why);
 };
 
 }  // namespace zd

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include "engine/device/Device.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/prefs/SqlitePreferenceStore.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveLoadData.h"
 #include "game/state/SaveNotice.h"
@@ -83,6 +85,117 @@ TEST_F(SaveStoreTest, ADamagedFileIsKeptAsideAndTheGameStartsFromDefaults) {
         EXPECT_EQ(kept, 1);
         eng::Preferences::Use(nullptr);
     }
+}
+
+// The identifier that keys the check copies lives in the data folder itself.
+class SaveFolderTest : public SaveStoreTest {
+protected:
+    void SetUp() override {
+        SaveStoreTest::SetUp();
+        eng::Device::ResetOverrides();
+        const char* old = std::getenv("XDG_DATA_HOME");
+        oldXdg = old ? old : "";
+        hadXdg = old != nullptr;
+        UseHome("home1");
+    }
+    void TearDown() override {
+        if (hadXdg)
+            setenv("XDG_DATA_HOME", oldXdg.c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+        SaveStoreTest::TearDown();
+    }
+    void UseHome(const std::string& name) {
+        setenv("XDG_DATA_HOME", (dir / name).c_str(), 1);
+        eng::Device::ResetOverrides();  // the identifier is read again, as at a new start
+    }
+    static void Start(const std::filesystem::path& folder) {
+        eng::Preferences::Use(nullptr);
+        Modules::ResetToInitialValues();
+        ASSERT_TRUE(SaveStore::Open(folder));
+        Modules::LoadDataSave();
+    }
+    static void Earn(int coins) {
+        Modules::totalCoin = coins;
+        Modules::SaveCoin();
+        Modules::gameGuide = "NO";
+        Modules::SaveGameGuide();
+    }
+    static int KeptAside(const std::filesystem::path& folder) {
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(folder))
+            n += e.path().filename().string().find(".broken") != std::string::npos;
+        return n;
+    }
+    std::string oldXdg;
+    bool hadXdg = false;
+};
+
+TEST_F(SaveFolderTest, AFolderMovedUnderAnotherDataHomeKeepsItsValues) {
+    Start(dir / "saves");
+    Earn(4321);
+    eng::Preferences::Use(nullptr);
+    EXPECT_TRUE(std::filesystem::exists(dir / "saves" / eng::Device::kIdentifierFile));
+    EXPECT_FALSE(std::filesystem::exists(dir / "home1" / "zandeck" / eng::Device::kIdentifierFile))
+        << "nothing of the run outside its data folder";
+
+    std::filesystem::rename(dir / "saves", dir / "restored");
+    UseHome("home2");
+    Start(dir / "restored");
+    EXPECT_EQ(Modules::totalCoin, 4321);
+    EXPECT_EQ(Modules::gameGuide, "NO");
+    EXPECT_EQ(KeptAside(dir / "restored"), 0);
+}
+
+// A store made by a build that kept the identifier in the user's data folder.
+TEST_F(SaveFolderTest, TheIdentifierOfAnEarlierBuildMovesInBesideItsStore) {
+    Start(dir / "saves");
+    Earn(800);
+    eng::Preferences::Use(nullptr);
+    std::filesystem::create_directories(dir / "home1" / "zandeck");
+    std::filesystem::rename(dir / "saves" / eng::Device::kIdentifierFile,
+                            dir / "home1" / "zandeck" / eng::Device::kIdentifierFile);
+    UseHome("home1");
+    Start(dir / "saves");
+    EXPECT_EQ(Modules::totalCoin, 800);
+    EXPECT_TRUE(std::filesystem::exists(dir / "saves" / eng::Device::kIdentifierFile));
+}
+
+TEST_F(SaveFolderTest, ALostIdentifierKeepsTheStoreAsideInsteadOfOverwritingIt) {
+    Start(dir / "saves");
+    Earn(2500);
+    eng::Preferences::Use(nullptr);
+    std::filesystem::remove(dir / "saves" / eng::Device::kIdentifierFile);
+    UseHome("home2");
+    std::vector<std::string> logged;
+    eng::Log::SetSink([&](eng::LogLevel, std::string_view l) { logged.emplace_back(l); });
+    Start(dir / "saves");
+    eng::Log::SetSink(nullptr);
+    EXPECT_EQ(Modules::totalCoin, 0);
+    ASSERT_EQ(KeptAside(dir / "saves"), 1);
+    bool said = false;
+    for (const auto& l : logged)
+        said = said || l.find("another device identifier") != std::string::npos;
+    EXPECT_TRUE(said);
+    // The kept file still holds the coins with their check copy.
+    std::filesystem::path kept;
+    for (const auto& e : std::filesystem::directory_iterator(dir / "saves"))
+        if (e.path().filename() == std::string(SaveStore::kFileName) + ".broken-1") kept = e.path();
+    ASSERT_FALSE(kept.empty());
+    auto store = eng::SqlitePreferenceStore::Open(kept);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetString("SaveCoin"), "2500");
+}
+
+TEST_F(SaveFolderTest, ASingleEditedValueReadsAsItsDefaultAndTheStoreStays) {
+    Start(dir / "saves");
+    Earn(2500);
+    eng::Preferences::SetString("SaveCoin", "999999");
+    ASSERT_TRUE(eng::Preferences::Save());
+    Start(dir / "saves");
+    EXPECT_EQ(Modules::totalCoin, 0);
+    EXPECT_EQ(Modules::gameGuide, "NO");
+    EXPECT_EQ(KeptAside(dir / "saves"), 0);
 }
 
 // The player is told while saves fail and the changes wait; the line goes once a save works.
