@@ -10,12 +10,18 @@
 
 namespace app {
 
-bool PrepareHeadlessRun(const HeadlessConfig& config) {
+bool MakeDataDir(const std::filesystem::path& dir, std::string& why) {
     std::error_code ec;
-    std::filesystem::create_directories(config.dataDir, ec);
-    if (ec) {
-        std::fprintf(stderr, "zandeck: cannot use data directory %s: %s\n", config.dataDir.string().c_str(),
-                     ec.message().c_str());
+    std::filesystem::create_directories(dir, ec);
+    if (!ec && !std::filesystem::is_directory(dir, ec)) ec = std::make_error_code(std::errc::not_a_directory);
+    if (!ec) return true;
+    why = "cannot use " + dir.string() + " as the data folder: " + ec.message();
+    return false;
+}
+
+bool PrepareHeadlessRun(const HeadlessConfig& config) {
+    if (std::string why; !MakeDataDir(config.dataDir, why)) {
+        std::fprintf(stderr, "zandeck: %s\n", why.c_str());
         return false;
     }
     eng::Random::Seed(config.seed);
