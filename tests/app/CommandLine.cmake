@@ -3,6 +3,7 @@
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR}/folder)
 file(WRITE ${WORKDIR}/a-file "not a folder")
+file(WRITE ${WORKDIR}/long-wait.sim "wait 1e308\n")
 set(cases
   "--bogus|--headless|--bogus"
   "fly|fly"
@@ -26,6 +27,9 @@ set(cases
   "--screen|sim|--screen|100"
   "--content-dir|sim|--content-dir|${WORKDIR}/missing"
   "a-file|sim|--data-dir|${WORKDIR}/a-file|--seconds|1"
+  "folder|sim|--script|${WORKDIR}/folder"
+  "zero|sim|--script|/dev/zero"
+  "wait|sim|--script|${WORKDIR}/long-wait.sim"
   "extra|sim|extra"
   "--dryrun|level|replace|${WORKDIR}/a-file|--dryrun"
   "--out|level|replace|${WORKDIR}/a-file|--out"
