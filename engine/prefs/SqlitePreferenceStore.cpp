@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstring>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -209,8 +211,25 @@ sqlite3* OpenHandle(const std::filesystem::path& file, OpenMode mode, int& rc) {
     return db;
 }
 
+// A file with bytes that do not begin as a database: SQLite takes a file shorter than its
+// header for an empty database and would write over it.
+bool NotADatabase(const std::filesystem::path& file) {
+    static constexpr char kHeader[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+    std::ifstream in(file, std::ios::binary);
+    char head[sizeof kHeader] = {};
+    in.read(head, sizeof head);
+    const auto got = in.gcount();
+    return got > 0 &&
+           (got < static_cast<std::streamsize>(sizeof head) || std::memcmp(head, kHeader, sizeof head) != 0);
+}
+
 Attempt TryOpen(const std::filesystem::path& file, OpenMode mode = OpenMode::readWrite) {
     Attempt a;
+    if (NotADatabase(file)) {
+        a.outcome = OpenOutcome::broken;
+        a.why = "it is not a database";
+        return a;
+    }
     int rc = SQLITE_OK;
     a.db = OpenHandle(file, mode, rc);
     if (rc != SQLITE_OK) {
