@@ -277,6 +277,7 @@ int RunDesktop(Args args) {
         std::fprintf(stderr, "zandeck: --data-dir: %s\n", why.c_str());
         return 2;
     }
+    if (!s.scene.dataDir.empty() && !ClaimDataDir(s.scene.dataDir, "zandeck")) return 2;
     if (!s.screenshot.empty()) return Screenshot(s);
     if (!eng::Window::DisplayAvailable()) {
         std::fputs(

@@ -19,11 +19,19 @@ bool MakeDataDir(const std::filesystem::path& dir, std::string& why) {
     return false;
 }
 
+bool ClaimDataDir(const std::filesystem::path& dir, const char* command) {
+    if (zd::SaveStore::Claim(dir)) return true;
+    std::fprintf(stderr, "%s: the game is already running with the data folder %s; close it first\n", command,
+                 dir.string().c_str());
+    return false;
+}
+
 bool PrepareHeadlessRun(const HeadlessConfig& config) {
     if (std::string why; !MakeDataDir(config.dataDir, why)) {
         std::fprintf(stderr, "zandeck: %s\n", why.c_str());
         return false;
     }
+    if (!ClaimDataDir(config.dataDir, "zandeck")) return false;
     eng::Random::Seed(config.seed);
     // A replay must not depend on this machine: same identity, language and dates every time,
     // and no network (every request fails, as it would offline).

@@ -19,6 +19,10 @@ struct HeadlessConfig {
 // file in its place, no rights).
 bool MakeDataDir(const std::filesystem::path& dir, std::string& why);
 
+// Claims the data folder for this run; false, with one line on standard error, when another
+// running game holds it.
+bool ClaimDataDir(const std::filesystem::path& dir, const char* command);
+
 // Seeds, fixes the device facts and opens the store; false (with a message) when the data
 // directory cannot be used.
 bool PrepareHeadlessRun(const HeadlessConfig& config);

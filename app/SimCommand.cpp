@@ -191,6 +191,7 @@ int RunSim(Args args) {
         std::fputs("zandeck sim: no temporary folder could be made; give --data-dir\n", stderr);
         return 2;
     }
+    if (!ClaimDataDir(setup.dataDir, "zandeck sim")) return 2;
 
     sim::SimOutput output(o.json);
     int status = 0;

@@ -1,5 +1,13 @@
 #include "game/state/SaveStore.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <map>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -22,11 +30,52 @@ std::filesystem::path FormerIdentifierFile(const std::filesystem::path& dataDir)
     return home / eng::Device::kIdentifierFile;
 }
 
+// The lock files this process holds (by device and inode, so a folder renamed while held is
+// still known), each with its descriptor, kept open for good.
+std::map<std::pair<dev_t, ino_t>, int>& Claimed() {
+    static std::map<std::pair<dev_t, ino_t>, int> claimed;
+    return claimed;
+}
+
 }  // namespace
+
+bool SaveStore::Claim(const std::filesystem::path& dataDir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    const std::filesystem::path lock = dataDir / kLockFileName;
+    int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) fd = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        // A folder that cannot take a lock file cannot take saves either: nothing to guard.
+        eng::Log::Warning("SAVE: cannot make " + lock.string() +
+                          "; not guarding the folder against a second game");
+        return true;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && Claimed().count({st.st_dev, st.st_ino})) {
+        ::close(fd);
+        return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK) return false;
+        eng::Log::Warning("SAVE: cannot lock " + lock.string() + ": " + std::strerror(error));
+        return true;
+    }
+    Claimed()[{st.st_dev, st.st_ino}] = fd;
+    return true;
+}
 
 bool SaveStore::Open(const std::filesystem::path& dataDir) {
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
+    if (!Claim(dataDir)) {
+        eng::Log::Error("SAVE: another running game holds " + dataDir.string() +
+                        "; progress is kept in memory only");
+        eng::Preferences::Use(nullptr);
+        return false;
+    }
     eng::Device::KeepIdentifierIn(dataDir, FormerIdentifierFile(dataDir));
     auto store = eng::SqlitePreferenceStore::Open(dataDir / kFileName);
     if (!store) {

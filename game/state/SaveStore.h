@@ -12,8 +12,16 @@ namespace zd {
 struct SaveStore {
     static constexpr const char* kFileName = "progress.db";
 
+    static constexpr const char* kLockFileName = "zandeck.lock";
+
+    // Claims the folder for this process (a lock on a file in it, dropped when the process
+    // ends, however it ends). False when another running game holds it: two games on one
+    // folder would each save over what the other earned. Claiming a folder again is a no-op.
+    static bool Claim(const std::filesystem::path& dataDir);
+
     // Installs the store of that folder (created when missing) as the one in use. False, with a
-    // "SAVE:" line and an in-memory store in its place, when no store can be made there.
+    // "SAVE:" line and an in-memory store in its place, when no store can be made there or
+    // another running game holds the folder.
     static bool Open(const std::filesystem::path& dataDir);
     // The player's own data folder.
     static bool OpenDefault();

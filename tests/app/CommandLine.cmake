@@ -1,4 +1,4 @@
-# Bad command lines: each must exit with 2 and one line on standard error naming what is
+# Bad command lines, and a second game on a held data folder: each must exit with 2 and one line on standard error naming what is
 # wrong (the word in the second column). A case is "EXPECTED-WORD|ARG|ARG...".
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR}/folder)
@@ -48,6 +48,21 @@ foreach(case IN LISTS cases)
     string(APPEND failures "\n  zandeck ${words}: exit ${rc}, said \"${err}\" (expected exit 2 and one line naming ${expected})")
   endif()
 endforeach()
+# A second game on a data folder that a running game holds is refused (flock stands for the
+# running game: it holds the lock while zandeck starts).
+file(MAKE_DIRECTORY ${WORKDIR}/held)
+foreach(command "sim;--seconds;1" "--headless;--frames;1")
+  execute_process(COMMAND flock ${WORKDIR}/held/zandeck.lock ${ZANDECK} ${command} --data-dir ${WORKDIR}/held
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc TIMEOUT 60)
+  string(FIND "${err}" "already running" at)
+  if(NOT rc EQUAL 2 OR at EQUAL -1)
+    string(APPEND failures "\n  zandeck ${command} on a held data folder: exit ${rc}, said \"${err}\"")
+  endif()
+endforeach()
+if(EXISTS ${WORKDIR}/held/progress.db)
+  string(APPEND failures "\n  the second game made a store in the held folder")
+endif()
+
 if(failures)
   message(FATAL_ERROR "bad command lines taken:${failures}")
 endif()

@@ -1,6 +1,8 @@
 #include "game/state/SaveStore.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -196,6 +198,41 @@ TEST_F(SaveFolderTest, ASingleEditedValueReadsAsItsDefaultAndTheStoreStays) {
     EXPECT_EQ(Modules::totalCoin, 0);
     EXPECT_EQ(Modules::gameGuide, "NO");
     EXPECT_EQ(KeptAside(dir / "saves"), 0);
+}
+
+// Another running game holds the folder: this one keeps off it, and may have it once that
+// game has ended.
+TEST_F(SaveStoreTest, AFolderHeldByAnotherRunningGameIsRefused) {
+    std::filesystem::create_directories(dir);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        close(ready[0]);
+        char ok = SaveStore::Claim(dir) ? 'y' : 'n';
+        (void)!write(ready[1], &ok, 1);
+        pause();
+        _exit(0);
+    }
+    close(ready[1]);
+    char ok = 0;
+    ASSERT_EQ(read(ready[0], &ok, 1), 1);
+    close(ready[0]);
+    ASSERT_EQ(ok, 'y');
+
+    EXPECT_FALSE(SaveStore::Claim(dir));
+    std::string logged;
+    eng::Log::SetSink([&](eng::LogLevel, std::string_view line) { logged += std::string(line) + "\n"; });
+    EXPECT_FALSE(SaveStore::Open(dir));
+    eng::Log::SetSink(nullptr);
+    EXPECT_NE(logged.find("another running game"), std::string::npos) << logged;
+    EXPECT_FALSE(std::filesystem::exists(dir / SaveStore::kFileName));
+
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    EXPECT_TRUE(SaveStore::Claim(dir));
+    EXPECT_TRUE(SaveStore::Open(dir));
 }
 
 // The player is told while saves fail and the changes wait; the line goes once a save works.
