@@ -267,7 +267,7 @@ Attempt TryOpen(const std::filesystem::path& file, OpenMode mode = OpenMode::rea
     if (mode == OpenMode::readWrite) {
         // Write-ahead log with a sync on every commit: a commit is whole on disk or absent.
         if (!PragmaText(a.db, "PRAGMA journal_mode = WAL", answer) ||
-            !Exec(a.db, "PRAGMA synchronous = FULL") ||
+            !Exec(a.db, "PRAGMA synchronous = FULL") || !Exec(a.db, "PRAGMA journal_size_limit = 0") ||
             (schema == Schema::none && !Exec(a.db, kCreateTable))) {
             Failed(a);
             if (a.outcome == OpenOutcome::broken) a.outcome = OpenOutcome::unusable;
@@ -458,33 +458,57 @@ bool SqlitePreferenceStore::ReopenForWriting() {
 }
 
 bool SqlitePreferenceStore::Fail(const char* what) {
-    if (db_) Exec(db_, "ROLLBACK");
     // One line when saving stops working, not one per save while it stays so.
     if (!failing_)
         Log::Error(std::string("SAVE: could not ") + what + " " + file_.string() + ": " +
-                   (db_ ? ErrorText(db_) : std::string("it cannot be written right now")) +
+                   (access_ == Access::writable ? writeWhy_ : std::string("it cannot be written right now")) +
                    "; the changes are kept and saved once it works again");
     failing_ = true;
     return false;
+}
+
+// One transaction with every change; the step that failed (rolled back) or nullptr.
+const char* SqlitePreferenceStore::Write(const Changes& changes) {
+    auto failed = [&](const char* what) {
+        writeError_ = LastError(db_);
+        writeWhy_ = ErrorText(db_);
+        Exec(db_, "ROLLBACK");
+        return what;
+    };
+    if (!Exec(db_, "BEGIN IMMEDIATE")) return failed("start writing");
+    if (changes.clearAll && !Exec(db_, "DELETE FROM preferences")) return failed("clear");
+    Statement put(db_, "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)");
+    Statement del(db_, "DELETE FROM preferences WHERE key = ?1");
+    if (!put || !del) return failed("prepare writing");
+    for (const auto& key : changes.dirty) {
+        auto live = changes.values.find(key);
+        bool ok = live == changes.values.end()
+                      ? Bind(del.s, key) && RunBound(del.s)
+                      : Bind(put.s, key) && BindValue(put.s, live->second) && RunBound(put.s);
+        if (!ok) return failed("write to");
+    }
+    if (!Exec(db_, "COMMIT")) return failed("commit to");
+    return nullptr;
 }
 
 bool SqlitePreferenceStore::Commit(const Changes& changes) {
     // Values that could not be read are never replaced by what the game assumed instead.
     if (access_ == Access::unread) return false;
     if (access_ == Access::readOnly && !ReopenForWriting()) return Fail("write to");
-    if (!Exec(db_, "BEGIN IMMEDIATE")) return Fail("start writing");
-    if (changes.clearAll && !Exec(db_, "DELETE FROM preferences")) return Fail("clear");
-    Statement put(db_, "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)");
-    Statement del(db_, "DELETE FROM preferences WHERE key = ?1");
-    if (!put || !del) return Fail("prepare writing");
-    for (const auto& key : changes.dirty) {
-        auto live = changes.values.find(key);
-        bool ok = live == changes.values.end()
-                      ? Bind(del.s, key) && RunBound(del.s)
-                      : Bind(put.s, key) && BindValue(put.s, live->second) && RunBound(put.s);
-        if (!ok) return Fail("write to");
+    const char* failed = Write(changes);
+    if (failed && (writeError_ & 0xff) == SQLITE_FULL) {
+        // On a nearly full disk the write-ahead log may hold the room the commit needs: move
+        // its pages into the database, give its space back, and try once more.
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        failed = Write(changes);
     }
-    if (!Exec(db_, "COMMIT")) return Fail("commit to");
+    if (!failed) {
+        // Each commit moves into the database at once, so the log never holds more than one
+        // save and the next starts it afresh (truncated, journal_size_limit 0): on a nearly
+        // full disk the log cannot grow over the room a save needs.
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+    if (failed) return Fail(failed);
     if (failing_) Log::Info("SAVE: " + file_.string() + " is saved again");
     failing_ = false;
     return true;

@@ -54,12 +54,15 @@ private:
     SqlitePreferenceStore(std::filesystem::path file, sqlite3* db);
     bool ReopenForWriting();
     bool Fail(const char* what);
+    const char* Write(const Changes& changes);
 
     std::filesystem::path file_;
     std::filesystem::path setAside_;
     sqlite3* db_ = nullptr;
     Access access_ = Access::writable;
     bool failing_ = false;  // the last write failed (logged once until one succeeds)
+    int writeError_ = 0;    // why the last write failed
+    std::string writeWhy_;
 };
 
 }  // namespace eng
