@@ -274,7 +274,8 @@ Attempt TryOpen(const std::filesystem::path& file, OpenMode mode = OpenMode::rea
             return a;
         }
     }
-    if (!ReadRows(a.db, a)) return std::move(Failed(a));
+    // A database with no table yet (made by a start that ran out of room) holds no values.
+    if (schema == Schema::ours && !ReadRows(a.db, a)) return std::move(Failed(a));
     return a;
 }
 
@@ -378,10 +379,24 @@ void CarryOver(SqlitePreferenceStore& store, const CachedPreferenceStore::Values
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::filesystem::path& file) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    // A new database's first commits may sit in its log while the file itself is still empty.
+    const bool hadValues = HasContent(file) || HasContent(WithSuffix(file, "-wal"));
     Attempt a = TryOpen(file);
     std::filesystem::path aside;
     CachedPreferenceStore::Values carried;
     Access access = Access::writable;
+    if (!hadValues && (a.outcome == OpenOutcome::passing || a.outcome == OpenOutcome::broken)) {
+        // A new store that cannot be made now (a full disk): there is nothing to keep, so
+        // what this start made goes, and every save tries to make it again.
+        Log::Error("SAVE: cannot make a store at " + file.string() + " right now (" + a.why +
+                   "); trying again at each save");
+        Close(a.db);
+        for (const char* side : {"", "-wal", "-shm", "-journal"})
+            std::filesystem::remove(WithSuffix(file, side), ec);
+        std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(file, nullptr));
+        store->access_ = Access::readOnly;
+        return store;
+    }
     if (a.outcome == OpenOutcome::passing) {
         Close(a.db);
         const std::string why = a.why;

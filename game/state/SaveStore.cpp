@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
+#include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/prefs/UserDataDirectory.h"
@@ -81,7 +82,10 @@ bool SaveStore::Open(const std::filesystem::path& dataDir) {
     if (!store) {
         eng::Log::Warning("SAVE: no store could be made in " + dataDir.string() +
                           "; progress is kept in memory only");
-        eng::Preferences::Use(nullptr);
+        // Its saves fail, so the player is told that nothing is being kept.
+        auto memory = std::make_unique<eng::MemoryPreferenceStore>();
+        memory->SetFailSaves(true);
+        eng::Preferences::Use(std::move(memory));
         return false;
     }
     eng::Preferences::Use(std::move(store));
