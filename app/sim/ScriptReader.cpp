@@ -321,27 +321,8 @@ std::string TooLong(const std::string& name, int lineNumber) {
 }  // namespace
 
 bool ScriptReader::Read(std::string_view text, const std::string& name, Script& out, std::string& error) {
-    out.name = name;
-    out.commands.clear();
-    if (text.size() > kMaxScriptBytes) {
-        error = name + ": longer than " + std::to_string(kMaxScriptBytes) + " bytes; not a script";
-        return false;
-    }
-    int lineNumber = 0;
-    size_t pos = 0;
-    while (pos <= text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(pos, end - pos);
-        pos = end + 1;
-        ++lineNumber;
-        if (line.size() > kMaxLineLength) {
-            error = TooLong(name, lineNumber);
-            return false;
-        }
-        if (!ReadLine(line, lineNumber, name, out, error)) return false;
-    }
-    return true;
+    std::istringstream in{std::string(text)};
+    return ReadStream(in, name, out, error);
 }
 
 bool ScriptReader::ReadStream(std::istream& in, const std::string& name, Script& out, std::string& error) {
