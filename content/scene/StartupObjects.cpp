@@ -113,11 +113,14 @@ void BuildStartup(SceneKit& kit, SceneParts& parts, const std::filesystem::path&
 
     // Above every page and dialog, so the player sees it wherever they are.
     eng::SceneObject* saveCanvas = kit.Canvas("CanvasSaveNotice", nullptr, 20);
-    eng::Text* line = kit.TextRect("TextSaveNotice", saveCanvas, Anchor::Top(), {0, -24}, {460, 36},
-                                   std::string(SaveLoadData::kCannotSaveNotice), 20);
+    // A dark strip above the bottom buttons, clear of the counters and of "Tap to play".
+    eng::SceneObject* strip = kit.Rect("SaveNotice", saveCanvas, Anchor::Bottom(), {0, 330}, {960, 84});
+    kit.Picture(strip, {0, 0, 0, 0.7f});
+    eng::Text* line = kit.TextRect("TextSaveNotice", strip, Anchor::Stretch(), {0, 0}, {0, 0},
+                                   std::string(SaveLoadData::kCannotSaveNotice), 46);
     line->color = {1, 0.85f, 0.3f, 1};
-    line->Object().SetShown(false);
-    saveCanvas->AddComponent<SaveNotice>()->notice = &line->Object();
+    strip->SetShown(false);
+    saveCanvas->AddComponent<SaveNotice>()->notice = strip;
 
     Sounds::FillResources(*parts.resources);
     AddIcons(kit, *parts.resources);
