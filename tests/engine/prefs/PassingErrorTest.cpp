@@ -1,7 +1,8 @@
 // Errors that pass are no damage: a full disk, a file held by another process and a folder
 // that cannot be written each keep the store where it is with its values, report the saves
 // as failing, and save again once the cause is gone. Full disks and read-only folders are a
-// real tmpfs mounted by the test.
+// real tmpfs mounted by the test, or SQLite's file layer held to the same limits where no
+// tmpfs can be mounted (see SmallFileSystem).
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -58,7 +59,7 @@ void ExpectSavesAgain(std::unique_ptr<SqlitePreferenceStore> s, const std::files
 
 class SmallDisk : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(fs.Mounted()) << "cannot mount a tmpfs: " << fs.Error(); }
+    void SetUp() override { RecordProperty("fileSystem", fs.Mounted() ? "tmpfs" : "SQLite held to a quota"); }
     SmallFileSystem fs{256};
     std::filesystem::path file = fs / "prefs.db";
 };
