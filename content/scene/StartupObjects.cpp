@@ -9,11 +9,14 @@
 #include "content/sounds/Sounds.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/localisation/Language_Changer_Manager.h"
 #include "game/state/ListResourcesGame.h"
 #include "game/state/LoadController.h"
 #include "game/state/LoadDataGame.h"
+#include "game/state/SaveLoadData.h"
+#include "game/state/SaveNotice.h"
 #include "game/ui/pages/GetCountryPlayer.h"
 
 namespace zd::scene {
@@ -110,6 +113,17 @@ void BuildStartup(SceneKit& kit, SceneParts& parts, const std::filesystem::path&
         eng::SceneObject* p = kit.Empty("Player" + std::to_string(i), players);
         parts.resources->audioSource.emplace_back(p->AddComponent<eng::SoundPlayer>());
     }
+
+    // Above every page and dialog, so the player sees it wherever they are.
+    eng::SceneObject* saveCanvas = kit.Canvas("CanvasSaveNotice", nullptr, 20);
+    // A dark strip above the bottom buttons, clear of the counters and of "Tap to play".
+    eng::SceneObject* strip = kit.Rect("SaveNotice", saveCanvas, Anchor::Bottom(), {0, 330}, {960, 84});
+    kit.Picture(strip, {0, 0, 0, 0.7f});
+    eng::Text* line = kit.TextRect("TextSaveNotice", strip, Anchor::Stretch(), {0, 0}, {0, 0},
+                                   std::string(SaveLoadData::kCannotSaveNotice), 46);
+    line->color = {1, 0.85f, 0.3f, 1};
+    strip->SetShown(false);
+    saveCanvas->AddComponent<SaveNotice>()->notice = strip;
 
     Sounds::FillResources(*parts.resources);
     AddIcons(kit, *parts.resources);

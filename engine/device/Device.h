@@ -3,6 +3,7 @@
 // override any of them; ResetOverrides() goes back to the real machine.
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,8 +18,15 @@ enum class LocationStatus { stopped, initializing, running, failed };
 
 class Device {
 public:
-    // Stable per installation: made once and kept in the user data directory.
+    // Stable per installation: made once and kept in a file of the folder given to
+    // KeepIdentifierIn (the user data directory until then).
     static std::string UniqueIdentifier();
+    // The identifier lives in `folder` from now on. When that folder has none yet and
+    // `formerFile` holds a usable one (where an earlier build kept it), that one moves in
+    // rather than a new one being made.
+    static void KeepIdentifierIn(const std::filesystem::path& folder,
+                                 const std::filesystem::path& formerFile = {});
+    static constexpr const char* kIdentifierFile = "device-id";
     // The system language's English name ("English", "Russian", "Chinese (simplified)", ...),
     // "Unknown" when the locale names none the game knows.
     static std::string Language();

@@ -12,6 +12,7 @@
 #include "game/localisation/AllLanguages.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveLoadData.h"
+#include "game/state/SaveStore.h"
 
 namespace zd {
 namespace {
@@ -87,6 +88,26 @@ std::string DeviceKey() {
     return id.substr(0, kDeviceKeyLength);
 }
 
+// A store keyed by another identifier (a data folder whose identifier was lost or replaced)
+// fails the check of nearly every value at once; a single edited value fails alone.
+bool MostChecksFail() {
+    static constexpr std::string_view kChecked[] = {
+        "SaveScore",        "SaveCoin",          "SaveKey",           "SaveSkis",        "SaveHeadStart",
+        "SaveScoreBooster", "SaveBodyHero",      "SaveSkisHero",      "SaveLevelRocket", "SaveLevelPower",
+        "SaveLevelMagnet",  "SaveLevelXPoint",   "SaveLevelCable",    "SaveLevelSkis",   "SaveHeroUnlock",
+        "SaveSkisUnlock",   "SaveBonusFacebook", "SaveCheckLanguage", "SaveSetLanguage", "SaveSetVolumeBG",
+        "SaveSetVolumeAT",  "SaveSensitivity",   "SaveGameGuide",     "SaveOldDay",      "SaveBonusWinFirst"};
+    int present = 0, failing = 0;
+    for (std::string_view key : kChecked) {
+        std::string plain = eng::Preferences::GetString(key, "");
+        std::string copy = eng::Preferences::GetString(std::string(key) + "mh", "");
+        if (plain.empty() || copy.empty()) continue;
+        ++present;
+        failing += !SaveLoadData::MatchesCheck(plain, copy);
+    }
+    return present >= 3 && failing * 4 >= present * 3;
+}
+
 std::string OnlineName(std::string_view key, std::string_view prefix) {
     std::string name = SaveLoadData::LoadData(key, true);
     std::erase(name, ' ');
@@ -134,6 +155,11 @@ void LoadTrackPosition() {
 
 void Modules::LoadDataSave() {
     SaveLoadData::khoaBiMat = DeviceKey();
+    // Reading on would turn every value into its default, and the next save would make that
+    // for good: the values are kept as they are instead.
+    if (MostChecksFail())
+        SaveStore::KeepAside(
+            "most saved values fail their check: they were saved under another device identifier");
 
     std::string score = SaveLoadData::LoadData("SaveScore", true);
     if (!score.empty()) totalScore = static_cast<float>(IntParseFast(score));
@@ -340,7 +366,7 @@ void Modules::SaveNewDateTime(std::string_view firstSave) {
     eng::Preferences::SetInt(p + "Hour", now.hour);
     eng::Preferences::SetInt(p + "Minute", now.minute);
     eng::Preferences::SetInt(p + "Second", now.second);
-    if (!eng::Preferences::Save()) eng::Log::Warning("SAVE: the saved moment could not be written");
+    SaveLoadData::Flush();
 }
 
 eng::LocalDateTime Modules::LoadOldDateTime(std::string_view firstSave) {

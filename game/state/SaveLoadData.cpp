@@ -83,12 +83,22 @@ bool Unescape(std::string_view text, std::string& out) {
     return true;
 }
 
-void Flush() {
-    if (!eng::Preferences::Save())
-        eng::Log::Warning("SAVE: the preference store could not be written; changes stay pending");
-}
+bool warnedSaveFailing = false;
 
 }  // namespace
+
+bool SaveLoadData::Flush() {
+    bool saved = eng::Preferences::Save();
+    // The store says why in its own line; this one says what it means for the player, once.
+    if (!saved && !warnedSaveFailing)
+        eng::Log::Warning("SAVE: " + std::string(kCannotSaveNotice) + "; the changes are kept in memory");
+    warnedSaveFailing = !saved;
+    return saved;
+}
+
+bool SaveLoadData::SavesFailing() {
+    return eng::Preferences::Store().SavesFailing();
+}
 
 int SaveLoadData::AlphabetIndex(char c) {
     return kIndex[static_cast<unsigned char>(c)];
