@@ -6,7 +6,8 @@ PACKAGES := cmake g++ ninja-build pkg-config make \
   libglm-dev libstb-dev libepoxy-dev libturbojpeg0-dev libpng-dev libpugixml-dev libcurl4-openssl-dev libsqlite3-dev \
   nlohmann-json3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev \
   libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core fonts-noto-core fonts-noto-cjk xvfb xauth \
-  dpkg-dev desktop-file-utils appstream file groff-base
+  dpkg-dev desktop-file-utils appstream file groff-base \
+  libboost-dev libpq-dev postgresql-15
 
 PRESET ?= release
 TEST_PRESET ?= ci
@@ -14,7 +15,13 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run test test-asan bench format clean install package
+.PHONY: deps build run server test test-asan bench format clean install package
+
+# The game's score and missions server address (the build's default) and its data folder.
+SERVER_HOST ?= 127.0.0.1
+SERVER_PORT ?= 8631
+GAME_DATA ?= $${XDG_DATA_HOME:-$$HOME/.local/share}/zandeck
+SERVER_ARGS ?=
 
 deps:
 	@missing=$$(dpkg-query -W -f='$${Status} $${Package}\n' $(PACKAGES) 2>/dev/null | \
@@ -30,8 +37,23 @@ build: deps
 	cmake --preset $(PRESET) >/dev/null
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
+# Starts a zandeck-server on the SQLite default in the game's data folder when nothing answers
+# at the game's server address, and stops it when the game ends.
 run: build
-	./build/$(PRESET)/app/zandeck $(ARGS)
+	@server=; \
+	if ! bash -c 'exec 3<>/dev/tcp/$(SERVER_HOST)/$(SERVER_PORT)' 2>/dev/null; then \
+	  mkdir -p "$(GAME_DATA)"; \
+	  ./build/$(PRESET)/server/zandeck-server --listen $(SERVER_HOST):$(SERVER_PORT) --data-dir "$(GAME_DATA)" \
+	    >>"$(GAME_DATA)/server.log" 2>&1 & server=$$!; \
+	  echo "zandeck-server started (log: $(GAME_DATA)/server.log)"; \
+	fi; \
+	./build/$(PRESET)/app/zandeck $(ARGS); status=$$?; \
+	if [ -n "$$server" ]; then kill -TERM $$server 2>/dev/null; wait $$server; fi; \
+	exit $$status
+
+server: build
+	mkdir -p "$(GAME_DATA)"
+	./build/$(PRESET)/server/zandeck-server --listen $(SERVER_HOST):$(SERVER_PORT) --data-dir "$(GAME_DATA)" $(SERVER_ARGS)
 
 test: deps
 	cmake --preset $(TEST_PRESET) >/dev/null

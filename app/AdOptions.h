@@ -8,7 +8,14 @@
 
 namespace app {
 
-// Sets zd::AdSettings; false (with a message) for a malformed value.
-bool ReadAdOptions(const Options& opts);
+// The flags above, for a command's flag table (the parser checks the range).
+inline constexpr Flag kAdFlags[] = {
+    {"--remove-ads"},
+    {"--no-rewarded"},
+    {"--sponsor-seconds", Flag::number, 0, 60},
+};
+
+// Sets zd::AdSettings from a parsed command line.
+void ReadAdOptions(const Options& opts);
 
 }  // namespace app

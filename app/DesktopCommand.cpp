@@ -45,6 +45,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/UiSystem.h"
 #include "game/runner/HeroController.h"
+#include "game/state/GameSettings.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveStore.h"
 
@@ -70,25 +71,36 @@ struct DesktopSettings {
     zd::SceneOptions scene;
 };
 
+constexpr Flag kFlags[] = {
+    {"--screenshot", Flag::text},
+    {"--frames", Flag::whole, 0, 100'000'000},
+    {"--width", Flag::whole, 64, 8192},
+    {"--height", Flag::whole, 64, 8192},
+    {"--seed", Flag::whole, 0, 9'007'199'254'740'992.0},
+    {"--fps", Flag::number, 1, 1000},
+    {"--at", Flag::text, 0, 0, true},
+    {"--vsync"},
+    {"--no-vsync"},
+    {"--fullscreen"},
+    {"--content-dir", Flag::folder},
+    {"--data-dir", Flag::text},
+    {"--server", Flag::server},
+};
+
 bool Read(Args args, DesktopSettings& s) {
-    Options opts(args);
-    if (!opts.Int("--frames", s.frames) || !opts.Int("--width", s.width) || !opts.Int("--height", s.height) ||
-        !opts.Int("--seed", s.seed) || !ReadAdOptions(opts))
-        return false;
-    if (opts.Value("--fps")) {
-        double fps = 0;
-        if (!opts.Float("--fps", fps)) return false;
-        s.fpsCap = fps;
-    }
-    if (s.frames < 0 || s.width < 64 || s.height < 64 || s.width > 8192 || s.height > 8192) {
-        std::fputs("zandeck: --frames must not be negative; --width and --height lie between 64 and 8192\n",
-                   stderr);
-        return false;
-    }
+    Options opts("zandeck", kFlags, kAdFlags);
+    if (!opts.Parse(args)) return false;
+    if (opts.Has("--vsync") && opts.Has("--no-vsync"))
+        return opts.Refuse("--vsync and --no-vsync exclude each other");
+    s.frames = opts.Int("--frames", s.frames);
+    s.width = opts.Int("--width", s.width);
+    s.height = opts.Int("--height", s.height);
+    s.seed = opts.Int("--seed", s.seed);
+    if (opts.Has("--fps")) s.fpsCap = opts.Number("--fps", 60);
+    ReadAdOptions(opts);
     s.screenshot = opts.Value("--screenshot").value_or("");
-    s.seedGiven = opts.Value("--seed").has_value();
-    for (size_t i = 0; i + 1 < args.size(); ++i)
-        if (std::string_view(args[i]) == "--at") s.steps.emplace_back(args[i + 1]);
+    s.seedGiven = opts.Has("--seed");
+    s.steps = opts.Values("--at");
     if (opts.Has("--vsync")) s.vsync = true;
     if (opts.Has("--no-vsync")) s.vsync = false;
     s.fullscreen = opts.Has("--fullscreen");
@@ -96,6 +108,11 @@ bool Read(Args args, DesktopSettings& s) {
     s.scene.dataDir = opts.Value("--data-dir").value_or("");
     if (s.scene.dataDir.empty() && s.screenshot.empty()) s.scene.dataDir = eng::UserDataDirectory();
     s.scene.headless = false;
+    if (std::optional<std::string> server = opts.ServerBase("--server")) {
+        zd::GameSettings::ServerBase() = *server;
+        // The registry's links were made with the build's address.
+        zd::Modules::ResetToInitialValues();
+    }
     return true;
 }
 
@@ -265,6 +282,11 @@ int Play(const DesktopSettings& s) {
 int RunDesktop(Args args) {
     DesktopSettings s;
     if (!Read(args, s)) return 2;
+    if (std::string why; !s.scene.dataDir.empty() && !MakeDataDir(s.scene.dataDir, why)) {
+        std::fprintf(stderr, "zandeck: --data-dir: %s\n", why.c_str());
+        return 2;
+    }
+    if (!s.scene.dataDir.empty() && !ClaimDataDir(s.scene.dataDir, "zandeck")) return 2;
     if (!s.screenshot.empty()) return Screenshot(s);
     if (!eng::Window::DisplayAvailable()) {
         std::fputs(

@@ -30,16 +30,21 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+constexpr Flag kFlags[] = {
+    {"--headless"},
+    {"--frames", Flag::whole, 0, 100'000'000},
+    {"--seed", Flag::whole, 0, 9'007'199'254'740'992.0},
+    {"--data-dir", Flag::text},
+    {"--content-dir", Flag::folder},
+};
+
 }  // namespace
 
 int RunHeadless(Args args) {
-    Options opts(args);
-    int64_t frames = 600, seed = 1;
-    if (!opts.Int("--frames", frames) || !opts.Int("--seed", seed)) return 2;
-    if (frames < 0) {
-        std::fputs("zandeck: --frames must not be negative\n", stderr);
-        return 2;
-    }
+    Options opts("zandeck", kFlags);
+    if (!opts.Parse(args)) return 2;
+    const int64_t frames = opts.Int("--frames", 600), seed = opts.Int("--seed", 1);
     zd::SceneOptions scene;
     scene.contentDir = opts.Value("--content-dir").value_or(zd::DefaultContentDir().string());
     // Without --data-dir every run starts as a new player in a fresh folder, removed afterwards,

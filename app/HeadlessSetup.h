@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 namespace app {
 
@@ -13,6 +14,14 @@ struct HeadlessConfig {
     std::filesystem::path dataDir;     // created when missing
     std::filesystem::path contentDir;  // the game's data files
 };
+
+// Makes the data folder when missing; false with the reason when it cannot hold the saves (a
+// file in its place, no rights).
+bool MakeDataDir(const std::filesystem::path& dir, std::string& why);
+
+// Claims the data folder for this run; false, with one line on standard error, when another
+// running game holds it.
+bool ClaimDataDir(const std::filesystem::path& dir, const char* command);
 
 // Seeds, fixes the device facts and opens the store; false (with a message) when the data
 // directory cannot be used.

@@ -26,6 +26,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr Flag kReplaceFlags[] = {
+    {"--out", Flag::text},
+    {"--dry-run"},
+    {"--content-dir", Flag::folder},
+};
+constexpr Flag kCheckFlags[] = {
+    {"--content-dir", Flag::folder},
+};
+
 int Usage() {
     std::fputs(
         "usage:\n"
@@ -116,16 +125,18 @@ int Check(const fs::path& contentDir) {
 
 int RunLevel(Args args) {
     if (args.empty()) return Usage();
-    const Options opts(args.subspan(1));
+    const std::string_view verb = args[0];
+    const bool replace = verb == "replace";
+    if (!replace && verb != "check") return Usage();
+    Options opts(replace ? "zandeck level replace" : "zandeck level check",
+                 replace ? std::span<const Flag>(kReplaceFlags) : std::span<const Flag>(kCheckFlags),
+                 replace ? 1 : 0);
+    if (!opts.Parse(args.subspan(1))) return 2;
     const fs::path contentDir = opts.Value("--content-dir").value_or(zd::DefaultContentDir().string());
     QuietLog();
-    const std::string_view verb = args[0];
-    if (verb == "check") return Check(contentDir);
-    if (verb == "replace") {
-        if (args.size() < 2 || std::string_view(args[1]).rfind("--", 0) == 0) return Usage();
-        return Replace(opts, args[1], contentDir);
-    }
-    return Usage();
+    if (!replace) return Check(contentDir);
+    if (opts.Words().size() != 1) return Usage();
+    return Replace(opts, opts.Words()[0], contentDir);
 }
 
 }  // namespace app

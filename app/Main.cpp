@@ -19,7 +19,8 @@ void PrintUsage() {
         "  zandeck level replace PIECE_FILE [--out FILE] [--dry-run]\n"
         "  zandeck level check\n"
         "  zandeck --version                         print the version, build and content folder\n"
-        "common options: --data-dir DIR (where saves go), --content-dir DIR (the game's data files), --help\n"
+        "common options: --data-dir DIR (where saves go), --content-dir DIR (the game's data files),\n"
+        "  --server URL (the score and missions server; the game and sim), --help\n"
         "advertising (window and sim): --remove-ads, --no-rewarded, --sponsor-seconds S");
 }
 

@@ -5,8 +5,8 @@
 //   --data-dir DIR    where the saved progress lives (a fresh temporary folder when absent)
 //   --script FILE     the scenario to run; "-" reads it from standard input
 //   --autopilot       play the run and print its summary
-//   --seconds S       the longest the simulation may run, in seconds of frames (without a
-//                     script: 3600 with the autopilot, 10 without)
+//   --seconds S       the longest the simulation may run, in seconds of frames, at most a
+//                     day (without a script: 3600 with the autopilot, 10 without)
 //   --json            JSON lines instead of "NAME = VALUE" lines
 //   --screen WxH      the screen in pixels (480x800)
 //   --trace           the autopilot's decisions on standard error
@@ -31,12 +31,14 @@
 #include "app/desktop/OffscreenView.h"
 #endif
 #include "app/AdOptions.h"
+#include "app/HeadlessSetup.h"
 #include "app/Options.h"
 #include "app/sim/ScriptReader.h"
 #include "app/sim/ScriptRunner.h"
 #include "app/sim/SimOutput.h"
 #include "app/sim/SimSession.h"
 #include "engine/core/StateHash.h"
+#include "game/state/GameSettings.h"
 
 namespace app {
 
@@ -45,34 +47,22 @@ namespace {
 constexpr double kAutopilotSeconds = 3600;
 constexpr double kIdleSeconds = 10;
 
-// Flags that take a value, and flags that stand alone.
-constexpr std::string_view kValued[] = {"--seed",   "--data-dir",    "--script",     "--seconds",
-                                        "--screen", "--content-dir", "--screenshot", "--sponsor-seconds"};
-constexpr std::string_view kAlone[] = {"--autopilot", "--json",       "--trace",
-                                       "--rides",     "--remove-ads", "--no-rewarded"};
+constexpr double kMostSeconds = 86400;
 
-bool CheckFlags(Args args) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string_view a = args[i];
-        bool known = false;
-        for (std::string_view v : kValued)
-            if (a == v) {
-                if (i + 1 >= args.size()) {
-                    std::fprintf(stderr, "zandeck sim: %s needs a value\n", args[i]);
-                    return false;
-                }
-                ++i;
-                known = true;
-            }
-        for (std::string_view f : kAlone)
-            known = known || a == f;
-        if (!known) {
-            std::fprintf(stderr, "zandeck sim: unknown option \"%s\" (see zandeck --help)\n", args[i]);
-            return false;
-        }
-    }
-    return true;
-}
+constexpr Flag kFlags[] = {
+    {"--seed", Flag::whole, 0, 9'007'199'254'740'992.0},
+    {"--data-dir", Flag::text},
+    {"--script", Flag::text},
+    {"--seconds", Flag::number, 1e-3, kMostSeconds},
+    {"--screen", Flag::text},
+    {"--content-dir", Flag::folder},
+    {"--screenshot", Flag::text},
+    {"--server", Flag::server},
+    {"--autopilot"},
+    {"--json"},
+    {"--trace"},
+    {"--rides"},
+};
 
 bool ParseScreen(const std::string& text, int& w, int& h) {
     const size_t x = text.find('x');
@@ -111,23 +101,16 @@ struct SimOptions {
     int64_t seed = 1;
     double seconds = 0;  // 0: the default of the mode
     bool autopilot = false, json = false, trace = false, rides = false;
-    std::optional<std::string> script, dataDir, contentDir, screenshot;
+    std::optional<std::string> script, dataDir, contentDir, screenshot, server;
     int screenWidth = 480, screenHeight = 800;
 };
 
 bool ReadOptions(Args args, SimOptions& o) {
-    if (!CheckFlags(args)) return false;
-    Options opts(args);
-    if (!opts.Int("--seed", o.seed) || !opts.Float("--seconds", o.seconds)) return false;
-    if (!ReadAdOptions(opts)) return false;
-    if (o.seed < 0) {
-        std::fputs("zandeck sim: --seed must not be negative\n", stderr);
-        return false;
-    }
-    if (opts.Has("--seconds") && !(o.seconds > 0)) {
-        std::fputs("zandeck sim: --seconds must be more than 0\n", stderr);
-        return false;
-    }
+    Options opts("zandeck sim", kFlags, kAdFlags);
+    if (!opts.Parse(args)) return false;
+    o.seed = opts.Int("--seed", o.seed);
+    o.seconds = opts.Number("--seconds", o.seconds);
+    ReadAdOptions(opts);
     if (auto screen = opts.Value("--screen");
         screen && !ParseScreen(*screen, o.screenWidth, o.screenHeight)) {
         std::fprintf(stderr, "zandeck sim: --screen expects WIDTHxHEIGHT in pixels, got \"%s\"\n",
@@ -142,6 +125,7 @@ bool ReadOptions(Args args, SimOptions& o) {
     o.dataDir = opts.Value("--data-dir");
     o.contentDir = opts.Value("--content-dir");
     o.screenshot = opts.Value("--screenshot");
+    o.server = opts.ServerBase("--server");
 #ifndef ZD_HAVE_DESKTOP
     if (o.screenshot) {
         std::fputs("zandeck sim: --screenshot needs the desktop build\n", stderr);
@@ -200,12 +184,22 @@ int RunSim(Args args) {
     setup.screenHeight = o.screenHeight;
     if (o.contentDir) setup.contentDir = *o.contentDir;
     if (o.dataDir) {
+        std::string why;
+        if (!MakeDataDir(*o.dataDir, why)) {
+            std::fprintf(stderr, "zandeck sim: --data-dir: %s\n", why.c_str());
+            return 2;
+        }
         setup.dataDir = *o.dataDir;
     } else if (temporary.Make()) {
         setup.dataDir = temporary.Path();
     } else {
         std::fputs("zandeck sim: no temporary folder could be made; give --data-dir\n", stderr);
         return 2;
+    }
+    if (!ClaimDataDir(setup.dataDir, "zandeck sim")) return 2;
+    if (o.server) {
+        setup.online = true;
+        zd::GameSettings::ServerBase() = *o.server;
     }
 
     sim::SimOutput output(o.json);

@@ -44,11 +44,13 @@ if(TARGET zandeck-server)
     else()
       set(zd_etc \"\${CMAKE_INSTALL_PREFIX}/etc\")
     endif()
+    # file(INSTALL) puts DESTDIR in front of the destination itself.
     file(INSTALL \"${ZD_PACKAGING}/server/zandeck-server.conf\"
-         DESTINATION \"\$ENV{DESTDIR}\${zd_etc}/zandeck-server\")"
+         DESTINATION \"\${zd_etc}/zandeck-server\")"
     COMPONENT server)
-  if(EXISTS ${CMAKE_SOURCE_DIR}/server/data)
-    install(DIRECTORY ${CMAKE_SOURCE_DIR}/server/data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zandeck-server
+  # The promotion files and the characters' portraits it serves.
+  if(EXISTS ${CMAKE_SOURCE_DIR}/server/www)
+    install(DIRECTORY ${CMAKE_SOURCE_DIR}/server/www/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zandeck-server
             COMPONENT server)
   endif()
 endif()

@@ -40,6 +40,8 @@ function(zd_test_binaries root)
       set(layer_lib zd_engine)
     elseif(layer_path MATCHES "^game(/|$)")
       set(layer_lib zd_game)
+    elseif(layer_path MATCHES "^server(/|$)")
+      set(layer_lib zd_server)
     else()
       set(layer_lib zd_content)
     endif()
@@ -52,7 +54,9 @@ function(zd_test_binaries root)
       target_link_libraries(${name} PRIVATE zd_engine_desktop)
     endif()
     target_compile_definitions(${name} PRIVATE ZD_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    # Test names are the cases' own names: the value printed beside a named case (raw bytes,
+    # pointers among them) would otherwise become part of the name and change between builds.
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
       PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null")
   endforeach()
 endfunction()

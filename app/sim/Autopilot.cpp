@@ -12,6 +12,7 @@
 #include "game/runner/HeroController.h"
 #include "game/state/Modules.h"
 #include "game/track/HighItemsController.h"
+#include "game/track/ItemInformation.h"
 #include "game/track/TerrainController.h"
 #include "game/ui/main/PageMainGame.h"
 
@@ -203,6 +204,7 @@ void Autopilot::Play(zd::HeroController& hero, Finger& finger) {
     abilities.gameSpeed = zd::Modules::speedGame;
     abilities.sneakers = zd::Modules::usePower;
     abilities.latency = kLatency;
+    FindGoal(*track, settings.trackSpeed, abilities);
 
     // A plan made a moment ago from the same place still holds until its move draws near;
     // the track ahead is read again every few frames all the same.
@@ -241,6 +243,38 @@ void Autopilot::Play(zd::HeroController& hero, Finger& finger) {
     if (plan.first == RunPlanner::Move::down) rollStartFrame_ = frame_ + 1;
     lastPlan_ = {};  // the runner's next state is a new start
     Act(plan.first, finger);
+}
+
+void Autopilot::FindGoal(const zd::TerrainController& track, float trackSpeed,
+                         RunPlanner::Abilities& abilities) {
+    using zd::Modules;
+    const bool mission = !Modules::dataMissionsUse.empty();
+    const size_t nextLetter = Modules::listTextColect.size();
+    const bool letter = !Modules::dataChallengeUse.empty() && nextLetter < Modules::listTextRequire.size();
+    if ((!mission && !letter) || trackSpeed <= 0) return;
+    float nearest = trackSpeed * static_cast<float>(LaneMap::kFrames) / LaneMap::kFramesPerSecond;
+    for (const auto& piece : track.listShowTerrain) {
+        const eng::SceneObject* p = piece.Get();
+        if (!p || !p->IsShown()) continue;
+        items_.clear();
+        p->GetComponentsInChildren(items_);
+        for (const zd::ItemInformation* item : items_) {
+            if (!item->startNow || item->heightItem) continue;
+            const bool wanted = (mission && item->typeItem == zd::TypeItems::missions) ||
+                                (letter && item->typeItem == zd::TypeItems::challenge &&
+                                 item->indexText == static_cast<int>(nextLetter));
+            if (!wanted) continue;
+            const eng::Vec3 at = item->Object().Position();
+            const int lane = static_cast<int>(std::nearbyint(at.x / LaneMap::kLaneSpacing));
+            if (at.z <= 0 || at.z >= nearest || lane < -1 || lane > 1) continue;
+            nearest = at.z;
+            abilities.goalLane = lane;
+            abilities.goalFrame = static_cast<int>(at.z / trackSpeed * LaneMap::kFramesPerSecond);
+        }
+    }
+    if (trace && abilities.goalLane != RunPlanner::kNoGoal)
+        std::fprintf(stderr, "autopilot %.2f: goal in lane %d at frame %d\n",
+                     static_cast<double>(eng::Time::Now()), abilities.goalLane, abilities.goalFrame);
 }
 
 void Autopilot::TraceMap(const RunPlanner::Runner& start, const RunPlanner::Plan& plan) const {

@@ -3,18 +3,22 @@
 // it (RunPlanner) and makes the first move of that plan with the finger, as a player's swipe
 // or double tap, once the move is due. It rolls under high barriers, jumps low ones, runs up
 // ramps onto trains, changes lanes around the rest, and puts on a hoverboard when no way is
-// left. Unless asked to take them, it keeps off the bonus-road pads and the balloons. In a
+// left. It makes for the items of the accepted mission and the challenge's next letter when
+// a safe way reaches them. Unless asked to take them, it keeps off the bonus-road pads and the balloons. In a
 // flight it steers for the coins laid in the air. It never revives: that is a script's
 // decision. On the menu, when asked to, it taps to play.
 
 #include <cstdint>
+#include <vector>
 
 #include "app/sim/LaneMap.h"
 #include "app/sim/RunPlanner.h"
 
 namespace zd {
 class HeroController;
-}
+class ItemInformation;
+class TerrainController;
+}  // namespace zd
 
 namespace app::sim {
 
@@ -48,10 +52,14 @@ private:
     void PutOnBoard(Finger& finger);
     void Act(RunPlanner::Move move, Finger& finger);
     void TraceMap(const RunPlanner::Runner& start, const RunPlanner::Plan& plan) const;
+    // The nearest item on the ground the accepted mission or challenge wants, within the
+    // planner's horizon, as the planner's goal.
+    void FindGoal(const zd::TerrainController& track, float trackSpeed, RunPlanner::Abilities& abilities);
 
     LaneMap map_;
     RunPlanner planner_;
     Counts counts_;
+    std::vector<zd::ItemInformation*> items_;  // reused between plans
     RunPlanner::Plan lastPlan_;
     RunPlanner::Runner lastStart_;
     int64_t lastPlanFrame_ = -1000;

@@ -65,7 +65,18 @@ int RunPlanner::JumpCurve(bool sneakers, float gameSpeed, std::array<float, kMax
     return n;
 }
 
-void RunPlanner::Add(int frame, const Node& node) {
+int RunPlanner::LaneAt(const Node& n, int frame) {
+    // A lane change counts as in the new lane from halfway across.
+    const bool changing = n.move == Move::left || n.move == Move::right;
+    if (!changing || n.moveFrame < 0 || frame >= n.moveFrame + LaneFrames() / 2) return n.lane;
+    return n.lane + (n.move == Move::left ? 1 : -1);
+}
+
+void RunPlanner::Add(int frame, const Node& given) {
+    Node node = given;
+    if (HasGoal() && node.parentFrame < abilities_.goalFrame && frame >= abilities_.goalFrame &&
+        LaneAt(node, abilities_.goalFrame) != abilities_.goalLane)
+        node.cost += kGoalMiss;
     if (frame >= kFrames) {
         Node end = node;
         if (end.lane != 0) end.cost += kOuterEnd;
@@ -334,7 +345,7 @@ void RunPlanner::PrepareRoad() {
 }
 
 bool RunPlanner::RunAhead(int frame, int index, const Node& n) {
-    if (n.roll != 0 || std::abs(n.floor) >= 0.05f) return false;
+    if (n.roll != 0 || std::abs(n.floor) >= 0.05f || WantsGoal(n, frame)) return false;
     // Until what is in the lane comes within reach of a move, there is nothing to choose but
     // running on: one step to the first frame that has a choice.
     const auto lane = static_cast<size_t>(n.lane + 1);
@@ -370,6 +381,8 @@ void RunPlanner::Expand(int frame, int index) {
     if (NextBlocked(n.lane, frame, n.floor, 0, kStand, kLaneLookAhead) >= 0) {
         ChangeLane(frame, index, n, -1);
         ChangeLane(frame, index, n, +1);
+    } else if (WantsGoal(n, frame)) {
+        ChangeLane(frame, index, n, abilities_.goalLane < n.lane ? -1 : +1);
     }
     if (n.roll == 0 && NextBlocked(n.lane, frame, n.floor, kRolled, kStand, kRollFrames) >= 0)
         Run(frame, index, n, kRollFrames, kRollCost + kTiming * static_cast<float>(kFrames - frame),

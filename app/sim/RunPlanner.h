@@ -10,8 +10,10 @@
 // Among the ways that reach the horizon the cheapest wins: fewest moves, lane changes as
 // early as they can be, jumps and rolls as late as the map's margins allow (so they clear
 // what they are for by that margin), a lane change before a jump up onto something, the
-// middle lane a little before the outer ones. When no way reaches the horizon, the plan that
-// gets furthest is given, marked as such.
+// middle lane a little before the outer ones. A goal (an item worth picking up, in a lane at
+// a frame) pulls the way into its lane: passing it in another lane costs a little more than
+// two lane changes, so a safe way there wins when it takes no more. When no way
+// reaches the horizon, the plan that gets furthest is given, marked as such.
 //
 // The search keeps its states in fixed arrays: planning allocates nothing.
 
@@ -27,6 +29,7 @@ public:
     enum class Move : uint8_t { none, left, right, up, down };
 
     static constexpr int kRollFrames = 45;
+    static constexpr int kNoGoal = -9;
     static constexpr int kMaxCurve = 120;
     static constexpr float kLaneSpeed = 25.0f;  // units per second of a lane change
     static constexpr float kStepUp = 0.6f;      // a floor this much higher per frame is walked onto
@@ -41,6 +44,9 @@ public:
         float gameSpeed = 0.78f;  // Modules.speedGame: the pushes down scale with it
         bool sneakers = false;    // jumps are 7 high when the sky above allows
         int latency = 1;          // the first frame from which a move may start
+        // The lane (-1, 0, +1) of something to pick up, reached at goalFrame; kNoGoal for none.
+        int goalLane = kNoGoal;
+        int goalFrame = 0;
     };
     struct Plan {
         bool way = false;  // the plan reaches the horizon
@@ -88,6 +94,8 @@ private:
     void Fall(int frame, int index, const Node& n, int lane, float height, float speed, float cost, Move move,
               int moveFrame);
     void Add(int frame, const Node& node);
+    // The lane the runner is in at `frame`, on the way that led to the node.
+    static int LaneAt(const Node& n, int frame);
     // The first frame after `frame`, within `within`, where [floor + lo, floor + hi] is not free
     // in the lane, or -1.
     int NextBlocked(int lane, int frame, float floor, float lo, float hi, int within) const;
@@ -98,6 +106,13 @@ private:
     // enough to keep the search small.
     static int RollBucket(int roll) { return roll == 0 ? 0 : 1 + (roll - 1) / 9; }
     float LaneCost(int lane) const { return lane == 0 ? 0.0f : 0.001f; }
+    bool HasGoal() const { return abilities_.goalLane != kNoGoal; }
+    // Away from the goal's lane before the goal is reached: a lane change toward it is worth a look.
+    bool WantsGoal(const Node& n, int frame) const {
+        return HasGoal() && n.lane != abilities_.goalLane && frame < abilities_.goalFrame;
+    }
+    // Passing the goal in another lane: a little more than two lane changes.
+    static constexpr float kGoalMiss = 2.5f;
 
     const LaneMap* map_ = nullptr;
     Abilities abilities_;

@@ -33,6 +33,7 @@ struct Command {
         expect,     // expression, op, value
         restart,    //
         autopilot,  // flag: on or off
+        clock,      // seconds: move the device clock forward (given in hours)
     };
     Kind kind = Kind::wait;
     int line = 0;  // 1-based line of the script

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -17,8 +18,12 @@ namespace app::sim {
 
 namespace {
 
-// A script line longer than this is not a script (a binary file given by mistake).
+// A script line longer than this is not a script (a binary file given by mistake), nor is a
+// file larger than the whole limit (an endless stream).
 constexpr size_t kMaxLineLength = 4096;
+constexpr size_t kMaxScriptBytes = 4 << 20;
+// The longest any one step may wait, in seconds of game time: a day.
+constexpr double kMostSeconds = 86400;
 
 struct Word {
     std::string_view text;
@@ -97,8 +102,8 @@ bool LineReader::ReadComparison(bool allowLimit, std::string& why) {
     if (allowLimit && words_.size() >= 5) {
         double limit = 0;
         if (ScriptReader::ParseNumber(words_.back().text, limit)) {
-            if (!(limit > 0)) {
-                why = "the time limit must be more than 0 seconds";
+            if (!(limit > 0) || limit > kMostSeconds) {
+                why = "the time limit must be more than 0 seconds and at most a day";
                 return false;
             }
             cmd_.seconds = limit;
@@ -125,9 +130,10 @@ bool LineReader::Read(std::string& why) {
         cmd_.kind = verb == "wait" ? Kind::wait : Kind::frames;
         if (!Count(1, why)) return false;
         double n = 0;
-        if (!ScriptReader::ParseNumber(words_[1].text, n) || n < 0) {
-            why = Cat({verb, " needs a number of ", verb == "wait" ? "seconds" : "frames",
-                       " (0 or more), got \"", words_[1].text, "\""});
+        const double most = verb == "wait" ? kMostSeconds : kMostSeconds * 60;
+        if (!ScriptReader::ParseNumber(words_[1].text, n) || n < 0 || n > most) {
+            why = Cat({verb, " needs a number of ", verb == "wait" ? "seconds" : "frames", " from 0 to ",
+                       std::to_string(static_cast<long long>(most)), ", got \"", words_[1].text, "\""});
             return false;
         }
         if (cmd_.kind == Kind::frames) {
@@ -195,6 +201,18 @@ bool LineReader::Read(std::string& why) {
             return false;
         }
         cmd_.value = std::string(Rest(2));
+        return true;
+    }
+    if (verb == "clock") {
+        cmd_.kind = Kind::clock;
+        if (!Count(1, why)) return false;
+        double hours = 0;
+        if (!ScriptReader::ParseNumber(words_[1].text, hours) || hours < 0 || hours > 24 * 3660) {
+            why = Cat({"clock needs the hours to move the device clock forward (0 to 87840), got \"",
+                       words_[1].text, "\""});
+            return false;
+        }
+        cmd_.seconds = hours * 3600;
         return true;
     }
     if (verb == "autopilot") {
@@ -284,58 +302,86 @@ bool ScriptReader::ParseExpression(std::string_view word, Expression& out, std::
     return false;
 }
 
-bool ScriptReader::Read(std::string_view text, const std::string& name, Script& out, std::string& error) {
-    out.name = name;
-    out.commands.clear();
-    int lineNumber = 0;
-    size_t pos = 0;
-    while (pos <= text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string_view::npos) end = text.size();
-        std::string_view line = text.substr(pos, end - pos);
-        pos = end + 1;
-        ++lineNumber;
-        if (line.size() > kMaxLineLength) {
-            error = name + ":" + std::to_string(lineNumber) + ": line longer than " +
-                    std::to_string(kMaxLineLength) + " characters";
-            return false;
-        }
-        if (line.find('\0') != std::string_view::npos) {
-            error = name + ":" + std::to_string(lineNumber) + ": not a text line";
-            return false;
-        }
-        if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-        line = Trim(line);
-        if (line.empty()) continue;
-        Command cmd;
-        cmd.line = lineNumber;
-        std::string why;
-        if (!LineReader(line, cmd).Read(why)) {
-            error = name + ":" + std::to_string(lineNumber) + ": " + why;
-            return false;
-        }
-        out.commands.push_back(std::move(cmd));
+namespace {
+
+// One line of the script into `out`; false with `error` set.
+bool ReadLine(std::string_view line, int lineNumber, const std::string& name, Script& out,
+              std::string& error) {
+    if (line.find('\0') != std::string_view::npos) {
+        error = name + ":" + std::to_string(lineNumber) + ": not a text line";
+        return false;
     }
+    if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    line = Trim(line);
+    if (line.empty()) return true;
+    Command cmd;
+    cmd.line = lineNumber;
+    std::string why;
+    if (!LineReader(line, cmd).Read(why)) {
+        error = name + ":" + std::to_string(lineNumber) + ": " + why;
+        return false;
+    }
+    out.commands.push_back(std::move(cmd));
     return true;
 }
 
-bool ScriptReader::ReadFile(const std::string& path, Script& out, std::string& error) {
-    std::string text;
-    std::string name = path;
-    if (path == "-") {
-        name = "<stdin>";
-        text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    } else {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) {
-            error = path + ": cannot be read";
+std::string TooLong(const std::string& name, int lineNumber) {
+    return name + ":" + std::to_string(lineNumber) + ": line longer than " + std::to_string(kMaxLineLength) +
+           " characters";
+}
+
+}  // namespace
+
+bool ScriptReader::Read(std::string_view text, const std::string& name, Script& out, std::string& error) {
+    std::istringstream in{std::string(text)};
+    return ReadStream(in, name, out, error);
+}
+
+bool ScriptReader::ReadStream(std::istream& in, const std::string& name, Script& out, std::string& error) {
+    out.name = name;
+    out.commands.clear();
+    // Read as it comes, a line at a time: an endless or binary input stops at the first limit
+    // it passes, in bounded memory.
+    std::string line;
+    line.reserve(kMaxLineLength + 1);
+    size_t total = 0;
+    int lineNumber = 1;
+    std::streambuf* buffer = in.rdbuf();
+    for (;;) {
+        const int c = buffer ? buffer->sbumpc() : std::char_traits<char>::eof();
+        const bool atEnd = c == std::char_traits<char>::eof();
+        if (!atEnd && ++total > kMaxScriptBytes) {
+            error = name + ": longer than " + std::to_string(kMaxScriptBytes) + " bytes; not a script";
             return false;
         }
-        std::ostringstream buffer;
-        buffer << in.rdbuf();
-        text = buffer.str();
+        if (atEnd || c == '\n') {
+            if (!ReadLine(line, lineNumber, name, out, error)) return false;
+            if (atEnd) return true;
+            line.clear();
+            ++lineNumber;
+            continue;
+        }
+        if (line.size() == kMaxLineLength) {
+            error = TooLong(name, lineNumber);
+            return false;
+        }
+        line += static_cast<char>(c);
     }
-    return Read(text, name, out, error);
+}
+
+bool ScriptReader::ReadFile(const std::string& path, Script& out, std::string& error) {
+    if (path == "-") return ReadStream(std::cin, "<stdin>", out, error);
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = path + ": is a folder, not a script";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    return ReadStream(in, path, out, error);
 }
 
 }  // namespace app::sim

@@ -1,7 +1,7 @@
 #pragma once
 // Reads a scenario script: one command per line, "#" starts a comment, blank lines are
 // skipped. The whole script is checked before it runs; the first unknown command or
-// malformed line is reported as "NAME:LINE: message".
+// malformed line is reported as "NAME:LINE: message". Waits are at most a day.
 //
 //   wait SECONDS | frames N
 //   until EXPRESSION OP VALUE [MAXSECONDS]   (the last word is the limit when it is a number
@@ -17,6 +17,7 @@
 // EXPRESSION is Modules.MEMBER (a plain member of the registry), pref:KEY, text:NAME or
 // shown:NAME. VALUE is the rest of the line as it stands.
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -30,8 +31,11 @@ public:
 
     // False, with `error` set, at the first malformed line; `out` then holds the lines before it.
     static bool Read(std::string_view text, const std::string& name, Script& out, std::string& error);
-    // The file at `path`, or standard input for "-".
+    // The file at `path`, or standard input for "-"; a folder is refused.
     static bool ReadFile(const std::string& path, Script& out, std::string& error);
+    // Line by line as it arrives, each line and the whole script within their limits (an
+    // endless input ends with an error, in bounded memory).
+    static bool ReadStream(std::istream& in, const std::string& name, Script& out, std::string& error);
 
     // One expression word; false with the reason.
     static bool ParseExpression(std::string_view word, Expression& out, std::string& why);

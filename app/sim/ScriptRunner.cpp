@@ -1,5 +1,6 @@
 #include "app/sim/ScriptRunner.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "app/sim/SimOutput.h"
 #include "app/sim/SimSession.h"
 #include "engine/core/SceneObject.h"
+#include "engine/device/Device.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/runner/HeroController.h"
@@ -122,6 +124,13 @@ ScriptRunner::Result ScriptRunner::Give(const Command& cmd) {
     eng::SceneObject* hero = zd::Modules::mainCharacter.Get();
     auto* runner = hero ? hero->GetComponent<zd::HeroController>() : nullptr;
     if (!runner) return Fail("there is no runner to give an item to");
+    // A letter handed over is the next one the accepted challenge needs, as the track lays it.
+    if (cmd.count == zd::TypeItems::challenge) {
+        const size_t next = zd::Modules::listTextColect.size();
+        runner->valueChallenge =
+            next < zd::Modules::listTextRequire.size() ? zd::Modules::listTextRequire[next] : "";
+        runner->indexChallenge = static_cast<int>(next);
+    }
     runner->RunFunctionItem(static_cast<zd::TypeItems>(cmd.count), hero->Position().x, false);
     return Result::ok;
 }
@@ -184,6 +193,9 @@ ScriptRunner::Result ScriptRunner::Execute(const Command& cmd) {
             return Result::ok;
         case Kind::autopilot:
             session_.SetAutopilot(cmd.flag);
+            return Result::ok;
+        case Kind::clock:
+            eng::Device::AdvanceClock(std::chrono::milliseconds(static_cast<int64_t>(cmd.seconds * 1000)));
             return Result::ok;
     }
     return Error("unknown command");

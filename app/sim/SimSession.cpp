@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
+#include "engine/net/CurlHttp.h"
 #include "engine/net/FakeHttp.h"
 #include "engine/net/Http.h"
 #include "engine/prefs/Preferences.h"
@@ -20,13 +21,28 @@ namespace {
 // date: timed rewards and new-day logic then replay exactly.
 constexpr std::chrono::sys_seconds kClockStart{std::chrono::seconds(1767614400)};  // 2026-01-05 12:00
 
+// Online runs wait for the server a bounded time: a test's script must not hang on it.
+const eng::CurlHttp::Options kOnlineHttp{2000, 10000, 1u << 20, 0, "Zandeck-sim/1.0"};
+
 }  // namespace
 
 SimSession::SimSession(SimSetup setup) : setup_(std::move(setup)) {
     eng::Device::OverrideClock(kClockStart);
-    // Offline: every request fails at once, the same way in every run.
-    eng::Device::OverrideInternetReachable(false);
-    eng::FakeHttp::Install();
+    // The machine's locale would choose the language and the country: a run plays the same
+    // everywhere as an English-speaking player in the United States.
+    eng::Device::OverrideLanguage("English");
+    eng::Device::OverrideTerritory("");
+    eng::Device::OverrideLocationEnabled(false);
+    if (setup_.online) {
+        eng::Device::OverrideInternetReachable(true);
+        eng::Http::Use(std::make_unique<eng::CurlHttp>(kOnlineHttp));
+    } else {
+        // Offline: every request fails at once, the same way in every run.
+        eng::Device::OverrideInternetReachable(false);
+        eng::FakeHttp::Install();
+    }
+    // The links take the server address in use.
+    zd::Modules::ResetToInitialValues();
     Build();
 }
 

@@ -23,6 +23,9 @@ struct SimSetup {
     std::filesystem::path dataDir;
     std::filesystem::path contentDir;  // empty: the build's content folder
     int screenWidth = 480, screenHeight = 800;
+    // Talk to the server of GameSettings::ServerBase() over the network instead of failing
+    // every request at once.
+    bool online = false;
 };
 
 class SimSession {

@@ -20,6 +20,8 @@
 #include "game/localisation/AllLanguages.h"
 #include "game/localisation/ButtonLanguage.h"
 #include "game/localisation/MessageListLanguage.h"
+#include "game/missions/ChallengeController.h"
+#include "game/missions/MissionsController.h"
 #include "game/monetisation/reward_video_interface.h"
 #include "game/ui/main/LocalText.h"
 #include "game/ui/main/MessageTimeCount.h"
@@ -30,6 +32,7 @@
 #include "game/ui/pages/DeactiveMessageBox.h"
 #include "game/ui/pages/MessageBonusFirst.h"
 #include "game/ui/pages/MessageBuyKeys.h"
+#include "game/ui/pages/MessageFindOpponents.h"
 #include "game/ui/pages/MessagePauseGame.h"
 #include "game/ui/pages/MessageRate.h"
 #include "game/ui/pages/MessageResultOnline.h"
@@ -312,31 +315,49 @@ void BuildFreeRewards(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page
     }
 }
 
+// The missions and challenge dialogs. Their components live on the main page's object (the
+// page sends them "StartShowMessage" when it resets); the boxes' buttons are bound to them.
+RecordDialog& MissionBox(SceneKit& kit, const Dialog& d, RecordDialog& controller) {
+    BoxText(kit, d, "TextInfo", {0, 260}, {700, 70}, "", 40);
+    BoxText(kit, d, "TextNote", {0, 180}, {700, 70}, "", 30);
+    eng::SceneObject* apply = d.box->FindChild("ButtonApplyCancelClick");
+    controller.messageBox = d.root;
+    controller.parentContent = kit.Rect("ParentContent", d.box, Anchor::Center(), {0, 20}, {700, 200});
+    controller.parentContent->SetShown(false);
+    controller.imageButApplyCancel = apply->GetComponent<eng::Image>();
+    controller.textApplyCancel = kit.Label(kit.Fill("TextApplyCancel", apply), "", 40);
+    controller.textTitle = TextOf(d.box->FindChild("TextTitle"));
+    controller.textInfo = TextOf(d.box->FindChild("TextInfo"));
+    controller.textNote = TextOf(d.box->FindChild("TextNote"));
+    controller.textNoContent = BoxText(kit, d, "TextNoContent", {0, 20}, {700, 140}, "");
+    BindButtons(d, &controller, {"ButtonApplyCancelClick", "ButtonCloseClick"});
+    return controller;
+}
+
 void BuildMissionDialogs(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page) {
-    struct Box {
-        const char* name;
-        const char* title;
-        ObjectRef* field;
-    };
-    const Box boxes[] = {{"MissionsBox", "MISSIONS", &page.missionsBox},
-                         {"ChallengeBox", "CHALLENGE", &page.challengeBox}};
-    for (const Box& b : boxes) {
-        Dialog d =
-            MakeDialog(kit, layer, b.name, b.title, {800, 900},
-                       {{"ButtonApplyCancelClick", "", {0, -240}}, {"ButtonCloseClick", "CLOSE", {0, -370}}});
-        BoxText(kit, d, "TextInfo", {0, 260}, {700, 70}, "", 40);
-        BoxText(kit, d, "TextNote", {0, 180}, {700, 70}, "", 30);
-        BoxText(kit, d, "TextNoContent", {0, 40}, {700, 90}, "");
-        eng::SceneObject* content = kit.Rect("ParentContent", d.box, Anchor::Center(), {0, 20}, {700, 200});
+    const std::initializer_list<DialogButton> buttons = {{"ButtonApplyCancelClick", "", {0, -240}},
+                                                         {"ButtonCloseClick", "CLOSE", {0, -370}}};
+    // The titles are the controllers' to write, in the player's language.
+    Dialog missions = MakeDialog(kit, layer, "MissionsBox", "MISSIONS", {800, 900}, buttons, nullptr, false);
+    auto* mission = page.Object().AddComponent<MissionsController>();
+    MissionBox(kit, missions, *mission);
+    eng::SceneObject* content = mission->parentContent.Get();
+    mission->iconRequire =
         kit.Picture(kit.Rect("IconRequire", content, Anchor::Left(), {20, 0}, {120, 120}), {1, 1, 1, 1});
-        kit.TextRect("NumRequire", content, Anchor::Left(), {160, 0}, {160, 90}, "", 48);
-        kit.Picture(kit.Rect("IconResult", content, Anchor::Right(), {-180, 0}, {120, 120}), {1, 1, 1, 1});
-        kit.TextRect("NumResult", content, Anchor::Right(), {-20, 0}, {160, 90}, "", 48);
-        kit.TextRect("TextValueText", content, Anchor::Center(), {0, -80}, {660, 70}, "", 44);
-        content->SetShown(false);
-        kit.Label(kit.Fill("TextApplyCancel", d.box->FindChild("ButtonApplyCancelClick")), "Apply", 40);
-        *b.field = d.root;
-    }
+    // Room for "x1000000" beside the reward.
+    mission->numRequire = kit.TextRect("NumRequire", content, Anchor::Left(), {150, 0}, {200, 90}, "", 48);
+    mission->iconResult =
+        kit.Picture(kit.Rect("IconResult", content, Anchor::Right(), {-250, 0}, {120, 120}), {1, 1, 1, 1});
+    mission->numResult = kit.TextRect("NumResult", content, Anchor::Right(), {-10, 0}, {240, 90}, "", 48);
+    page.missionsBox = missions.root;
+
+    Dialog challenge =
+        MakeDialog(kit, layer, "ChallengeBox", "CHALLENGE", {800, 900}, buttons, nullptr, false);
+    auto* word = page.Object().AddComponent<ChallengeController>();
+    MissionBox(kit, challenge, *word);
+    word->textValueText = kit.TextRect("TextValueText", word->parentContent.Get(), Anchor::Center(), {0, 0},
+                                       {660, 120}, "", 72);
+    page.challengeBox = challenge.root;
 }
 
 void BuildLanguageList(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page) {
@@ -385,6 +406,22 @@ void RequestTexts(eng::SceneObject* root, const char* action, std::initializer_l
         SceneKit::Bind(box->FindChild(operation), request, operation);
 }
 
+// The opponent found is shown with its picture above the note; RACE appears once there is one.
+void BuildFindOpponents(SceneKit& kit, eng::SceneObject* root) {
+    eng::SceneObject* box = root->FindChild("Box");
+    eng::Image* avatar =
+        kit.Picture(kit.Rect("Avatar", box, Anchor::Center(), {0, 190}, {128, 128}), {1, 1, 1, 1});
+    auto* finder = root->AddConfigured<MessageFindOpponents>([&](MessageFindOpponents& f) {
+        f.textTitle = TextOf(box->FindChild("TextTitle"));
+        f.textNote = TextOf(box->FindChild("TextNote"));
+        f.textButton = TextOf(box->FindChild("ButtonFindClick"));
+        f.buttonRace = box->FindChild("ButtonFindClick");
+        f.avatarOpponent = avatar;
+    });
+    for (const char* operation : {"ButtonFindClick", "ButtonCloseClick"})
+        SceneKit::Bind(box->FindChild(operation), finder, operation);
+}
+
 void BuildRunEndDialogs(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page) {
     // The gift is paid when the dialog opens; its text and title are the game's.
     Dialog first =
@@ -399,8 +436,11 @@ void BuildRunEndDialogs(SceneKit& kit, eng::SceneObject* layer, PageMainGame& pa
         MakeDialog(kit, layer, "ResultOnlineBox", "", {700, 500}, {{"ButtonOkayClick", "", {0, -150}}});
     eng::Text* okay =
         kit.Label(kit.Fill("TextButOkay", result.box->FindChild("ButtonOkayClick")), "OKAY", 40);
-    auto* outcome = result.root->AddConfigured<MessageResultOnline>(
-        [&](MessageResultOnline& r) { r.textButOkay = okay; });
+    eng::Text* scores = BoxText(kit, result, "TextScores", {0, 40}, {640, 160}, "", 40);
+    auto* outcome = result.root->AddConfigured<MessageResultOnline>([&](MessageResultOnline& r) {
+        r.textButOkay = okay;
+        r.textScores = scores;
+    });
     BindButtons(result, outcome, {"ButtonOkayClick"});
     page.resultOnlineBox = result.root;
 }
@@ -426,7 +466,8 @@ void BuildDialogObjects(SceneKit& kit, SceneParts& parts) {
     page.inviteFBBox = Request(kit, layer, "InviteFBBox", "FRIENDS", "ButtonInviteClick");
     page.networkBox = Request(kit, layer, "NetworkBox", "ONLINE", "ButtonRetryClick");
     page.roomBox = Request(kit, layer, "RoomBox", "ONLINE", "ButtonJoinSelect");
-    page.findOpponentsBox = Request(kit, layer, "FindOpponentsBox", "ONLINE", "ButtonFindClick");
+    page.findOpponentsBox = Request(kit, layer, "FindOpponentsBox", "ONLINE", "ButtonFindClick", true);
+    BuildFindOpponents(kit, page.findOpponentsBox.Get());
     BuildRunEndDialogs(kit, layer, page);
 
     // The language list goes back to whichever dialog opened it.

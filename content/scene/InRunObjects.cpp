@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Body2D.h"
 #include "engine/ui/Collider2D.h"
+#include "engine/ui/HorizontalLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerArea.h"
 #include "engine/ui/Text.h"
@@ -126,8 +127,10 @@ void BuildMissionPanels(SceneKit& kit, eng::SceneObject* play, PageMainGame& pag
 
     eng::SceneObject* challenge = kit.Rect("PanelChallenge", play, Anchor::Top(), {0, -220}, {700, 100});
     kit.Picture(challenge, kPanelColor);
+    // The word's letters side by side, centred: each is a copy of "Text".
     eng::SceneObject* content = kit.Fill("Content", challenge);
-    kit.Label(kit.Rect("Text", content, Anchor::Left(), {20, 0}, {60, 80}), "", 56);
+    content->AddConfigured<eng::HorizontalLayout>([](eng::HorizontalLayout& l) { l.spacing = 4; });
+    kit.Label(kit.Rect("Text", content, Anchor::Center(), {0, 0}, {60, 80}), "", 56);
     SetShownSelf(challenge, false);
     page.panelChallenge = challenge;
 

@@ -16,7 +16,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerArea.h"
+#include "engine/ui/ScrollArea.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayout.h"
 #include "game/monetisation/reward_video_interface.h"
 #include "game/state/EffectUpScore.h"
 #include "game/ui/main/PageMainGame.h"
@@ -96,6 +101,35 @@ struct ListTab {
     bool shown;
 };
 
+constexpr eng::Vec2 kListSize{900, 640};
+
+// A leaderboard list: a viewport the player drags to scroll, its rows stacked under "Content",
+// the first of them the row template "Item" (avatar, rank, name, score) that the score-server
+// code copies for each record. Kept hidden; the page clones it into its tab.
+eng::SceneObject* ListTemplate(SceneKit& kit, eng::SceneObject* canvas, const char* name) {
+    eng::SceneObject* list = kit.Rect(name, canvas, Anchor::Center(), {0, 0}, kListSize);
+    kit.Picture(list, {1, 1, 1, 0}, nullptr, true);
+    list->AddComponent<eng::PointerArea>();
+    eng::SceneObject* content = kit.Rect("Content", list, Anchor::Top(), {0, 0}, {kListSize.x, kListSize.y});
+    content->AddConfigured<eng::VerticalLayout>([](eng::VerticalLayout& l) { l.spacing = 6; });
+    list->AddConfigured<eng::ScrollArea>([&](eng::ScrollArea& s) { s.content = content; });
+    eng::SceneObject* item = kit.Rect("Item", content, Anchor::Top(), {0, 0}, {kListSize.x - 20, 84});
+    kit.Picture(item, {1, 1, 1, 1});
+    item->AddComponent<eng::CanvasGroup>();
+    kit.TextRect("Index", item, Anchor::Left(), {50, 0}, {80, 70}, "1", 36)->color = {0.2f, 0.2f, 0.25f, 1};
+    kit.Picture(kit.Rect("Avatar", item, Anchor::Left(), {140, 0}, {72, 72}), {1, 1, 1, 1},
+                kit.Sprite("iconAvatarNull"));
+    eng::Text* player = kit.TextRect("Name", item, Anchor::Left(), {400, 0}, {360, 70}, "", 36);
+    player->color = {0.1f, 0.1f, 0.15f, 1};
+    player->alignment = eng::TextAlign::middleLeft;
+    player->richText = false;
+    eng::Text* score = kit.TextRect("Score", item, Anchor::Right(), {-120, 0}, {220, 70}, "0", 36);
+    score->color = {0.1f, 0.1f, 0.15f, 1};
+    score->alignment = eng::TextAlign::middleRight;
+    list->SetShown(false);
+    return list;
+}
+
 void SetUpResults(SceneKit& kit, eng::SceneObject* root) {
     eng::SceneObject* canvas = CanvasOf(root);
     auto* page = root->FindChild("MainCamera")->AddConfigured<PageAchievement>([&](PageAchievement& p) {
@@ -136,7 +170,7 @@ void SetUpResults(SceneKit& kit, eng::SceneObject* root) {
     std::vector<eng::SceneObject*> containers, indicators;
     for (const ListTab& tab : tabs) {
         // Below the run's figures, above the offer and the navigation.
-        eng::SceneObject* list = kit.Rect(tab.container, canvas, Anchor::Center(), {0, -260}, {900, 640});
+        eng::SceneObject* list = kit.Rect(tab.container, canvas, Anchor::Center(), {0, -260}, kListSize);
         list->SetShown(tab.shown);
         containers.push_back(list);
         if (!tab.loading) continue;
@@ -152,6 +186,10 @@ void SetUpResults(SceneKit& kit, eng::SceneObject* root) {
     page->panelLoadingC = indicators[0];
     page->panelLoadingB = indicators[1];
     page->panelLoadingD = indicators[2];
+    // The lists lie in their tab's container at its origin.
+    page->listTempCountry = ListTemplate(kit, canvas, "ListTempCountry");
+    page->listTempWorld = ListTemplate(kit, canvas, "ListTempWorld");
+    page->listTempMultiplayer = ListTemplate(kit, canvas, "ListTempMultiplayer");
 
     for (const char* operation : {"ButtonTopWorldClick", "ButtonTopCountryClick", "ButtonTopMultiplayerClick",
                                   "ButtonGoHomeClick", "ButtonShopClick", "ButtonPlayClick"})

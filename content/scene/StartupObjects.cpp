@@ -9,11 +9,15 @@
 #include "content/sounds/Sounds.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/World.h"
+#include "engine/ui/Text.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/localisation/Language_Changer_Manager.h"
 #include "game/state/ListResourcesGame.h"
 #include "game/state/LoadController.h"
 #include "game/state/LoadDataGame.h"
+#include "game/state/SaveLoadData.h"
+#include "game/state/SaveNotice.h"
+#include "game/ui/pages/GetCountryPlayer.h"
 
 namespace zd::scene {
 
@@ -101,12 +105,25 @@ void BuildStartup(SceneKit& kit, SceneParts& parts, const std::filesystem::path&
     auto* data = loader->AddComponent<LoadDataGame>();
     parts.resources = loader->AddComponent<ListResourcesGame>();
     parts.loader = loader->AddComponent<LoadController>();
+    // After the saves are loaded (their key is the device's), the player's country.
+    world.CreateObject("GetCountryPlayer")->AddComponent<GetCountryPlayer>();
 
     eng::SceneObject* players = world.CreateObject("AudioSource");
     for (int i = 0; i < kSoundPlayers; ++i) {
         eng::SceneObject* p = kit.Empty("Player" + std::to_string(i), players);
         parts.resources->audioSource.emplace_back(p->AddComponent<eng::SoundPlayer>());
     }
+
+    // Above every page and dialog, so the player sees it wherever they are.
+    eng::SceneObject* saveCanvas = kit.Canvas("CanvasSaveNotice", nullptr, 20);
+    // A dark strip above the bottom buttons, clear of the counters and of "Tap to play".
+    eng::SceneObject* strip = kit.Rect("SaveNotice", saveCanvas, Anchor::Bottom(), {0, 330}, {960, 84});
+    kit.Picture(strip, {0, 0, 0, 0.7f});
+    eng::Text* line = kit.TextRect("TextSaveNotice", strip, Anchor::Stretch(), {0, 0}, {0, 0},
+                                   std::string(SaveLoadData::kCannotSaveNotice), 46);
+    line->color = {1, 0.85f, 0.3f, 1};
+    strip->SetShown(false);
+    saveCanvas->AddComponent<SaveNotice>()->notice = strip;
 
     Sounds::FillResources(*parts.resources);
     AddIcons(kit, *parts.resources);

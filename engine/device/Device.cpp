@@ -30,7 +30,7 @@ namespace {
 using Clock = std::chrono::system_clock;
 
 struct Overrides {
-    std::optional<std::string> uniqueIdentifier, language, platform, applicationIdentifier;
+    std::optional<std::string> uniqueIdentifier, language, territory, platform, applicationIdentifier;
     std::optional<bool> locationEnabled, internetReachable;
     bool locationOverridden = false;
     LocationStatus statusWhenStarted = LocationStatus::failed;
@@ -43,6 +43,8 @@ struct Overrides {
 struct State {
     Overrides o;
     std::optional<std::string> storedIdentifier;  // read from disk once
+    std::filesystem::path identifierFolder;       // empty: the user data directory
+    std::filesystem::path formerIdentifierFile;
     bool locationStarted = false;
     bool browserEnabled = false;
     std::vector<std::string> openedUrls;
@@ -58,7 +60,7 @@ State& S() {
 std::atomic<bool> quitRequested{false};
 
 // --- Unique identifier
-constexpr const char* kIdentifierFile = "device-id";
+constexpr const char* kIdentifierFile = Device::kIdentifierFile;
 
 bool UsableIdentifier(const std::string& id) {
     if (id.size() < 5 || id.size() > 64) return false;
@@ -102,25 +104,36 @@ bool WriteAtomically(const std::filesystem::path& file, const std::string& text)
     return true;
 }
 
-std::string LoadOrMakeIdentifier() {
-    auto file = UserDataDirectory() / kIdentifierFile;
+// The identifier stored in `file`; empty when there is none. A damaged file is kept aside.
+std::string ReadIdentifier(const std::filesystem::path& file, bool keepDamaged) {
     std::error_code ec;
-    if (std::filesystem::exists(file, ec)) {
-        std::ifstream in(file, std::ios::binary);
-        std::string text(256, '\0');
-        in.read(text.data(), static_cast<std::streamsize>(text.size()));
-        text.resize(static_cast<size_t>(in.gcount()));
-        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-            text.pop_back();
-        if (UsableIdentifier(text)) return text;
+    if (file.empty() || !std::filesystem::exists(file, ec)) return {};
+    std::ifstream in(file, std::ios::binary);
+    std::string text(256, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.pop_back();
+    if (UsableIdentifier(text)) return text;
+    if (keepDamaged) {
         // Saved progress is bound to this value, so a damaged copy is kept for recovery.
         auto aside = file;
         aside += ".broken";
         std::filesystem::rename(file, aside, ec);
         Log::Error("SAVE: device identifier file " + file.string() + " is damaged; kept it as " +
-                   aside.string() + " and made a new identifier");
+                   aside.string());
     }
-    std::string id = NewIdentifier();
+    return {};
+}
+
+std::string LoadOrMakeIdentifier(const std::filesystem::path& folder, const std::filesystem::path& former) {
+    auto file = (folder.empty() ? UserDataDirectory() : folder) / kIdentifierFile;
+    if (std::string id = ReadIdentifier(file, true); !id.empty()) return id;
+    std::string id = ReadIdentifier(former, false);
+    if (!id.empty())
+        Log::Info("SAVE: the device identifier moves into " + file.parent_path().string());
+    else
+        id = NewIdentifier();
     if (!WriteAtomically(file, id))
         Log::Error("SAVE: cannot write " + file.string() + "; the device identifier lasts this session only");
     return id;
@@ -199,8 +212,16 @@ std::chrono::seconds RealLocalOffset(Clock::time_point at) {
 std::string Device::UniqueIdentifier() {
     auto& s = S();
     if (s.o.uniqueIdentifier) return *s.o.uniqueIdentifier;
-    if (!s.storedIdentifier) s.storedIdentifier = LoadOrMakeIdentifier();
+    if (!s.storedIdentifier)
+        s.storedIdentifier = LoadOrMakeIdentifier(s.identifierFolder, s.formerIdentifierFile);
     return *s.storedIdentifier;
+}
+
+void Device::KeepIdentifierIn(const std::filesystem::path& folder, const std::filesystem::path& formerFile) {
+    auto& s = S();
+    if (s.identifierFolder != folder) s.storedIdentifier.reset();
+    s.identifierFolder = folder;
+    s.formerIdentifierFile = formerFile;
 }
 
 std::string Device::LanguageFromLocale(std::string_view locale) {
@@ -218,6 +239,28 @@ std::string Device::Language() {
     for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* v = std::getenv(var); v && *v) return LanguageFromLocale(v);
     return "Unknown";
+}
+
+std::string Device::TerritoryFromLocale(std::string_view locale) {
+    std::string_view l = locale.substr(0, locale.find_first_of(".@"));
+    // The territory is the last part: "fr_CA", "sr_Latn_RS", "zh-TW".
+    const size_t cut = l.find_last_of("_-");
+    if (cut == std::string_view::npos) return "";
+    std::string_view part = l.substr(cut + 1);
+    if (part.size() != 2 || !std::isalpha(static_cast<unsigned char>(part[0])) ||
+        !std::isalpha(static_cast<unsigned char>(part[1])))
+        return "";
+    std::string code(part);
+    for (char& c : code)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return code;
+}
+
+std::string Device::Territory() {
+    if (S().o.territory) return *S().o.territory;
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* v = std::getenv(var); v && *v) return TerritoryFromLocale(v);
+    return "";
 }
 
 // --- Location
@@ -367,6 +410,10 @@ void Device::OverrideUniqueIdentifier(std::string id) {
 }
 void Device::OverrideLanguage(std::string language) {
     S().o.language = std::move(language);
+}
+
+void Device::OverrideTerritory(std::string territory) {
+    S().o.territory = std::move(territory);
 }
 void Device::OverrideLocationEnabled(bool enabled) {
     S().o.locationEnabled = enabled;

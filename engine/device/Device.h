@@ -3,6 +3,7 @@
 // override any of them; ResetOverrides() goes back to the real machine.
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,13 +18,24 @@ enum class LocationStatus { stopped, initializing, running, failed };
 
 class Device {
 public:
-    // Stable per installation: made once and kept in the user data directory.
+    // Stable per installation: made once and kept in a file of the folder given to
+    // KeepIdentifierIn (the user data directory until then).
     static std::string UniqueIdentifier();
+    // The identifier lives in `folder` from now on. When that folder has none yet and
+    // `formerFile` holds a usable one (where an earlier build kept it), that one moves in
+    // rather than a new one being made.
+    static void KeepIdentifierIn(const std::filesystem::path& folder,
+                                 const std::filesystem::path& formerFile = {});
+    static constexpr const char* kIdentifierFile = "device-id";
     // The system language's English name ("English", "Russian", "Chinese (simplified)", ...),
     // "Unknown" when the locale names none the game knows.
     static std::string Language();
     // The language name for a locale string such as "pt_BR.UTF-8" or "zh_TW".
     static std::string LanguageFromLocale(std::string_view locale);
+    // The system locale's territory, upper case ("CA" for fr_CA.UTF-8); empty when the locale
+    // names none ("C", "en", "POSIX").
+    static std::string Territory();
+    static std::string TerritoryFromLocale(std::string_view locale);
 
     // Location service: the player allows it (off on desktop unless overridden), the service
     // is started and stopped, and reports its state and its last position.
@@ -62,6 +74,7 @@ public:
     // --- Overrides
     static void OverrideUniqueIdentifier(std::string id);
     static void OverrideLanguage(std::string language);
+    static void OverrideTerritory(std::string territory);
     static void OverrideLocationEnabled(bool enabled);
     // The status the service reports once started, and the position it gives while running.
     static void OverrideLocation(LocationStatus statusWhenStarted,

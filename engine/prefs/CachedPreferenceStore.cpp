@@ -65,7 +65,8 @@ void CachedPreferenceStore::DeleteAll() {
 
 bool CachedPreferenceStore::Save() {
     if (!HasUnsavedChanges()) return true;
-    if (!Commit(Changes{clearAll_, dirty_, values_})) return false;
+    lastSaveFailed_ = !Commit(Changes{clearAll_, dirty_, values_});
+    if (lastSaveFailed_) return false;
     dirty_.clear();
     clearAll_ = false;
     return true;

@@ -27,6 +27,7 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     bool Save() override;
+    bool SavesFailing() const override { return lastSaveFailed_; }
 
     bool HasUnsavedChanges() const { return clearAll_ || !dirty_.empty(); }
     const Values& AllValues() const { return values_; }
@@ -50,6 +51,7 @@ private:
     Values values_;
     std::set<std::string, std::less<>> dirty_;
     bool clearAll_ = false;
+    bool lastSaveFailed_ = false;
 };
 
 }  // namespace eng

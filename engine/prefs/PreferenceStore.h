@@ -27,6 +27,9 @@ public:
     // Writes every change since the last save as one committed transaction: after a crash the
     // store holds either all of them or none. False (and the changes stay pending) on failure.
     virtual bool Save() = 0;
+    // True while changes cannot be made durable: the last save failed, or the store knows it
+    // cannot write for now. Saving goes on being tried; the player is told meanwhile.
+    virtual bool SavesFailing() const { return false; }
 };
 
 }  // namespace eng

@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstring>
+#include <fstream>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -29,7 +31,13 @@ struct Statement {
     explicit operator bool() const { return s != nullptr; }
 };
 
-enum class OpenOutcome { ok, broken, unusable };
+// broken: the file is not a readable store of ours (set it aside); passing: an error that
+// can go away (keep the file, read what can be read); unusable: no database can be made.
+enum class OpenOutcome { ok, broken, passing, unusable };
+
+// How a file is opened: for writing, then (on an error that can pass) for reading only, and
+// last as an immutable file, which reads a folder where no side file can be made.
+enum class OpenMode { readWrite, readOnly, immutable };
 
 struct Attempt {
     OpenOutcome outcome = OpenOutcome::ok;
@@ -43,11 +51,33 @@ std::string ErrorText(sqlite3* db) {
     return db ? sqlite3_errmsg(db) : "out of memory";
 }
 
+// Errors of the moment rather than of the file: a full disk, an I/O error, another process
+// holding a lock, a file or folder that cannot be written, memory.
+bool Passing(int code) {
+    switch (code & 0xff) {
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_NOMEM:
+        case SQLITE_PERM:
+        case SQLITE_PROTOCOL:
+            return true;
+        default:
+            return false;
+    }
+}
+
+int LastError(sqlite3* db) {
+    return db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
+}
+
 bool Exec(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-// The first answer row of a pragma as text; false when the pragma itself fails.
 bool PragmaText(sqlite3* db, const char* sql, std::string& out) {
     Statement st(db, sql);
     if (!st) return false;
@@ -63,12 +93,16 @@ bool PragmaText(sqlite3* db, const char* sql, std::string& out) {
 constexpr const char* kCreateTable =
     "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
 
+enum class Schema { ours, none, readable, foreign, error };
+
 // This store's own file holds its one table (and the table's key index) and nothing else: no
 // other tables, views or triggers that could change what a write does. An empty file is new.
-bool CheckSchema(sqlite3* db, bool& haveTable, std::string& why) {
+// A table of our name whose text differs but whose rows still read is "readable": not ours
+// to write in, but its values carry over.
+Schema CheckSchema(sqlite3* db, std::string& why) {
     Statement all(db, "SELECT type, name, sql FROM sqlite_master");
-    if (!all) return why = ErrorText(db), false;
-    haveTable = false;
+    if (!all) return why = ErrorText(db), Schema::error;
+    bool haveTable = false, otherTable = false;
     int rc;
     while ((rc = sqlite3_step(all.s)) == SQLITE_ROW) {
         auto text = [&](int col) {
@@ -76,17 +110,23 @@ bool CheckSchema(sqlite3* db, bool& haveTable, std::string& why) {
             return std::string(t ? t : "");
         };
         std::string type = text(0), name = text(1), sql = text(2);
-        if (type == "table" && name == kTable && sql == kCreateTable) {
-            haveTable = true;
+        if (type == "table" && name == kTable) {
+            (sql == kCreateTable ? haveTable : otherTable) = true;
+            if (sql != kCreateTable) why = "its table is not this game's";
             continue;
         }
         if (type == "index" && name == "sqlite_autoindex_preferences_1" &&
             sqlite3_column_type(all.s, 2) == SQLITE_NULL)
             continue;
-        return why = "it is not this game's store (it holds the " + type + " " + name + ")", false;
+        why = "it is not this game's store (it holds the " + type + " " + name + ")";
+        return Schema::foreign;
     }
-    if (rc != SQLITE_DONE) return why = ErrorText(db), false;
-    return true;
+    if (rc != SQLITE_DONE) return why = ErrorText(db), Schema::error;
+    if (otherTable) {
+        Statement probe(db, "SELECT key, type, value FROM preferences");
+        return probe ? Schema::readable : Schema::foreign;
+    }
+    return haveTable ? Schema::ours : Schema::none;
 }
 
 // One stored row as a value; false for a row of a form this store never writes.
@@ -143,41 +183,99 @@ bool ReadRows(sqlite3* db, Attempt& a) {
     return rc == SQLITE_DONE;
 }
 
-Attempt TryOpen(const std::filesystem::path& file) {
+// The outcome of a failed step: damage, or an error that can pass.
+Attempt& Failed(Attempt& a, std::string why = {}) {
+    int code = LastError(a.db);
+    a.outcome = Passing(code) ? OpenOutcome::passing : OpenOutcome::broken;
+    a.why = why.empty() ? ErrorText(a.db) : std::move(why);
+    return a;
+}
+
+bool HasContent(const std::filesystem::path& p) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(p, ec);
+    return !ec && size > 0;
+}
+
+sqlite3* OpenHandle(const std::filesystem::path& file, OpenMode mode, int& rc) {
+    sqlite3* db = nullptr;
+    if (mode == OpenMode::immutable) {
+        char* uri = sqlite3_mprintf("file:%s?immutable=1", file.c_str());
+        rc = sqlite3_open_v2(uri, &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        sqlite3_free(uri);
+        return db;
+    }
+    int flags =
+        mode == OpenMode::readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    rc = sqlite3_open_v2(file.c_str(), &db, flags, nullptr);
+    return db;
+}
+
+// A file with bytes that do not begin as a database: SQLite takes a file shorter than its
+// header for an empty database and would write over it.
+bool NotADatabase(const std::filesystem::path& file) {
+    static constexpr char kHeader[] = "SQLite format 3";  // with its terminating zero: 16 bytes
+    std::ifstream in(file, std::ios::binary);
+    char head[sizeof kHeader] = {};
+    in.read(head, sizeof head);
+    const auto got = in.gcount();
+    return got > 0 &&
+           (got < static_cast<std::streamsize>(sizeof head) || std::memcmp(head, kHeader, sizeof head) != 0);
+}
+
+Attempt TryOpen(const std::filesystem::path& file, OpenMode mode = OpenMode::readWrite) {
     Attempt a;
-    int rc = sqlite3_open_v2(file.c_str(), &a.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (NotADatabase(file)) {
+        a.outcome = OpenOutcome::broken;
+        a.why = "it is not a database";
+        return a;
+    }
+    int rc = SQLITE_OK;
+    a.db = OpenHandle(file, mode, rc);
     if (rc != SQLITE_OK) {
         a.why = ErrorText(a.db);
-        a.outcome = (rc & 0xff) == SQLITE_CANTOPEN || (rc & 0xff) == SQLITE_NOMEM ? OpenOutcome::unusable
-                                                                                  : OpenOutcome::broken;
+        std::error_code ec;
+        // No file there that could be a store (none can be made, or a folder stands in its
+        // place): nothing to keep and nowhere to save.
+        if (!std::filesystem::is_regular_file(file, ec))
+            a.outcome = OpenOutcome::unusable;
+        else
+            a.outcome = Passing(rc) ? OpenOutcome::passing : OpenOutcome::broken;
         return a;
     }
     sqlite3_busy_timeout(a.db, 2000);
-    auto broken = [&](std::string why) {
-        a.outcome = OpenOutcome::broken;
-        a.why = std::move(why);
-        return std::move(a);
-    };
     std::string answer;
     // Nothing is written before the file is known to be ours: a foreign or damaged file is
     // kept aside byte for byte. The first read fails on a file that is no database at all.
-    if (!PragmaText(a.db, "PRAGMA integrity_check(1)", answer)) return broken(ErrorText(a.db));
-    bool haveTable = false;
+    if (!PragmaText(a.db, "PRAGMA integrity_check(1)", answer)) return std::move(Failed(a));
     std::string why;
-    if (!CheckSchema(a.db, haveTable, why)) return broken(why);
-    if (answer != "ok") {
-        // Damaged inside (a write would fail): what can still be read moves to the new file.
-        if (haveTable) ReadRows(a.db, a);
-        return broken("damaged: " + answer);
-    }
-    // Write-ahead log with a sync on every commit: a commit is whole on disk or absent.
-    if (!PragmaText(a.db, "PRAGMA journal_mode = WAL", answer) || !Exec(a.db, "PRAGMA synchronous = FULL") ||
-        (!haveTable && !Exec(a.db, kCreateTable))) {
-        a.outcome = OpenOutcome::unusable;
-        a.why = ErrorText(a.db);
+    Schema schema = CheckSchema(a.db, why);
+    if (schema == Schema::error) return std::move(Failed(a, why));
+    if (schema == Schema::foreign) {
+        a.outcome = OpenOutcome::broken;
+        a.why = why;
         return a;
     }
-    if (!ReadRows(a.db, a)) return broken(ErrorText(a.db));
+    if (answer != "ok" || schema == Schema::readable) {
+        // Damaged inside (a write would fail) or laid out otherwise: what can still be read
+        // moves to the new file.
+        if (schema != Schema::none) ReadRows(a.db, a);
+        a.outcome = OpenOutcome::broken;
+        a.why = answer != "ok" ? "damaged: " + answer : why;
+        return a;
+    }
+    if (mode == OpenMode::readWrite) {
+        // Write-ahead log with a sync on every commit: a commit is whole on disk or absent.
+        if (!PragmaText(a.db, "PRAGMA journal_mode = WAL", answer) ||
+            !Exec(a.db, "PRAGMA synchronous = FULL") || !Exec(a.db, "PRAGMA journal_size_limit = 0") ||
+            (schema == Schema::none && !Exec(a.db, kCreateTable))) {
+            Failed(a);
+            if (a.outcome == OpenOutcome::broken) a.outcome = OpenOutcome::unusable;
+            return a;
+        }
+    }
+    // A database with no table yet (made by a start that ran out of room) holds no values.
+    if (schema == Schema::ours && !ReadRows(a.db, a)) return std::move(Failed(a));
     return a;
 }
 
@@ -247,12 +345,74 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
     Close(db_);
 }
 
+namespace {
+
+// After an error that can pass: the file read without writing, or as an immutable file where
+// no side file can be made (only when no write-ahead log holds newer commits).
+Attempt TryReading(const std::filesystem::path& file) {
+    Attempt a = TryOpen(file, OpenMode::readOnly);
+    if (a.outcome != OpenOutcome::passing || HasContent(WithSuffix(file, "-wal"))) return a;
+    Close(a.db);
+    Attempt b = TryOpen(file, OpenMode::immutable);
+    if (b.outcome == OpenOutcome::ok) return b;
+    Close(b.db);
+    return a;
+}
+
+void CarryOver(SqlitePreferenceStore& store, const CachedPreferenceStore::Values& carried) {
+    for (const auto& [key, value] : carried)
+        std::visit(
+            [&, k = std::string_view(key)](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, int>)
+                    store.SetInt(k, v);
+                else if constexpr (std::is_same_v<T, float>)
+                    store.SetFloat(k, v);
+                else
+                    store.SetString(k, v);
+            },
+            value);
+}
+
+}  // namespace
+
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::filesystem::path& file) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    // A new database's first commits may sit in its log while the file itself is still empty.
+    const bool hadValues = HasContent(file) || HasContent(WithSuffix(file, "-wal"));
     Attempt a = TryOpen(file);
     std::filesystem::path aside;
     CachedPreferenceStore::Values carried;
+    Access access = Access::writable;
+    if (!hadValues && (a.outcome == OpenOutcome::passing || a.outcome == OpenOutcome::broken)) {
+        // A new store that cannot be made now (a full disk): there is nothing to keep, so
+        // what this start made goes, and every save tries to make it again.
+        Log::Error("SAVE: cannot make a store at " + file.string() + " right now (" + a.why +
+                   "); trying again at each save");
+        Close(a.db);
+        for (const char* side : {"", "-wal", "-shm", "-journal"})
+            std::filesystem::remove(WithSuffix(file, side), ec);
+        std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(file, nullptr));
+        store->access_ = Access::readOnly;
+        return store;
+    }
+    if (a.outcome == OpenOutcome::passing) {
+        Close(a.db);
+        const std::string why = a.why;
+        a = TryReading(file);
+        if (a.outcome == OpenOutcome::ok) {
+            access = Access::readOnly;
+            Log::Error("SAVE: " + file.string() + " cannot be written right now (" + why +
+                       "); playing on with its values and trying again at each save");
+        } else if (a.outcome == OpenOutcome::passing) {
+            access = Access::unread;
+            Close(a.db);
+            a = Attempt{};
+            Log::Error("SAVE: " + file.string() + " cannot be read right now (" + why +
+                       "); it is left as it is and nothing is saved this session");
+        }
+    }
     if (a.outcome == OpenOutcome::broken) {
         Close(a.db);
         std::string why;
@@ -269,6 +429,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::fi
                                     : " and carried over the " + std::to_string(carried.size()) +
                                           " values that could still be read"));
         a = TryOpen(file);
+        access = Access::writable;
     }
     if (a.outcome != OpenOutcome::ok) {
         Log::Error("SAVE: cannot open a store at " + file.string() + ": " + a.why);
@@ -280,44 +441,91 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const std::fi
                      " stored values of a form this game does not write");
     std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(file, a.db));
     store->setAside_ = aside;
+    store->access_ = access;
     store->Load(std::move(a.values));
     if (!carried.empty()) {
-        for (const auto& [key, value] : carried)
-            std::visit(
-                [&, k = std::string_view(key)](const auto& v) {
-                    using T = std::decay_t<decltype(v)>;
-                    if constexpr (std::is_same_v<T, int>)
-                        store->SetInt(k, v);
-                    else if constexpr (std::is_same_v<T, float>)
-                        store->SetFloat(k, v);
-                    else
-                        store->SetString(k, v);
-                },
-                value);
+        CarryOver(*store, carried);
         store->Save();
     }
     return store;
 }
 
-bool SqlitePreferenceStore::Commit(const Changes& changes) {
-    auto fail = [&](const char* what) {
-        Log::Error(std::string("SAVE: could not ") + what + " " + file_.string() + ": " + ErrorText(db_));
-        Exec(db_, "ROLLBACK");
+std::filesystem::path SqlitePreferenceStore::SetFileAside(const std::filesystem::path& file,
+                                                          std::string& why) {
+    return SetAside(file, why);
+}
+
+bool SqlitePreferenceStore::SavesFailing() const {
+    return access_ != Access::writable || CachedPreferenceStore::SavesFailing();
+}
+
+// A file that could be read but not written is opened for writing again, now that it may work.
+bool SqlitePreferenceStore::ReopenForWriting() {
+    Attempt a = TryOpen(file_);
+    if (a.outcome != OpenOutcome::ok) {
+        Close(a.db);
         return false;
+    }
+    Close(db_);
+    db_ = a.db;
+    access_ = Access::writable;
+    return true;
+}
+
+bool SqlitePreferenceStore::Fail(const char* what) {
+    // One line when saving stops working, not one per save while it stays so.
+    if (!failing_)
+        Log::Error(std::string("SAVE: could not ") + what + " " + file_.string() + ": " +
+                   (access_ == Access::writable ? writeWhy_ : std::string("it cannot be written right now")) +
+                   "; the changes are kept and saved once it works again");
+    failing_ = true;
+    return false;
+}
+
+// One transaction with every change; the step that failed (rolled back) or nullptr.
+const char* SqlitePreferenceStore::Write(const Changes& changes) {
+    auto failed = [&](const char* what) {
+        writeError_ = LastError(db_);
+        writeWhy_ = ErrorText(db_);
+        Exec(db_, "ROLLBACK");
+        return what;
     };
-    if (!Exec(db_, "BEGIN IMMEDIATE")) return fail("start writing");
-    if (changes.clearAll && !Exec(db_, "DELETE FROM preferences")) return fail("clear");
+    if (!Exec(db_, "BEGIN IMMEDIATE")) return failed("start writing");
+    if (changes.clearAll && !Exec(db_, "DELETE FROM preferences")) return failed("clear");
     Statement put(db_, "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)");
     Statement del(db_, "DELETE FROM preferences WHERE key = ?1");
-    if (!put || !del) return fail("prepare writing");
+    if (!put || !del) return failed("prepare writing");
     for (const auto& key : changes.dirty) {
         auto live = changes.values.find(key);
         bool ok = live == changes.values.end()
                       ? Bind(del.s, key) && RunBound(del.s)
                       : Bind(put.s, key) && BindValue(put.s, live->second) && RunBound(put.s);
-        if (!ok) return fail("write to");
+        if (!ok) return failed("write to");
     }
-    if (!Exec(db_, "COMMIT")) return fail("commit to");
+    if (!Exec(db_, "COMMIT")) return failed("commit to");
+    return nullptr;
+}
+
+bool SqlitePreferenceStore::Commit(const Changes& changes) {
+    // Values that could not be read are never replaced by what the game assumed instead.
+    if (access_ == Access::unread) return false;
+    if (access_ == Access::readOnly && !ReopenForWriting()) return Fail("write to");
+    const char* failed = Write(changes);
+    if (failed && (writeError_ & 0xff) == SQLITE_FULL) {
+        // On a nearly full disk the write-ahead log may hold the room the commit needs: move
+        // its pages into the database, give its space back, and try once more.
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        failed = Write(changes);
+    }
+    if (!failed) {
+        // Each commit moves into the database at once, so the log never holds more than one
+        // save and the next starts it afresh (truncated, journal_size_limit 0): on a nearly
+        // full disk the log cannot grow over the room a save needs.
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    }
+    if (failed) return Fail(failed);
+    if (failing_) Log::Info("SAVE: " + file_.string() + " is saved again");
+    failing_ = false;
     return true;
 }
 

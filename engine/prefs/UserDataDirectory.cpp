@@ -19,6 +19,10 @@ std::filesystem::path FromEnvironment() {
 }
 }  // namespace
 
+std::filesystem::path DefaultUserDataDirectory() {
+    return FromEnvironment();
+}
+
 std::filesystem::path UserDataDirectory() {
     std::filesystem::path dir = FromEnvironment();
     if (dir.empty()) {

@@ -65,12 +65,20 @@ struct AllLanguages {
     static inline LanguageTable menuTitleChallenge;
     static inline LanguageTable menuNoMissions;
     static inline LanguageTable menuNoChallenge;
+    // The short note under "No missions" / "No challenge" when the server could not be reached.
+    static inline LanguageTable menuOffline;
     static inline LanguageTable menuNoteMissions;
     static inline LanguageTable menuNoteChallenge;
     static inline LanguageTable menuTopRun;
     static inline LanguageTable menuHero;
     static inline LanguageTable menuShop;
     static inline LanguageTable menuOnline;
+    // The find-opponents dialog of an online race.
+    static inline LanguageTable onlineSearching;
+    static inline LanguageTable onlineNoOpponent;
+    static inline LanguageTable onlineRace;
+    // Said in the settings when Friend is chosen: the desktop has no friends list.
+    static inline LanguageTable onlineFriendNote;
     static inline LanguageTable menuPlay;
     static inline LanguageTable menuGetHoverboard;
     static inline LanguageTable menuGetKeys;

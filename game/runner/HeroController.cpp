@@ -75,6 +75,7 @@ void HeroController::OnFrame() {
         return;
     }
     if (p.y < -50.0f || p.x > 10.0f || p.x < -10.0f) {
+        if (LoseRace()) return;
         Modules::startViewOnline = false;
         Modules::statusGame = StatusGame::over;
         Modules::HandleGameOver();

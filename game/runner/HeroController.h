@@ -186,6 +186,8 @@ public:
     void ColliderObjectSlowSpeed();
     void ColliderWithBarrier(TypeFalling typeDie);
     void ShowBoxSaveMe();
+    // During an online race a crash loses the race instead of ending the run: true when it did.
+    bool LoseRace();
     void ShowPanelCrack();
     void SetStopGame();
     void RebornSkis();

@@ -258,8 +258,17 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
             break;
     }
     if (Modules::panelChallenge) Modules::panelChallenge->SetShown(false);
+    if (LoseRace()) return;
     Modules::statusGame = StatusGame::over;
     CallAfter("ShowBoxSaveMe", delay, [this] { ShowBoxSaveMe(); });
+}
+
+bool HeroController::LoseRace() {
+    if (!Modules::startViewOnline) return false;
+    // A race has no second chance: the run stops and the opponent's record has won.
+    Modules::statusGame = StatusGame::stop;
+    if (PageMainGame* page = PageMainGame::Current()) page->RaceLost();
+    return true;
 }
 
 void HeroController::ShowBoxSaveMe() {

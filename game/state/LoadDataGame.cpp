@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/prefs/Preferences.h"
 #include "game/state/Modules.h"
+#include "game/state/SaveLoadData.h"
 
 namespace zd {
 
@@ -21,7 +22,7 @@ void LoadDataGame::OnCreate() {
     }
     Modules::totalUseGame = std::min(Modules::totalUseGame + 1, kMaxCountedStarts);
     eng::Preferences::SetInt("SaveTotalUseGame", Modules::totalUseGame);
-    if (!eng::Preferences::Save()) eng::Log::Warning("SAVE: the start count could not be written");
+    SaveLoadData::Flush();
 
     Modules::LoadDataSave();
     Modules::listResources = listResources;

@@ -155,7 +155,13 @@ struct Modules : eng::Behaviour<Modules> {
     static void SaveDataChallenge();
     static void SaveDataMissionsOld();
     static void SaveDataChallengeOld();
+    static void SaveBonusChallenge();
     static void SaveNetworkNameRoom();
+    // The player's name on the boards (fbName), chosen in the settings: cleaned, at most
+    // kPlayerNameLength characters, saved under "NetworkNamePlay". An empty name changes nothing.
+    static constexpr size_t kPlayerNameLength = 24;
+    static std::string CleanPlayerName(std::string_view name);
+    static void SavePlayerName(std::string_view name);
     static void SaveBonusWinFirst();
     // The current local moment under firstSave + "Year", "Month", ... "Second".
     static void SaveNewDateTime(std::string_view firstSave);
@@ -193,6 +199,9 @@ struct Modules : eng::Behaviour<Modules> {
     // --- Missions and challenges
     static void ResetMissions();
     static void ResetChallenge();
+    // The accepted challenge changed (accepted anew, cancelled, completed): its reward is
+    // drawn again at the next ResetChallenge.
+    static void ForgetBonusChallenge();
     static void UpdateValueMissions();
     static void UpdateValueChallenge();
     // pointShow is not used.

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/missions/ChallengeRecord.h"
 #include "game/state/Modules.h"
 
 namespace zd {
@@ -29,19 +30,6 @@ StringList Split(std::string_view text, char mark) {
         if (at == std::string_view::npos) return parts;
         from = at + 1;
     }
-}
-
-// One entry per character; a letter beyond ASCII keeps its whole UTF-8 sequence.
-StringList Letters(std::string_view word) {
-    StringList letters;
-    for (size_t i = 0; i < word.size();) {
-        size_t n = 1;
-        while (i + n < word.size() && (static_cast<unsigned char>(word[i + n]) & 0xC0) == 0x80)
-            ++n;
-        letters.emplace_back(word.substr(i, n));
-        i += n;
-    }
-    return letters;
 }
 
 template <class T>
@@ -82,12 +70,27 @@ void Modules::ResetChallenge() {
     if (dataChallengeUse.empty()) return;
     StringList f = Split(dataChallengeUse, ';');
     f.resize(std::max(f.size(), kChallengeFields));
-    listTextRequire = Letters(f[2]);
+    listTextRequire = ChallengeRecord::Letters(f[2]);
     listTextColect.clear();
     indexBonusChallenge = IntParseFast(f[3]);
     StringList range = Split(f[4], ',');
     range.resize(std::max<size_t>(range.size(), 2));
-    totalBonusChallenge = eng::Random::Range(IntParseFast(range[0]), IntParseFast(range[1]));
+    const int lowest = IntParseFast(range[0]), pastHighest = IntParseFast(range[1]);
+    // The amount is drawn once per accepted challenge and kept, so it does not change from
+    // run to run; a save from before it was kept (or one outside the range) draws again.
+    const int kept = IntParseFast(dataBonusChallenge);
+    if (!dataBonusChallenge.empty() && kept >= lowest && (kept < pastHighest || lowest >= pastHighest)) {
+        totalBonusChallenge = kept;
+        return;
+    }
+    totalBonusChallenge = eng::Random::Range(lowest, pastHighest);
+    dataBonusChallenge = std::to_string(totalBonusChallenge);
+    SaveBonusChallenge();
+}
+
+void Modules::ForgetBonusChallenge() {
+    dataBonusChallenge.clear();
+    SaveBonusChallenge();
 }
 
 void Modules::UpdateValueMissions() {
@@ -203,6 +206,7 @@ void Modules::CollectItemChallenge(std::string_view valueText, int indexText) {
     SaveDataChallengeOld();
     dataChallengeUse.clear();
     SaveDataChallenge();
+    ForgetBonusChallenge();
     ShowPanel(panelChallenge, false);
     BonusMissionsChallenge(indexBonusChallenge, "", totalBonusChallenge);
 }

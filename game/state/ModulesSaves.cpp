@@ -12,6 +12,7 @@
 #include "game/localisation/AllLanguages.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveLoadData.h"
+#include "game/state/SaveStore.h"
 
 namespace zd {
 namespace {
@@ -87,10 +88,38 @@ std::string DeviceKey() {
     return id.substr(0, kDeviceKeyLength);
 }
 
+// A store keyed by another identifier (a data folder whose identifier was lost or replaced)
+// fails the check of nearly every value at once; a single edited value fails alone.
+bool MostChecksFail() {
+    static constexpr std::string_view kChecked[] = {
+        "SaveScore",        "SaveCoin",          "SaveKey",           "SaveSkis",        "SaveHeadStart",
+        "SaveScoreBooster", "SaveBodyHero",      "SaveSkisHero",      "SaveLevelRocket", "SaveLevelPower",
+        "SaveLevelMagnet",  "SaveLevelXPoint",   "SaveLevelCable",    "SaveLevelSkis",   "SaveHeroUnlock",
+        "SaveSkisUnlock",   "SaveBonusFacebook", "SaveCheckLanguage", "SaveSetLanguage", "SaveSetVolumeBG",
+        "SaveSetVolumeAT",  "SaveSensitivity",   "SaveGameGuide",     "SaveOldDay",      "SaveBonusWinFirst"};
+    int present = 0, failing = 0;
+    for (std::string_view key : kChecked) {
+        std::string plain = eng::Preferences::GetString(key, "");
+        std::string copy = eng::Preferences::GetString(std::string(key) + "mh", "");
+        if (plain.empty() || copy.empty()) continue;
+        ++present;
+        failing += !SaveLoadData::MatchesCheck(plain, copy);
+    }
+    return present >= 3 && failing * 4 >= present * 3;
+}
+
 std::string OnlineName(std::string_view key, std::string_view prefix) {
     std::string name = SaveLoadData::LoadData(key, true);
     std::erase(name, ' ');
     if (name.empty()) name = std::string(prefix) + std::to_string(eng::Random::Range(0, 1000));
+    return name;
+}
+
+std::string PlayerName() {
+    std::string name = Modules::CleanPlayerName(SaveLoadData::LoadData("NetworkNamePlay", true));
+    if (!name.empty()) return name;
+    name = "Player" + std::to_string(eng::Random::Range(0, 1000));
+    Save("NetworkNamePlay", name);
     return name;
 }
 
@@ -122,15 +151,15 @@ void LoadTrackPosition() {
     Modules::listCodeTerrain = Load("SaveCodeRunTerrain", "");
 }
 
-const std::string& CurrentLanguageText(const LanguageTable& table) {
-    int i = Modules::indexLanguage;
-    return table[static_cast<size_t>(i >= 0 && i < kLanguageCount ? i : 0)];
-}
-
 }  // namespace
 
 void Modules::LoadDataSave() {
     SaveLoadData::khoaBiMat = DeviceKey();
+    // Reading on would turn every value into its default, and the next save would make that
+    // for good: the values are kept as they are instead.
+    if (MostChecksFail())
+        SaveStore::KeepAside(
+            "most saved values fail their check: they were saved under another device identifier");
 
     std::string score = SaveLoadData::LoadData("SaveScore", true);
     if (!score.empty()) totalScore = static_cast<float>(IntParseFast(score));
@@ -154,7 +183,9 @@ void Modules::LoadDataSave() {
 
     autoCheckLang = LoadInt("SaveCheckLanguage", "1");
     AllLanguages::CheckStartLanguage();
-    if (fbName == "Null") fbName = CurrentLanguageText(AllLanguages::topNoName);
+    // Players would all share one name on the boards as "No name": each gets a name of its
+    // own, kept until the player chooses another.
+    if (fbName == "Null") fbName = PlayerName();
 
     volumeBackground = LoadInt("SaveSetVolumeBG", "1");
     volumeAction = LoadInt("SaveSetVolumeAT", "1");
@@ -173,6 +204,7 @@ void Modules::LoadDataSave() {
     dataChallengeUse = Load("SaveDataChallenge", "");
     dataMissionsOld = Load("SaveDataMissionsOld", "");
     dataChallengeOld = Load("SaveDataChallengeOld", "");
+    dataBonusChallenge = Load("SaveBonusChallenge", "");
 
     namePlayOnline = OnlineName("NetworkNamePlay", "Play");
     nameRoomOnline = OnlineName("NetworkNameRoom", "Room");
@@ -286,6 +318,37 @@ void Modules::SaveDataMissionsOld() {
 void Modules::SaveDataChallengeOld() {
     Save("SaveDataChallengeOld", dataChallengeOld);
 }
+void Modules::SaveBonusChallenge() {
+    Save("SaveBonusChallenge", dataBonusChallenge);
+}
+std::string Modules::CleanPlayerName(std::string_view name) {
+    // What the score server would strip anyway, and what would make the name look like
+    // styling or another field; then at most kPlayerNameLength characters (not bytes).
+    std::string clean;
+    size_t characters = 0;
+    for (size_t i = 0; i < name.size() && characters < kPlayerNameLength; ++characters) {
+        const unsigned char c = static_cast<unsigned char>(name[i]);
+        size_t length = c < 0x80 ? 1 : c >= 0xf0 ? 4 : c >= 0xe0 ? 3 : c >= 0xc0 ? 2 : 1;
+        length = std::min(length, name.size() - i);
+        const bool drop = c < 0x20 || c == 0x7f || c == ';' || c == '<' || c == '>';
+        if (!drop)
+            clean.append(name.substr(i, length));
+        else
+            --characters;
+        i += length;
+    }
+    while (!clean.empty() && clean.back() == ' ')
+        clean.pop_back();
+    return clean;
+}
+
+void Modules::SavePlayerName(std::string_view name) {
+    std::string clean = CleanPlayerName(name);
+    if (clean.empty()) return;
+    fbName = clean;
+    Save("NetworkNamePlay", clean);
+}
+
 void Modules::SaveNetworkNameRoom() {
     Save("NetworkNameRoom", nameRoomOnline);
 }
@@ -303,7 +366,7 @@ void Modules::SaveNewDateTime(std::string_view firstSave) {
     eng::Preferences::SetInt(p + "Hour", now.hour);
     eng::Preferences::SetInt(p + "Minute", now.minute);
     eng::Preferences::SetInt(p + "Second", now.second);
-    if (!eng::Preferences::Save()) eng::Log::Warning("SAVE: the saved moment could not be written");
+    SaveLoadData::Flush();
 }
 
 eng::LocalDateTime Modules::LoadOldDateTime(std::string_view firstSave) {

@@ -83,13 +83,9 @@ bool Unescape(std::string_view text, std::string& out) {
     return true;
 }
 
-}  // namespace
+bool warnedSaveFailing = false;
 
-void SaveLoadData::Flush() {
-    if (groupDepth_ > 0) return;
-    if (!eng::Preferences::Save())
-        eng::Log::Warning("SAVE: the preference store could not be written; changes stay pending");
-}
+}  // namespace
 
 SaveLoadData::Group::Group() {
     ++groupDepth_;
@@ -97,6 +93,20 @@ SaveLoadData::Group::Group() {
 
 SaveLoadData::Group::~Group() {
     if (--groupDepth_ == 0) Flush();
+}
+
+bool SaveLoadData::Flush() {
+    if (groupDepth_ > 0) return true;
+    bool saved = eng::Preferences::Save();
+    // The store says why in its own line; this one says what it means for the player, once.
+    if (!saved && !warnedSaveFailing)
+        eng::Log::Warning("SAVE: " + std::string(kCannotSaveNotice) + "; the changes are kept in memory");
+    warnedSaveFailing = !saved;
+    return saved;
+}
+
+bool SaveLoadData::SavesFailing() {
+    return eng::Preferences::Store().SavesFailing();
 }
 
 int SaveLoadData::AlphabetIndex(char c) {

@@ -31,6 +31,13 @@ struct SaveLoadData {
     static std::string LoadData(std::string_view varName, bool MaHoa);
     static void DeleteVar(std::string_view varName);
 
+    // Makes every change durable now (inside a Group: when the outermost group ends); false
+    // while saving fails. The changes then stay pending and the next save tries again.
+    static bool Flush();
+    // What the screen shows while saves fail, and the state it shows.
+    static constexpr std::string_view kCannotSaveNotice = "progress cannot be saved right now";
+    static bool SavesFailing();
+
     // Position in banKyTu, or -1 for a character outside it.
     static int AlphabetIndex(char c);
     // Characters outside the alphabet are left out of the result.
@@ -53,7 +60,6 @@ struct SaveLoadData {
 
 private:
     static inline int groupDepth_ = 0;
-    static void Flush();
 };
 
 }  // namespace zd

@@ -323,6 +323,7 @@ void PageMainGame::OnFrame() {
         return;
     }
     if (mesAniStart) RunIntro();
+    CheckRaceScore();
 }
 
 void PageMainGame::RunIntro() {

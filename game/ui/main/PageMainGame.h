@@ -158,6 +158,22 @@ public:
     void CheckAvatarEnemy();
     void UpdateAvatarEnemy();
 
+    // --- Online race (PageMainGameRace.cpp). The opponent's record is the score to beat:
+    // reaching it wins; a crash loses. The banner is seen for kRaceBannerSeconds, then the
+    // opponent view hands over to the race result.
+    static constexpr float kRaceBannerSeconds = 2.0f;
+    struct RaceOpponent {
+        std::string name;
+        std::string avatar;  // address, or "Null"
+        float score = 0;
+        SpritePtr picture;  // nullptr: the no-picture icon
+    };
+    // From the menu: a run against that opponent.
+    void StartRace(const RaceOpponent& opponent);
+    // The runner crashed (or left the world) during a race.
+    void RaceLost();
+    bool RaceDecided() const { return raceDecided; }
+
     int Order() const override;
     void OnCreate() override;
     void OnStart() override;
@@ -165,6 +181,11 @@ public:
     bool OnMessage(std::string_view name, const eng::MessageValue& value) override;
 
 private:
+    void CheckRaceScore();
+    void FinishRace(bool win);
+    void EndRaceDisplay();
+    bool raceViewReady = false, raceDecided = false;
+
     void RegisterIntoModules() const;
     void CreateCharacters();
     void PlaceHero(float ground);

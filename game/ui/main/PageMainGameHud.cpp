@@ -118,7 +118,10 @@ void PageMainGame::UpdateAvatarEnemy() {
         view->SetShown(true);
         if (auto* enemy = view->GetComponent<RunEffectViewEnemy>()) enemy->ResetView();
     }
-    Modules::totalScoreNow = Modules::totalScore;
+    // In a race the opponent's record is the score to beat.
+    const bool race = Modules::startViewOnline && !Modules::fbHighScore.empty();
+    Modules::totalScoreNow = race ? Modules::fbHighScore.front() : Modules::totalScore;
+    raceViewReady = race;
     if (!panel) return;
     if (eng::SceneObject* avatar = panel->FindChild("Avatar"))
         if (auto* image = avatar->GetComponent<eng::Image>()) image->sprite = Modules::iconAvatarNull;

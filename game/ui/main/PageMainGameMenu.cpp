@@ -74,6 +74,7 @@ void PageMainGame::ButtonShopClick() {
 void PageMainGame::ButtonOnlineClick() {
     ButtonSound();
     OpenDialog(findOpponentsBox);
+    if (eng::SceneObject* box = findOpponentsBox.Get()) box->SendMessage("ShowMessageBox");
 }
 
 void PageMainGame::ButtonSettingClick() {

@@ -3,10 +3,18 @@
 // device's language first, then the country found for the device's position.
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "game/state/GameSettings.h"
+
+namespace eng {
+class HttpRequest;
+}
 
 namespace zd {
 
@@ -64,8 +72,27 @@ public:
     // The code for a device language; "Null" for a language the table does not hold.
     static std::string ToCountryCode(std::string_view language);
 
-    // The fallback code at scene start and the location lookup come with the country
-    // detection work: fields, OnStart and the location routine go here.
+    // Answers the country code of a reverse-geocoding XML answer: the "short_name" of the
+    // first "address_component" of the first "result" that has a "type" "country", when the
+    // first "status" says "OK".
+    static std::optional<std::string> CountryOfAnswer(std::string_view xml);
+
+    std::string nameVarCodeCountry = "CodeCountry";
+    // The reverse-geocoding service (a setting of the build); empty leaves the fallback.
+    std::string geocodeLink = std::string(GameSettings::reverseGeocodeUrl);
+    int maximumWait = 0;
+    float latitude = 0, longitude = 0;
+
+    // Before the first frame: a fallback code when none is saved, then the location lookup
+    // when the player allows the location service.
+    void OnStart() override;
+    // The saved code, as the score server's requests read it ("" when none).
+    std::string SavedCode() const;
+
+private:
+    eng::Routine FindLocation();
+    std::string link;
+    std::shared_ptr<eng::HttpRequest> request;
 };
 
 }  // namespace zd

@@ -1,5 +1,7 @@
 #include "game/ui/pages/MessageResultOnline.h"
 
+#include "engine/ui/Text.h"
+
 #include "game/ui/main/LocalText.h"
 #include "game/ui/pages/PageSteps.h"
 
@@ -7,6 +9,14 @@ namespace zd {
 
 void MessageResultOnline::ShowMessageBox() {
     UpdateLanguages();
+    std::string scores = Modules::fbName + "  " + pages::WholeNumber(Modules::scorePlayer);
+    if (!Modules::fbNameEnemy.empty() && !Modules::fbHighScore.empty())
+        scores +=
+            "\n" + Modules::fbNameEnemy.front() + "  " + pages::WholeNumber(Modules::fbHighScore.front());
+    if (eng::Text* text = textScores.Get()) {
+        text->richText = false;  // players' names are shown as written
+        text->text = std::move(scores);
+    }
 }
 
 void MessageResultOnline::UpdateLanguages() {

@@ -11,6 +11,8 @@ namespace zd {
 class MessageResultOnline : public eng::Behaviour<MessageResultOnline> {
 public:
     TextRef textButOkay;
+    // The player's score and the opponent's, a line each.
+    TextRef textScores;
 
     void ShowMessageBox();
     void UpdateLanguages();

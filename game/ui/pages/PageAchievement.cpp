@@ -50,6 +50,7 @@ void PageAchievement::CallStart() {
     ShowLoading(panelTopCountry, panelLoadingC);
     ShowLoading(panelTopWorld, panelLoadingB);
     ShowLoading(panelTopMultiplayer, panelLoadingD);
+    StartOnline();
 }
 
 void PageAchievement::ShowPreview(bool afterRun) {
@@ -179,6 +180,8 @@ void PageAchievement::ButtonShopClick() {
 
 void PageAchievement::OnHide() {
     CancelAllCalls();
+    // Hiding stops the page's routines; the next opening starts them afresh.
+    onlineRunning = false;
 }
 
 bool PageAchievement::OnMessage(std::string_view name, const eng::MessageValue&) {

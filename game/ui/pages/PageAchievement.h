@@ -4,19 +4,25 @@
 // score and total coins. Both show the keys and coins owned, the chosen character, the
 // leaderboard tabs, and may ask the player to rate the game.
 //
-// The leaderboard lists are built by the score-server code; until a list exists its tab
-// shows a loading indicator.
+// The leaderboard lists come from the score server (PageAchievementOnline.cpp): each opening
+// posts the player's record when it changed and fetches the lists not fetched lately; until a
+// list exists its tab shows a loading indicator, and "offline" when the server cannot be
+// reached.
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "game/state/Modules.h"
 
 namespace eng {
 class Button;
-}
+class Image;
+}  // namespace eng
 
 namespace zd {
 
@@ -26,6 +32,10 @@ public:
     // The rating prompt comes at this opening of the page at the earliest, then every this
     // many openings.
     static constexpr int kRateUsEvery = 4;
+    // A list fetched this recently is not fetched again at an opening (its panel stays).
+    static constexpr double kListRefreshSeconds = 30;
+    // Avatars are shown at most this many pixels wide and high.
+    static constexpr int kAvatarSide = 128;
 
     TextRef textKey, textCoin;            // keys and coins owned
     TextRef textHighScore, textHighCoin;  // score and coins presented, counting up
@@ -54,11 +64,38 @@ public:
 
     eng::SceneObject* Preview() const { return mainCharacter.Get(); }
 
+    // --- Score server. Each routine makes one exchange; CallStart starts them (StartOnline).
+    eng::Routine PostScore();
+    eng::Routine GetScore();
+    eng::Routine GetScoreCountry();
+    eng::Routine GetDataMultiplayer();
+    // Posts the record when a post is due, then fetches the lists not fetched lately.
+    void StartOnline();
+    // The record changed since the last stored post (or no post was stored yet).
+    bool PostDue() const;
+    bool StatusPost() const { return statusPost; }
+    // The built list panels (nullptr until a list arrived), for the boards' readers.
+    eng::SceneObject* PanelTopWorld() const { return panelTopWorld.Get(); }
+    eng::SceneObject* PanelTopCountry() const { return panelTopCountry.Get(); }
+    eng::SceneObject* PanelTopMultiplayer() const { return panelTopMultiplayer.Get(); }
+
     void OnHide() override;
     // The operations above by name.
     bool OnMessage(std::string_view name, const eng::MessageValue& value) override;
 
 private:
+    enum Board { kCountry, kWorld, kMultiplayer, kBoardCount };
+    struct BoardFields;
+    BoardFields Fields(Board board);
+    eng::Routine GetList(Board board);
+    eng::Routine Online();
+    void BuildList(Board board, const std::string& answer);
+    void ShowOffline(Board board);
+    eng::Routine LoadImage(Board board, std::string url, size_t index, eng::Ref<eng::Image> avatar);
+    eng::Routine LoadImageWorld(std::string url, size_t index, eng::Ref<eng::Image> avatar);
+    eng::Routine LoadImageCountry(std::string url, size_t index, eng::Ref<eng::Image> avatar);
+    eng::Routine LoadImageMultiplayer(std::string url, size_t index, eng::Ref<eng::Image> avatar);
+
     void CheckToShow_RateUs();
     void check_is_heyzap_avail();
     void BlinkDoubleCoin();
@@ -70,6 +107,9 @@ private:
     ObjectRef mainCharacter;                                        // the character preview
     std::vector<SpritePtr> listAvatarCountry, listAvatarWorld, listAvatarMultiPlayer;
     bool statusPost = false;
+    float postedScore = -1;  // the best score the server last stored
+    bool onlineRunning = false;
+    std::array<double, kBoardCount> fetchedAt{-1e18, -1e18, -1e18};  // UTC seconds
 };
 
 }  // namespace zd

@@ -14,13 +14,16 @@ using Move = RunPlanner::Move;
 
 class RunPlannerTest : public test::TrackBoxes {
 protected:
-    RunPlanner::Plan Plan(int lane = 0, float floor = 0) {
+    RunPlanner::Plan Plan(int lane = 0, float floor = 0, int goalLane = RunPlanner::kNoGoal,
+                          int goalFrame = 0) {
         RunPlanner::Runner start;
         start.lane = lane;
         start.floor = floor;
         RunPlanner::Abilities abilities;
         abilities.gameSpeed = 1.0f;
         abilities.latency = 1;
+        abilities.goalLane = goalLane;
+        abilities.goalFrame = goalFrame;
         return planner.Find(Map(), start, abilities);
     }
 
@@ -68,6 +71,27 @@ TEST_F(RunPlannerTest, ATrainInTheLaneIsLeftAtOnceRatherThanJumpedOnto) {
     Pillar(-1, 0, 90);
     Pillar(1, 0, 90);
     EXPECT_EQ(Plan().first, Move::up);
+}
+
+TEST_F(RunPlannerTest, AnItemToPickUpPullsTheWayIntoItsLaneWhenItIsSafe) {
+    Road();
+    struct Case {
+        int lane, goalLane, goalFrame;
+        Move first;
+    };
+    const Case cases[] = {
+        {0, 1, 80, Move::right},  {0, -1, 80, Move::left},
+        {1, -1, 120, Move::left}, {-1, -1, 80, Move::none},  // already there
+        {0, 1, 5, Move::none},                               // too near to reach
+    };
+    for (const Case& c : cases) {
+        const RunPlanner::Plan p = Plan(c.lane, 0, c.goalLane, c.goalFrame);
+        EXPECT_TRUE(p.way);
+        EXPECT_EQ(p.first, c.first) << "from " << c.lane << " to " << c.goalLane << " at " << c.goalFrame;
+    }
+    // Not through a wall: the item is left where it is.
+    Wall(2.5f, 0, 200);
+    EXPECT_EQ(Plan(0, 0, 1, 80).first, Move::none);
 }
 
 TEST_F(RunPlannerTest, AWallBetweenLanesTurnsTheChangeTheOtherWay) {

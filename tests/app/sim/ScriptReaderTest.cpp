@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <istream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -131,7 +134,7 @@ TEST(ScriptReader, MalformedLinesNameTheScriptAndTheLine) {
     const Case cases[] = {
         {"jump", "unknown command \"jump\""},
         {"wait", "wait takes 1 word"},
-        {"wait -1", "0 or more"},
+        {"wait -1", "from 0 to 86400"},
         {"wait soon", "number of seconds"},
         {"wait inf", "number of seconds"},
         {"frames 1.5", "whole number"},
@@ -185,6 +188,71 @@ TEST(ScriptReader, MissingFile) {
     std::string error;
     EXPECT_FALSE(ScriptReader::ReadFile("/nonexistent/zandeck/script.sim", script, error));
     EXPECT_NE(error.find("cannot be read"), std::string::npos) << error;
+}
+
+// Endless input ends with an error, read a line at a time: a test that hung or ran out of
+// memory here would be the fault itself.
+class EndlessLines : public std::streambuf {
+public:
+    explicit EndlessLines(std::string line) : line_(std::move(line)) {}
+
+protected:
+    int_type underflow() override {
+        setg(line_.data(), line_.data(), line_.data() + line_.size());
+        return traits_type::to_int_type(line_[0]);
+    }
+
+private:
+    std::string line_;
+};
+
+TEST(ScriptReader, EndlessOrOversizedInputStopsAtItsLimit) {
+    struct Case {
+        const char* what;
+        std::function<bool(Script&, std::string&)> read;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"/dev/zero", [](Script& s, std::string& e) { return ScriptReader::ReadFile("/dev/zero", s, e); },
+         "/dev/zero:1: line longer than"},
+        {"endless short lines",
+         [](Script& s, std::string& e) {
+             EndlessLines lines("wait 0\n");
+             std::istream in(&lines);
+             return ScriptReader::ReadStream(in, "endless.sim", s, e);
+         },
+         "endless.sim: longer than"},
+        {"a folder", [](Script& s, std::string& e) { return ScriptReader::ReadFile(ZD_SOURCE_DIR, s, e); },
+         "is a folder"},
+    };
+    for (const Case& c : cases) {
+        Script script;
+        std::string error;
+        EXPECT_FALSE(c.read(script, error)) << c.what;
+        EXPECT_NE(error.find(c.says), std::string::npos) << c.what << ": " << error;
+    }
+}
+
+TEST(ScriptReader, AStreamReadsAsTheSameTextWould) {
+    const std::string text = "# a script\nwait 1 # one\r\n\nfinger\nframes 3";
+    Script fromText, fromStream;
+    std::string e1, e2;
+    EXPECT_FALSE(ScriptReader::Read(text, "t.sim", fromText, e1));
+    std::istringstream in(text);
+    EXPECT_FALSE(ScriptReader::ReadStream(in, "t.sim", fromStream, e2));
+    EXPECT_EQ(e1, e2);
+    std::istringstream good("wait 1\nframes 3");
+    ASSERT_TRUE(ScriptReader::ReadStream(good, "t.sim", fromStream, e2)) << e2;
+    ASSERT_EQ(fromStream.commands.size(), 2u);
+    EXPECT_EQ(fromStream.commands[1].count, 3);
+    EXPECT_EQ(fromStream.commands[1].line, 2);
+}
+
+TEST(ScriptReader, EveryDurationIsBounded) {
+    for (const char* line : {"wait 1e308", "wait 86401", "frames 1e12", "until Modules.totalCoin > 5 1e308",
+                             "until Modules.totalCoin > 5 100000"})
+        EXPECT_NE(ErrorOf(line).find("t.sim:1:"), std::string::npos) << line;
+    EXPECT_DOUBLE_EQ(ReadOne("wait 86400").seconds, 86400);
 }
 
 TEST(ScriptReader, Numbers) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@
 #include "game/runner/HeroController.h"
 #include "game/state/Modules.h"
 #include "game/track/HighItemsController.h"
+#include "game/track/TerrainController.h"
+#include "game/ui/main/PageMainGame.h"
 
 namespace app::sim {
 namespace {
@@ -132,6 +135,40 @@ TEST_F(ScriptRunnerTest, WhatTheScriptCannotAskFailsWithTwo) {
     const int keys = zd::Modules::totalKey;
     EXPECT_EQ(Run("set Modules.totalKey many"), 2);
     EXPECT_EQ(zd::Modules::totalKey, keys);
+}
+
+}  // namespace
+}  // namespace app::sim
+
+namespace app::sim {
+namespace {
+
+// The rail yard lays a mission token and the challenge's next letter early on, in the outer
+// lanes on either side of a barrier: the autopilot makes for the one it is given when a safe
+// way reaches it (both in one piece are too far apart to take).
+TEST_F(ScriptRunnerTest, TheAutopilotPicksUpMissionItemsAndTheNextLetter) {
+    for (const bool mission : {true, false}) {
+        SCOPED_TRACE(mission ? "mission" : "challenge");
+        session->Restart();
+        zd::Modules::gameGuide = "NO";
+        zd::Modules::dataMissionsUse = mission ? "1;a;0;1000;0;100" : "";
+        zd::Modules::dataChallengeUse = mission ? "" : "1;b;RURURURURURURURURURU;0;1,2";
+        zd::Modules::indexTypeTerrain = 2;
+        zd::Modules::indexRunTerrain = 0;
+        zd::Modules::listCodeTerrain.clear();
+        zd::Modules::ResetMissions();
+        zd::Modules::ResetChallenge();
+        auto* track = zd::PageMainGame::Current()->Object().GetComponent<zd::TerrainController>();
+        ASSERT_NE(track, nullptr);
+        track->ResetTerrain();
+        session->GetAutopilot().trace = std::getenv("ZD_TRACE") != nullptr;
+        ASSERT_EQ(Run("press ClickPlayGame\nuntil Modules.statusGame == 2 5\nautopilot on\nwait 20"), 0)
+            << printed;
+        if (mission)
+            EXPECT_GE(zd::Modules::runItemMissions, 1);
+        else
+            EXPECT_GE(zd::Modules::listTextColect.size(), 1u);
+    }
 }
 
 }  // namespace

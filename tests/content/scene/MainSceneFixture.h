@@ -19,6 +19,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/net/FakeHttp.h"
+#include "engine/net/Http.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Input.h"
@@ -44,6 +46,7 @@ public:
         Modules::ResetToInitialValues();
         eng::Preferences::Use(nullptr);
         eng::Input::Reset();
+        eng::Http::Use(nullptr);
     }
 
     // A new player's first start; tests that need saved progress set it in `before`.
@@ -52,6 +55,8 @@ public:
         Modules::ResetToInitialValues();
         eng::Preferences::Use(nullptr);
         eng::Input::Reset();
+        // The menu asks the server for missions: answered here, never by the network.
+        http = &eng::FakeHttp::Install();
         if (before) before();
         eng::Random::Seed(7);
         world = std::make_unique<eng::World>();
@@ -162,6 +167,7 @@ public:
 
     std::unique_ptr<eng::World> world;
     PageMainGame* page = nullptr;
+    eng::FakeHttp* http = nullptr;
     // Where the saved progress lives; empty keeps it in memory.
     std::filesystem::path dataDir;
 };

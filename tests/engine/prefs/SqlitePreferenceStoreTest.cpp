@@ -78,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, BrokenFileTest,
     ::testing::Values(
         BrokenCase{"PlainText", [](auto& p) { WriteFile(p, "SaveCoin=100\nSaveKey=3\n"); }},
+        BrokenCase{"OneByte", [](auto& p) { WriteFile(p, "x"); }},
         BrokenCase{"RandomBytes",
                    [](auto& p) {
                        std::string b(8192, '\0');
@@ -177,6 +178,39 @@ TEST(SqlitePreferenceStore, AFileDamagedInsideIsKeptAsideAndItsReadableValuesCar
     EXPECT_TRUE(s->SetAsidePath().empty());
     EXPECT_EQ(s->GetInt("key1042"), 42);
     EXPECT_EQ(s->GetInt("after"), 1);
+}
+
+// One byte changed in the table's text: not this game's table to write in, but every row
+// still reads, so all of them carry over.
+TEST(SqlitePreferenceStore, ATableWhoseTextChangedCarriesItsRowsOver) {
+    ScratchDir dir;
+    auto file = dir / "prefs.db";
+    {
+        auto s = SqlitePreferenceStore::Open(file);
+        s->SetString("SaveCoin", "250");
+        s->SetInt("SaveTotalUseGame", 7);
+        s->SetFloat("half", 0.5f);
+        ASSERT_TRUE(s->Save());
+    }
+    RunSql(file,
+           "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'value)', 'value )') "
+           "WHERE name = 'preferences'; PRAGMA writable_schema = OFF;");
+    const std::string bytes = ReadFile(file);
+
+    LogCatcher log;
+    auto s = SqlitePreferenceStore::Open(file);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->SetAsidePath(), dir / "prefs.db.broken-1");
+    EXPECT_TRUE(ReadFile(dir / "prefs.db.broken-1") == bytes) << "the kept copy differs from the file";
+    ASSERT_EQ(log.CountStartingWith("SAVE: "), 1);
+    EXPECT_NE(log.lines[0].find("carried over the 3 values"), std::string::npos) << log.lines[0];
+    EXPECT_EQ(s->GetString("SaveCoin"), "250");
+    EXPECT_EQ(s->GetInt("SaveTotalUseGame"), 7);
+    EXPECT_EQ(s->GetFloat("half"), 0.5f);
+    s.reset();
+    s = SqlitePreferenceStore::Open(file);
+    EXPECT_TRUE(s->SetAsidePath().empty());
+    EXPECT_EQ(s->GetString("SaveCoin"), "250");
 }
 
 TEST(SqlitePreferenceStore, AnEarlierKeptCopyIsNeverOverwritten) {

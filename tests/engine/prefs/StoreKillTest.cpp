@@ -2,6 +2,10 @@
 // kill the store must open as it is (nothing set aside) and hold one whole save: every key of
 // the last committed iteration, none torn, none from another iteration, and nothing the child
 // was told was saved may be missing. ZD_PREFS_KILLS sets the number of kills (default 40).
+//
+// The second form runs the same on a small tmpfs left nearly full, a different amount of room
+// each round: saves then fail now and then (the child goes on, as the game does), and a kill
+// can land in a failing write, in the log's checkpoint or in the retry after it.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -9,10 +13,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "PrefsTestSupport.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 
@@ -28,8 +35,11 @@ std::string ValueFor(int iteration, int key) {
     return s + "|end";
 }
 
-// Runs in the child until it is killed; never returns.
-[[noreturn]] void SaveForever(const std::filesystem::path& file, int ackFd) {
+// Runs in the child until it is killed; never returns. Each iteration is reported before it
+// is saved (as its negative) and again once saved; a failed save is only allowed when
+// `mayFail`.
+[[noreturn]] void SaveForever(const std::filesystem::path& file, int ackFd, bool mayFail) {
+    Log::SetSink([](LogLevel, std::string_view) {});  // a full disk's lines are expected here
     auto store = SqlitePreferenceStore::Open(file);
     if (!store || !store->SetAsidePath().empty()) _exit(2);
     for (int it = store->GetInt("iteration") + 1;; ++it) {
@@ -43,16 +53,28 @@ std::string ValueFor(int iteration, int key) {
         else
             store->SetInt("not-seventh", it);
         store->SetInt("iteration", it);
-        if (!store->Save()) _exit(3);
+        const int attempt = -it;
+        if (write(ackFd, &attempt, sizeof attempt) != sizeof attempt) _exit(4);
+        if (!store->Save()) {
+            if (!mayFail) _exit(3);
+            continue;
+        }
         if (write(ackFd, &it, sizeof it) != sizeof it) _exit(4);
     }
 }
 
-int LastAcknowledged(int readFd, int previous) {
-    int last = previous, v = 0;
-    while (read(readFd, &v, sizeof v) == sizeof v)
-        last = v;
-    return last;
+struct Reported {
+    int saved = 0;      // the last iteration reported saved
+    int attempted = 0;  // the last one begun
+};
+
+Reported ReadReports(int readFd, Reported r) {
+    int v = 0;
+    while (read(readFd, &v, sizeof v) == sizeof v) {
+        if (v > 0) r.saved = v;
+        r.attempted = std::max(r.attempted, std::abs(v));
+    }
+    return r;
 }
 
 void ExpectOneWholeSave(const SqlitePreferenceStore& s, int it) {
@@ -72,23 +94,42 @@ void ExpectOneWholeSave(const SqlitePreferenceStore& s, int it) {
     }
 }
 
-TEST(StoreKill, EveryKillLeavesOneWholeCommittedSave) {
+struct KillCase {
+    const char* name;
+    bool nearlyFull;
+};
+
+class StoreKill : public ::testing::TestWithParam<KillCase> {};
+
+TEST_P(StoreKill, EveryKillLeavesOneWholeCommittedSave) {
     int kills = 40;
     if (const char* n = std::getenv("ZD_PREFS_KILLS")) kills = std::max(1, std::atoi(n));
-    prefs_test::ScratchDir dir;
-    const auto file = dir / "prefs.db";
+    const bool nearlyFull = GetParam().nearlyFull;
+    prefs_test::ScratchDir scratch;
+    std::unique_ptr<prefs_test::SmallFileSystem> disk;
+    std::filesystem::path file = scratch / "prefs.db";
+    if (nearlyFull) {
+        disk = std::make_unique<prefs_test::SmallFileSystem>(1024);
+        RecordProperty("fileSystem", disk->Mounted() ? "tmpfs" : "SQLite held to a quota");
+        file = *disk / "prefs.db";
+    }
     Random::Seed(20240601);
-    int committed = 0;
-    int killedMidSave = 0;
+    Reported reported;
+    int killedMidSave = 0, failedSaves = 0;
 
     for (int round = 0; round < kills; ++round) {
+        if (disk) {
+            // Between 100 and 400 KiB left: one iteration's commit is about 100 KiB of log.
+            disk->Unfill();
+            disk->Fill(static_cast<size_t>(Random::Range(100, 400)) * 1024);
+        }
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             close(fds[0]);
-            SaveForever(file, fds[1]);
+            SaveForever(file, fds[1], nearlyFull);
         }
         close(fds[1]);
         usleep(static_cast<useconds_t>(Random::Range(0, 30000)));
@@ -96,26 +137,37 @@ TEST(StoreKill, EveryKillLeavesOneWholeCommittedSave) {
         int status = 0;
         waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "child stopped by itself with " << WEXITSTATUS(status);
-        int acked = LastAcknowledged(fds[0], committed);
+        const Reported before = reported;
+        reported = ReadReports(fds[0], reported);
         close(fds[0]);
+        failedSaves += reported.attempted - before.attempted - (reported.saved != before.saved);
 
         prefs_test::LogCatcher log;
         auto store = SqlitePreferenceStore::Open(file);
         ASSERT_TRUE(store);
         ASSERT_TRUE(store->SetAsidePath().empty()) << "round " << round;
-        ASSERT_TRUE(log.lines.empty()) << log.lines[0];
+        if (!nearlyFull) {
+            ASSERT_TRUE(log.lines.empty()) << log.lines[0];
+        }
         int it = store->GetInt("iteration");
-        // Acknowledged saves are there; at most one more, committed just before the kill.
-        ASSERT_GE(it, acked) << "round " << round;
-        ASSERT_LE(it, acked + 1) << "round " << round;
-        killedMidSave += it == acked + 1;
+        // Reported saves are there; at most the one begun last is there besides.
+        ASSERT_GE(it, reported.saved) << "round " << round;
+        ASSERT_LE(it, reported.attempted) << "round " << round;
+        killedMidSave += it > reported.saved;
         ExpectOneWholeSave(*store, it);
         if (HasFatalFailure()) return;
-        committed = it;
+        // The next child starts from what is on disk.
+        reported.saved = it;
+        reported.attempted = it;
     }
     RecordProperty("kills", kills);
-    RecordProperty("iterations", committed);
+    RecordProperty("iterations", reported.saved);
     RecordProperty("committedButUnacknowledged", killedMidSave);
+    RecordProperty("failedSaves", failedSaves);
 }
+
+INSTANTIATE_TEST_SUITE_P(Disks, StoreKill,
+                         ::testing::Values(KillCase{"Roomy", false}, KillCase{"NearlyFull", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_F(AllLanguagesTest, ShippedFilesLoadWithoutComplaint) {
     LogCapture log;
     EXPECT_TRUE(AllLanguages::Load(kTables));
     EXPECT_TRUE(log.lines.empty()) << log.lines.front();
-    EXPECT_EQ(AllLanguages::TableNames().size(), 134u);
+    EXPECT_EQ(AllLanguages::TableNames().size(), 139u);
     EXPECT_EQ(AllLanguages::NestedTableNames().size(), 5u);
 }
 

@@ -95,12 +95,20 @@ TEST_F(Movement, AnOuterLaneChangeWithNothingInTheWayLeavesTheWorld) {
 }
 
 TEST_F(Movement, FallingBelowTheWorldEndsTheRun) {
-    Modules::startViewOnline = true;
     floor->SetShown(false);
     ASSERT_TRUE(RunUntil([] { return Modules::statusGame == StatusGame::over; }, 5.0f));
     EXPECT_LT(Pos().y, -50.0f);
     EXPECT_GT(Pos().y, -60.0f);
     EXPECT_FALSE(Modules::startViewOnline);
+}
+
+// In an online race the fall is a lost race: the run stops, no run-end offer follows.
+TEST_F(Movement, FallingBelowTheWorldInARaceLosesIt) {
+    Modules::startViewOnline = true;
+    floor->SetShown(false);
+    ASSERT_TRUE(RunUntil([] { return Modules::statusGame == StatusGame::stop; }, 5.0f));
+    EXPECT_LT(Pos().y, -50.0f);
+    EXPECT_GT(Pos().y, -60.0f);
 }
 
 // A second side swipe while a lane change is running, and what the arrival does with it.

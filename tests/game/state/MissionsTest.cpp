@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/device/Device.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Image.h"
@@ -114,19 +115,41 @@ TEST_F(MissionsTest, MissionRecordsParseIntoTheRunCounters) {
     EXPECT_EQ(Modules::totalItemMissions, 0);
 }
 
-TEST_F(MissionsTest, ChallengeRewardIsDrawnFromItsRangeAtEachLoad) {
+TEST_F(MissionsTest, ChallengeRewardIsDrawnOnceAndKeptUntilTheChallengeChanges) {
+    // The saves are bound to the device from the first load on.
+    eng::Device::OverrideUniqueIdentifier("test-device");
+    Modules::LoadDataSave();
     Modules::dataChallengeUse = "1;x;RUN;0;200,500";
-    for (int i = 0; i < 40; ++i) {
-        Modules::ResetChallenge();
-        EXPECT_GE(Modules::totalBonusChallenge, 200);
-        EXPECT_LT(Modules::totalBonusChallenge, 500);
-    }
+    Modules::ResetChallenge();
+    const int drawn = Modules::totalBonusChallenge;
+    EXPECT_GE(drawn, 200);
+    EXPECT_LT(drawn, 500);
     EXPECT_EQ(Modules::listTextRequire, (StringList{"R", "U", "N"}));
     EXPECT_TRUE(Modules::listTextColect.empty());
+    // Every run reloads the challenge; the amount stays, in memory and in the store.
+    for (int i = 0; i < 20; ++i) {
+        Modules::ResetChallenge();
+        ASSERT_EQ(Modules::totalBonusChallenge, drawn);
+    }
+    EXPECT_EQ(SaveLoadData::LoadData("SaveBonusChallenge", true), std::to_string(drawn));
+    Modules::dataBonusChallenge = "";
+    Modules::LoadDataSave();
+    Modules::dataChallengeUse = "1;x;RUN;0;200,500";
+    Modules::ResetChallenge();
+    EXPECT_EQ(Modules::totalBonusChallenge, drawn) << "a new start keeps it";
+
+    // A kept amount outside the record's range (a save of another record) is drawn again.
+    Modules::dataBonusChallenge = "900";
+    Modules::ResetChallenge();
+    EXPECT_LT(Modules::totalBonusChallenge, 500);
+
     Modules::dataChallengeUse = "1;x;\xc3\x89T\xc3\x89;2;1,2";  // letters beyond ASCII stay whole
+    Modules::ForgetBonusChallenge();
     Modules::ResetChallenge();
     EXPECT_EQ(Modules::listTextRequire, (StringList{"\xc3\x89", "T", "\xc3\x89"}));
     EXPECT_EQ(Modules::totalBonusChallenge, 1);
+    EXPECT_EQ(SaveLoadData::LoadData("SaveBonusChallenge", true), "1");
+    eng::Device::ResetOverrides();
 }
 
 TEST_F(MissionsTest, CollectingTheLastItemCompletesTheMission) {

@@ -1,5 +1,6 @@
 // A process killed while it saves never leaves the store unreadable, and every value reads
-// back old or new, with a check copy that matches it.
+// back old or new, with a check copy that matches it: on a roomy disk, and on a small tmpfs
+// left nearly full, where saves also fail now and then and the game goes on.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -9,15 +10,18 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <string>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveLoadData.h"
 #include "game/state/SaveStore.h"
+#include "tests/engine/prefs/PrefsTestSupport.h"
 
 namespace zd {
 namespace {
@@ -37,8 +41,10 @@ std::string Word(int n) {
 }  // a space: the escaped check copy
 
 // Saves round after round through the game's own operations until it is killed.
-[[noreturn]] void SaveForever(const std::filesystem::path& dir) {
-    if (!SaveStore::Open(dir)) _exit(3);
+// On a nearly full disk the store may not be made at all: the game then plays on in memory.
+[[noreturn]] void SaveForever(const std::filesystem::path& dir, bool nearlyFull) {
+    eng::Log::SetSink([](eng::LogLevel, std::string_view) {});  // a full disk's lines are expected
+    if (!SaveStore::Open(dir) && !nearlyFull) _exit(3);
     SaveLoadData::khoaBiMat = kKey;
     // Keys are saved last in a round: go on from the last whole round.
     int n = Modules::IntParseFast(SaveLoadData::LoadData("SaveKey", true));
@@ -61,25 +67,45 @@ int ParseTail(const std::string& text) {
     return std::atoi(text.substr(text.find_last_of("; ") + 1).c_str());
 }
 
-TEST(SaveKillTest, AKilledSaveLeavesEveryValueOldOrNewAndChecked) {
+struct Disk {
+    const char* name;
+    bool nearlyFull;
+};
+
+class SaveKillTest : public ::testing::TestWithParam<Disk> {};
+
+TEST_P(SaveKillTest, AKilledSaveLeavesEveryValueOldOrNewAndChecked) {
     std::filesystem::path dir =
         std::filesystem::temp_directory_path() / ("zd-save-kill-" + std::to_string(::getpid()));
+    std::unique_ptr<prefs_test::SmallFileSystem> disk;
+    if (GetParam().nearlyFull) {
+        disk = std::make_unique<prefs_test::SmallFileSystem>(512);
+        RecordProperty("fileSystem", disk->Mounted() ? "tmpfs" : "SQLite held to a quota");
+        dir = *disk / "saves";
+    }
     std::filesystem::remove_all(dir);
     std::mt19937 delays(12345);
     int last = 0;
     const int runs = Runs();
     for (int run = 0; run < runs; ++run) {
+        if (disk) {
+            // A few KiB to a few tens of KiB left: a round's saves need some, not all, of it.
+            disk->Unfill();
+            disk->Fill(4096 + delays() % (40 * 1024));
+        }
         eng::Preferences::Use(nullptr);  // no connection open across the fork
         pid_t child = ::fork();
         ASSERT_GE(child, 0);
-        if (child == 0) SaveForever(dir);
+        if (child == 0) SaveForever(dir, disk != nullptr);
         std::this_thread::sleep_for(std::chrono::microseconds(2000 + delays() % 25000));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
 
+        eng::Log::SetSink([](eng::LogLevel, std::string_view) {});
         auto store = eng::SqlitePreferenceStore::Open(dir / SaveStore::kFileName);
+        eng::Log::SetSink(nullptr);
         ASSERT_TRUE(store);
         ASSERT_TRUE(store->SetAsidePath().empty()) << "run " << run << ": the store was unreadable";
         eng::Preferences::Use(std::move(store));
@@ -114,6 +140,10 @@ TEST(SaveKillTest, AKilledSaveLeavesEveryValueOldOrNewAndChecked) {
     Modules::ResetToInitialValues();
     std::filesystem::remove_all(dir);
 }
+
+INSTANTIATE_TEST_SUITE_P(Disks, SaveKillTest,
+                         ::testing::Values(Disk{"Roomy", false}, Disk{"NearlyFull", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zd

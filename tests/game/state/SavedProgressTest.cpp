@@ -69,7 +69,9 @@ TEST_F(SavedProgressTest, EmptyStoreLoadsTheDefaults) {
     EXPECT_TRUE(Modules::newMissions);
     EXPECT_TRUE(Modules::newChallenge);
     EXPECT_EQ(Modules::dataMissionsUse, "");
-    EXPECT_EQ(Modules::fbName, "No name");
+    // Each new player has a name of its own on the boards, kept for the next start.
+    EXPECT_EQ(Modules::fbName.rfind("Player", 0), 0u);
+    EXPECT_EQ(SaveLoadData::LoadData("NetworkNamePlay", true), Modules::fbName);
     EXPECT_EQ(Modules::namePlayOnline.rfind("Play", 0), 0u);
     EXPECT_EQ(Modules::nameRoomOnline.rfind("Room", 0), 0u);
     EXPECT_EQ(Modules::bonusFirst, 0);
@@ -320,6 +322,26 @@ TEST_F(SavedProgressTest, SavedMomentsReadBackAndMissingPartsAreNow) {
     eng::Preferences::DeleteKey("GetKeyDay");
     EXPECT_EQ(Modules::LoadOldDateTime("GetKey").day, 23);
     EXPECT_EQ(Modules::LoadOldDateTime("GetSkis").year, 2026);
+}
+
+}  // namespace
+}  // namespace zd
+
+namespace zd {
+namespace {
+
+TEST(PlayerNameTest, NamesAreCleanedAndCutToTwentyFourCharacters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Runner", "Runner"},
+        {"<color=red>Mal</color>", "color=redMal/color"},
+        {"a;b\nc\td", "abcd"},
+        {std::string(200, 'x'), std::string(24, 'x')},
+        {"Ελληνικά ονόματα είναι εντάξει εδώ", "Ελληνικά ονόματα είναι ε"},
+        {"trailing   ", "trailing"},
+        {"", ""},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(Modules::CleanPlayerName(in), out) << in;
 }
 
 }  // namespace

@@ -266,7 +266,8 @@ TEST_P(ScoreText, IsRoundedHalfToEvenAndPaddedToSevenDigits) {
 INSTANTIATE_TEST_SUITE_P(Cases, ScoreText,
                          ::testing::Values(ScoreCase{1234.5f, "0001234"}, ScoreCase{1235.5f, "0001236"},
                                            ScoreCase{0.4f, "0000000"}, ScoreCase{9999999.0f, "9999999"},
-                                           ScoreCase{12345678.0f, "12345678"}));
+                                           ScoreCase{12345678.0f, "12345678"}),
+                         [](const auto& info) { return "Shows" + std::string(info.param.text); });
 
 TEST_F(TerrainControllerTest, BestScorePopUpAtMostOncePerFifthOfASecond) {
     auto* c = Standard();

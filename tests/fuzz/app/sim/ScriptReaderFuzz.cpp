@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -68,5 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(error.rfind("fuzz.sim:", 0) == 0);
         Check(error.size() < 8192);
     }
+    // Read as a stream, a line at a time, the same text gives the same script or error.
+    std::istringstream in{std::string(text)};
+    app::sim::Script streamed;
+    std::string streamError;
+    const bool streamedOk = app::sim::ScriptReader::ReadStream(in, "fuzz.sim", streamed, streamError);
+    Check(streamedOk == error.empty());
+    Check(streamError == error);
+    Check(streamed.commands.size() == script.commands.size());
     return 0;
 }

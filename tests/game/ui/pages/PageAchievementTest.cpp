@@ -1,6 +1,7 @@
 // The results page: what it presents after a run and from a menu, the double-coins offer,
 // the character preview, the rating prompt, the leaderboard tabs and the way back to play.
 
+#include "engine/net/FakeHttp.h"
 #include "game/state/EffectUpScore.h"
 #include "game/ui/pages/PageAchievement.h"
 #include "game/ui/pages/TextLoading.h"
@@ -213,6 +214,11 @@ TEST_F(AchievementTest, ACharacterCodeWithoutATemplateLeavesNoPreviewAndTheRestO
 }
 
 TEST_F(AchievementTest, TheListsShowTheirLoadingIndicatorsWhileNoListExists) {
+    // The server is slow to answer: the lists are still on their way.
+    auto& http = eng::FakeHttp::Install();
+    for (const std::string* link : {&Modules::linkPost, &Modules::linkGet, &Modules::linkGetCountry,
+                                    &Modules::linkGetDataMultiplayer})
+        http.Hold(*link, "");
     Open();
     for (eng::SceneObject* loading : {loadingC, loadingB, loadingD})
         EXPECT_TRUE(loading->ShownSelf());

@@ -1,0 +1,275 @@
+#include "server/Store.h"
+
+#include <filesystem>
+
+#include "server/PostgresConnection.h"
+#include "server/ServerLog.h"
+#include "server/SqliteConnection.h"
+
+namespace zds {
+
+// The few places where SQLite and PostgreSQL need different words; every other statement is
+// shared. `reached` orders equal scores by who got there first.
+struct Store::Dialect {
+    const char* kind;
+    const char* beginWrite;   // a write that reads first must hold the write lock from the start
+    const char* commitWrite;
+    const char* lockMigrations;  // serialises processes that start together on one database
+    std::vector<std::string> migrations;  // version i + 1; the shipped table is seeded after version 1
+    const char* upsert;
+};
+
+namespace {
+
+const Store::Dialect kSqlite = {
+    "sqlite",
+    "BEGIN IMMEDIATE",
+    "COMMIT",
+    "BEGIN IMMEDIATE",
+    {R"(CREATE TABLE records(tbl TEXT NOT NULL, id_user TEXT NOT NULL, name TEXT NOT NULL,
+          avatar TEXT NOT NULL, country TEXT NOT NULL, best BIGINT NOT NULL, reached BIGINT NOT NULL,
+          win BIGINT NOT NULL, lose BIGINT NOT NULL, fail BIGINT NOT NULL, PRIMARY KEY(tbl, id_user));
+        CREATE INDEX records_world ON records(tbl, best DESC, reached);
+        CREATE INDEX records_country ON records(tbl, country, best DESC, reached);
+        CREATE INDEX records_reached ON records(reached);
+        CREATE TABLE missions(id INTEGER PRIMARY KEY AUTOINCREMENT, item INTEGER NOT NULL,
+          quantity INTEGER NOT NULL, reward INTEGER NOT NULL, amount INTEGER NOT NULL);
+        CREATE TABLE challenges(id INTEGER PRIMARY KEY AUTOINCREMENT, word TEXT NOT NULL,
+          reward INTEGER NOT NULL, low INTEGER NOT NULL, high INTEGER NOT NULL);)"},
+    R"(INSERT INTO records(tbl, id_user, name, avatar, country, best, reached, win, lose, fail)
+       VALUES($1, $2, $3, $4, $5, $6, (SELECT coalesce(max(reached), 0) + 1 FROM records), $7, $8, $9)
+       ON CONFLICT(tbl, id_user) DO UPDATE SET name = excluded.name, avatar = excluded.avatar,
+         country = excluded.country,
+         reached = CASE WHEN excluded.best > records.best THEN excluded.reached ELSE records.reached END,
+         best = max(records.best, excluded.best), win = records.win + excluded.win,
+         lose = records.lose + excluded.lose, fail = records.fail + excluded.fail)",
+};
+
+const Store::Dialect kPostgres = {
+    "postgresql",
+    "",
+    "",
+    "BEGIN; SELECT pg_advisory_xact_lock(8631)",
+    {R"(CREATE SEQUENCE records_reached;
+        CREATE TABLE records(tbl TEXT NOT NULL, id_user TEXT NOT NULL, name TEXT NOT NULL,
+          avatar TEXT NOT NULL, country TEXT NOT NULL, best BIGINT NOT NULL, reached BIGINT NOT NULL,
+          win BIGINT NOT NULL, lose BIGINT NOT NULL, fail BIGINT NOT NULL, PRIMARY KEY(tbl, id_user));
+        CREATE INDEX records_world ON records(tbl, best DESC, reached);
+        CREATE INDEX records_country ON records(tbl, country, best DESC, reached);
+        CREATE TABLE missions(id BIGSERIAL PRIMARY KEY, item INTEGER NOT NULL,
+          quantity INTEGER NOT NULL, reward INTEGER NOT NULL, amount INTEGER NOT NULL);
+        CREATE TABLE challenges(id BIGSERIAL PRIMARY KEY, word TEXT NOT NULL,
+          reward INTEGER NOT NULL, low INTEGER NOT NULL, high INTEGER NOT NULL);)"},
+    R"(INSERT INTO records(tbl, id_user, name, avatar, country, best, reached, win, lose, fail)
+       VALUES($1, $2, $3, $4, $5, $6, nextval('records_reached'), $7, $8, $9)
+       ON CONFLICT(tbl, id_user) DO UPDATE SET name = excluded.name, avatar = excluded.avatar,
+         country = excluded.country,
+         reached = CASE WHEN excluded.best > records.best THEN excluded.reached ELSE records.reached END,
+         best = GREATEST(records.best, excluded.best), win = records.win + excluded.win,
+         lose = records.lose + excluded.lose, fail = records.fail + excluded.fail)",
+};
+
+int64_t Number(const std::string& text) {
+    try {
+        return std::stoll(text);
+    } catch (...) {
+        return 0;
+    }
+}
+
+int Int(const std::string& text) { return static_cast<int>(Number(text)); }
+
+}  // namespace
+
+// A connection taken from the pool for one operation and given back at the end of it.
+class Store::Lease {
+public:
+    explicit Lease(Store& s) : store(s), c(s.Acquire()) {}
+    ~Lease() { store.Release(std::move(c)); }
+    SqlConnection* operator->() { return c.get(); }
+    SqlConnection& operator*() { return *c; }
+
+private:
+    Store& store;
+    std::unique_ptr<SqlConnection> c;
+};
+
+bool Store::IsPostgresUrl(const std::string& url) {
+    return url.starts_with("postgresql://") || url.starts_with("postgres://") ||
+           url.find("host=") != std::string::npos || url.find("dbname=") != std::string::npos;
+}
+
+std::unique_ptr<Store> Store::Open(const std::string& url, int connections, bool migrate) {
+    const bool postgres = IsPostgresUrl(url);
+    if (!postgres) {
+        std::error_code ec;
+        const auto parent = std::filesystem::path(url).parent_path();
+        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    }
+    std::vector<std::unique_ptr<SqlConnection>> pool;
+    for (int i = 0; i < std::max(1, connections); ++i) {
+        std::unique_ptr<SqlConnection> c;
+        if (postgres) c = PostgresConnection::Open(url);
+        else c = SqliteConnection::Open(url);
+        if (!c) return nullptr;
+        pool.push_back(std::move(c));
+    }
+    std::unique_ptr<Store> store(new Store(postgres ? kPostgres : kSqlite, std::move(pool)));
+    if (migrate) {
+        Lease c(*store);
+        if (!store->Migrate(*c)) return nullptr;
+    }
+    return store;
+}
+
+Store::Store(const Dialect& dialect, std::vector<std::unique_ptr<SqlConnection>> pool)
+    : dialect(dialect), idle(std::move(pool)) {}
+
+Store::~Store() = default;
+
+const char* Store::Kind() const { return dialect.kind; }
+
+int Store::LatestSchemaVersion() { return static_cast<int>(kSqlite.migrations.size()) + 1; }
+
+std::unique_ptr<SqlConnection> Store::Acquire() {
+    std::unique_lock lock(mutex);
+    available.wait(lock, [&] { return !idle.empty(); });
+    auto c = std::move(idle.back());
+    idle.pop_back();
+    return c;
+}
+
+void Store::Release(std::unique_ptr<SqlConnection> c) {
+    {
+        std::lock_guard lock(mutex);
+        idle.push_back(std::move(c));
+    }
+    available.notify_one();
+}
+
+bool Store::Migrate(SqlConnection& c) {
+    if (!c.Script(dialect.lockMigrations)) return false;
+    auto fail = [&] {
+        c.Script("ROLLBACK");
+        return false;
+    };
+    if (!c.Script("CREATE TABLE IF NOT EXISTS schema_migrations(version INTEGER PRIMARY KEY)")) return fail();
+    auto rows = c.Query("SELECT coalesce(max(version), 0) FROM schema_migrations", {});
+    if (!rows || rows->empty()) return fail();
+    const int found = Int((*rows)[0][0]);
+    if (found > LatestSchemaVersion()) {
+        ServerLog::Line("STORE: schema version " + std::to_string(found) + " is newer than this server's " +
+                        std::to_string(LatestSchemaVersion()));
+        return fail();
+    }
+    for (int version = found + 1; version <= LatestSchemaVersion(); ++version) {
+        // Version 1 makes the tables, version 2 fills in the shipped missions and challenges.
+        const bool ok = version == 2 ? Seed(c) : c.Script(dialect.migrations[static_cast<size_t>(version - 1)]);
+        if (!ok || !c.Query("INSERT INTO schema_migrations(version) VALUES($1)", {int64_t(version)})) return fail();
+    }
+    return c.Script("COMMIT");
+}
+
+bool Store::Seed(SqlConnection& c) {
+    for (const Mission& m : MissionTable::ShippedMissions())
+        if (!c.Query("INSERT INTO missions(item, quantity, reward, amount) VALUES($1, $2, $3, $4)",
+                     {int64_t(m.item), int64_t(m.count), int64_t(m.reward), int64_t(m.amount)}))
+            return false;
+    for (const Challenge& ch : MissionTable::ShippedChallenges())
+        if (!c.Query("INSERT INTO challenges(word, reward, low, high) VALUES($1, $2, $3, $4)",
+                     {ch.word, int64_t(ch.reward), int64_t(ch.low), int64_t(ch.high)}))
+            return false;
+    return true;
+}
+
+int Store::SchemaVersion() {
+    Lease c(*this);
+    auto exists = c->Query("SELECT 1 FROM schema_migrations LIMIT 1", {});
+    if (!exists) return c->Healthy() ? 0 : -1;
+    auto rows = c->Query("SELECT coalesce(max(version), 0) FROM schema_migrations", {});
+    return rows && !rows->empty() ? Int((*rows)[0][0]) : -1;
+}
+
+bool Store::Post(const ScorePost& p) {
+    Lease c(*this);
+    if (*dialect.beginWrite && !c->Script(dialect.beginWrite)) return false;
+    const bool ok = c->Query(dialect.upsert, {p.table, p.idUser, p.name, p.avatar, p.country, p.score, p.win,
+                                              p.lose, p.fail})
+                        .has_value();
+    if (!*dialect.commitWrite) return ok;
+    if (!ok) {
+        c->Script("ROLLBACK");
+        return false;
+    }
+    return c->Script(dialect.commitWrite);
+}
+
+std::optional<std::vector<ScoreLine>> Store::List(ListKind kind, const std::string& table,
+                                                  const std::string& country, int limit) {
+    static const std::string kWorld =
+        "SELECT name, avatar, best FROM records WHERE tbl = $1 ORDER BY best DESC, reached ASC LIMIT $2";
+    static const std::string kCountry =
+        "SELECT name, avatar, best FROM records WHERE tbl = $1 AND country = $3 "
+        "ORDER BY best DESC, reached ASC LIMIT $2";
+    static const std::string kRaced =
+        "SELECT name, avatar, best FROM records WHERE tbl = $1 AND win + lose + fail > 0 "
+        "ORDER BY win DESC, best DESC, reached ASC LIMIT $2";
+    Lease c(*this);
+    std::optional<SqlRows> rows;
+    if (kind == ListKind::country) rows = c->Query(kCountry, {table, int64_t(limit), country});
+    else rows = c->Query(kind == ListKind::world ? kWorld : kRaced, {table, int64_t(limit)});
+    if (!rows) return std::nullopt;
+    std::vector<ScoreLine> lines;
+    for (auto& r : *rows) lines.push_back({std::move(r[0]), std::move(r[1]), Number(r[2])});
+    return lines;
+}
+
+std::optional<std::vector<Mission>> Store::Missions() {
+    Lease c(*this);
+    auto rows = c->Query("SELECT id, item, quantity, reward, amount FROM missions ORDER BY id", {});
+    if (!rows) return std::nullopt;
+    std::vector<Mission> out;
+    for (const auto& r : *rows) out.push_back({Number(r[0]), Int(r[1]), Int(r[2]), Int(r[3]), Int(r[4])});
+    return out;
+}
+
+std::optional<int64_t> Store::AddMission(const Mission& m) {
+    Lease c(*this);
+    auto rows = c->Query("INSERT INTO missions(item, quantity, reward, amount) VALUES($1, $2, $3, $4) RETURNING id",
+                         {int64_t(m.item), int64_t(m.count), int64_t(m.reward), int64_t(m.amount)});
+    if (!rows || rows->empty()) return std::nullopt;
+    return Number((*rows)[0][0]);
+}
+
+Store::Removed Store::RemoveMission(int64_t id) {
+    Lease c(*this);
+    auto rows = c->Query("DELETE FROM missions WHERE id = $1 RETURNING id", {id});
+    if (!rows) return Removed::failed;
+    return rows->empty() ? Removed::notFound : Removed::yes;
+}
+
+std::optional<std::vector<Challenge>> Store::Challenges() {
+    Lease c(*this);
+    auto rows = c->Query("SELECT id, word, reward, low, high FROM challenges ORDER BY id", {});
+    if (!rows) return std::nullopt;
+    std::vector<Challenge> out;
+    for (const auto& r : *rows) out.push_back({Number(r[0]), r[1], Int(r[2]), Int(r[3]), Int(r[4])});
+    return out;
+}
+
+std::optional<int64_t> Store::AddChallenge(const Challenge& ch) {
+    Lease c(*this);
+    auto rows = c->Query("INSERT INTO challenges(word, reward, low, high) VALUES($1, $2, $3, $4) RETURNING id",
+                         {ch.word, int64_t(ch.reward), int64_t(ch.low), int64_t(ch.high)});
+    if (!rows || rows->empty()) return std::nullopt;
+    return Number((*rows)[0][0]);
+}
+
+Store::Removed Store::RemoveChallenge(int64_t id) {
+    Lease c(*this);
+    auto rows = c->Query("DELETE FROM challenges WHERE id = $1 RETURNING id", {id});
+    if (!rows) return Removed::failed;
+    return rows->empty() ? Removed::notFound : Removed::yes;
+}
+
+}  // namespace zds
