@@ -61,7 +61,6 @@ set(CPACK_PACKAGE_NAME zandeck)
 set(CPACK_PACKAGE_VENDOR "The Zandeck developers")
 set(CPACK_PACKAGE_CONTACT "The Zandeck developers <maintainers@zandeck.example.org>")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Three-lane endless runner")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Settings are written to /etc by the install code above, which needs DESTDIR staging.
 set(CPACK_SET_DESTDIR ON)
@@ -78,17 +77,17 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://zandeck.example.org/)
 set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
 set(CPACK_DEBIAN_GAME_PACKAGE_NAME zandeck)
+# Each description's first line is the package's synopsis.
 set(CPACK_DEBIAN_GAME_DESCRIPTION
-    "Swipe to change lanes, jump and roll past trains and barriers, collect\n coins and power-ups, ride hoverboards and stay ahead of the police.")
+    "Three-lane endless runner\nSwipe to change lanes, jump and roll past trains and barriers, collect\n coins and power-ups, ride hoverboards and stay ahead of the police.")
 # Drawing needs Mesa's drivers and the fonts the text stack falls back on; the libraries
 # themselves are found by dpkg-shlibdeps.
 set(CPACK_DEBIAN_GAME_PACKAGE_DEPENDS "libgl1-mesa-dri, fonts-dejavu-core, fonts-noto-core, fonts-noto-cjk")
 set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "zandeck-server")
 set(CPACK_DEBIAN_SERVER_PACKAGE_NAME zandeck-server)
 set(CPACK_DEBIAN_SERVER_PACKAGE_SECTION net)
-set(CPACK_COMPONENT_SERVER_DESCRIPTION "Score, leaderboard and missions server for Zandeck")
 set(CPACK_DEBIAN_SERVER_DESCRIPTION
-    "Answers the game's score posts and leaderboards, serves the daily missions\n and challenges and the promotion files; SQLite or PostgreSQL.")
+    "Score, leaderboard and missions server for Zandeck\nAnswers the game's score posts and leaderboards, serves the daily missions\n and challenges and the promotion files; SQLite or PostgreSQL.")
 set(CPACK_DEBIAN_SERVER_PACKAGE_DEPENDS "adduser")
 set(CPACK_DEBIAN_SERVER_PACKAGE_CONTROL_EXTRA
     ${ZD_PACKAGING}/server/postinst ${ZD_PACKAGING}/server/prerm ${ZD_PACKAGING}/server/postrm

@@ -40,14 +40,17 @@ if [ "$with_server" = 1 ]; then
   done
   grep -qx /etc/zandeck-server/zandeck-server.conf "$work/control/conffiles" || fail "the settings are not a conffile"
   [ -x "$work/control/postinst" ] || fail "the server package has no postinst"
-  unit=$(ls "$work"/root/lib/systemd/system/zandeck-server.service "$work"/root/usr/lib/systemd/system/zandeck-server.service 2>/dev/null | head -n 1)
+  unit=$(ls "$work"/root/lib/systemd/system/zandeck-server.service "$work"/root/usr/lib/systemd/system/zandeck-server.service 2>/dev/null | head -n 1 || true)
   for key in 'User=zandeck-server' 'Restart=on-failure' 'ProtectSystem=strict' 'NoNewPrivileges=true' \
              'StateDirectory=zandeck-server'; do
     grep -qx "$key" "$unit" || fail "the unit lacks $key"
   done
   if command -v systemd-analyze >/dev/null; then
-    # verify resolves the unit's binary and man page inside the scratch root.
-    out=$(systemd-analyze verify --root="$work/root" "$unit" 2>&1 | grep -v "man zandeck-server" || true)
+    # The unit as installed, its program pointing into the scratch root (verify checks that it
+    # exists); the man page is not installed on this machine, so that line is expected.
+    mkdir -p "$work/unit"
+    sed "s|/usr/bin/zandeck-server|$work/root/usr/bin/zandeck-server|" "$unit" >"$work/unit/zandeck-server.service"
+    out=$(systemd-analyze verify "$work/unit/zandeck-server.service" 2>&1 | grep -v "man zandeck-server(8)" || true)
     [ -z "$out" ] || fail "systemd-analyze verify: $out"
   fi
 fi
