@@ -1,5 +1,6 @@
 #include "app/sim/Autopilot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -97,6 +98,7 @@ int RichestAirLane(int lane) {
 
 void Autopilot::Forget() {
     lastPlan_ = {};
+    piecesWithTokens_.clear();
     lastPlanFrame_ = -1000;
     quietFrames_ = 0;
     rollStartFrame_ = -1;
@@ -245,6 +247,18 @@ void Autopilot::Play(zd::HeroController& hero, Finger& finger) {
     Act(plan.first, finger);
 }
 
+bool Autopilot::LaysTokens(const eng::SceneObject& piece) {
+    auto known = piecesWithTokens_.find(piece.name);
+    if (known != piecesWithTokens_.end()) return known->second;
+    items_.clear();
+    piece.GetComponentsInChildren(items_, true);
+    const bool lays = std::any_of(items_.begin(), items_.end(), [](const zd::ItemInformation* item) {
+        return item->typeItem == zd::TypeItems::missions || item->typeItem == zd::TypeItems::challenge;
+    });
+    piecesWithTokens_.emplace(piece.name, lays);
+    return lays;
+}
+
 void Autopilot::FindGoal(const zd::TerrainController& track, float trackSpeed,
                          RunPlanner::Abilities& abilities) {
     using zd::Modules;
@@ -255,7 +269,7 @@ void Autopilot::FindGoal(const zd::TerrainController& track, float trackSpeed,
     float nearest = trackSpeed * static_cast<float>(LaneMap::kFrames) / LaneMap::kFramesPerSecond;
     for (const auto& piece : track.listShowTerrain) {
         const eng::SceneObject* p = piece.Get();
-        if (!p || !p->IsShown()) continue;
+        if (!p || !p->IsShown() || !LaysTokens(*p)) continue;
         items_.clear();
         p->GetComponentsInChildren(items_);
         for (const zd::ItemInformation* item : items_) {

@@ -9,10 +9,16 @@
 // decision. On the menu, when asked to, it taps to play.
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "app/sim/LaneMap.h"
 #include "app/sim/RunPlanner.h"
+
+namespace eng {
+class SceneObject;
+}
 
 namespace zd {
 class HeroController;
@@ -55,11 +61,15 @@ private:
     // The nearest item on the ground the accepted mission or challenge wants, within the
     // planner's horizon, as the planner's goal.
     void FindGoal(const zd::TerrainController& track, float trackSpeed, RunPlanner::Abilities& abilities);
+    bool LaysTokens(const eng::SceneObject& piece);
 
     LaneMap map_;
     RunPlanner planner_;
     Counts counts_;
     std::vector<zd::ItemInformation*> items_;  // reused between plans
+    // Track pieces by name: whether the piece lays mission items or letters at all. Few do,
+    // and looking through every piece's items before every plan would cost a third of a run.
+    std::unordered_map<std::string, bool> piecesWithTokens_;
     RunPlanner::Plan lastPlan_;
     RunPlanner::Runner lastStart_;
     int64_t lastPlanFrame_ = -1000;
