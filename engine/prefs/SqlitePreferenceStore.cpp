@@ -95,6 +95,11 @@ constexpr const char* kCreateTable =
 
 enum class Schema { ours, none, readable, foreign, error };
 
+// The log moves into the database once it holds 16 pages (64 KiB, a few saves) rather than
+// the usual 4 MiB, and is truncated when it starts afresh: on a nearly full disk it cannot
+// grow over the room a save needs.
+constexpr const char* kSmallLog = "PRAGMA wal_autocheckpoint = 16; PRAGMA journal_size_limit = 0";
+
 // This store's own file holds its one table (and the table's key index) and nothing else: no
 // other tables, views or triggers that could change what a write does. An empty file is new.
 // A table of our name whose text differs but whose rows still read is "readable": not ours
@@ -267,7 +272,7 @@ Attempt TryOpen(const std::filesystem::path& file, OpenMode mode = OpenMode::rea
     if (mode == OpenMode::readWrite) {
         // Write-ahead log with a sync on every commit: a commit is whole on disk or absent.
         if (!PragmaText(a.db, "PRAGMA journal_mode = WAL", answer) ||
-            !Exec(a.db, "PRAGMA synchronous = FULL") || !Exec(a.db, "PRAGMA journal_size_limit = 0") ||
+            !Exec(a.db, "PRAGMA synchronous = FULL") || !Exec(a.db, kSmallLog) ||
             (schema == Schema::none && !Exec(a.db, kCreateTable))) {
             Failed(a);
             if (a.outcome == OpenOutcome::broken) a.outcome = OpenOutcome::unusable;
@@ -516,12 +521,6 @@ bool SqlitePreferenceStore::Commit(const Changes& changes) {
         // its pages into the database, give its space back, and try once more.
         sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
         failed = Write(changes);
-    }
-    if (!failed) {
-        // Each commit moves into the database at once, so the log never holds more than one
-        // save and the next starts it afresh (truncated, journal_size_limit 0): on a nearly
-        // full disk the log cannot grow over the room a save needs.
-        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     }
     if (failed) return Fail(failed);
     if (failing_) Log::Info("SAVE: " + file_.string() + " is saved again");

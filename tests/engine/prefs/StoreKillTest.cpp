@@ -115,7 +115,7 @@ TEST_P(StoreKill, EveryKillLeavesOneWholeCommittedSave) {
     }
     Random::Seed(20240601);
     Reported reported;
-    int killedMidSave = 0, failedSaves = 0;
+    int killedMidSave = 0, failedOrCutSaves = 0;
 
     for (int round = 0; round < kills; ++round) {
         if (disk) {
@@ -140,7 +140,7 @@ TEST_P(StoreKill, EveryKillLeavesOneWholeCommittedSave) {
         const Reported before = reported;
         reported = ReadReports(fds[0], reported);
         close(fds[0]);
-        failedSaves += reported.attempted - before.attempted - (reported.saved != before.saved);
+        failedOrCutSaves += reported.attempted - before.attempted - (reported.saved != before.saved);
 
         prefs_test::LogCatcher log;
         auto store = SqlitePreferenceStore::Open(file);
@@ -163,7 +163,7 @@ TEST_P(StoreKill, EveryKillLeavesOneWholeCommittedSave) {
     RecordProperty("kills", kills);
     RecordProperty("iterations", reported.saved);
     RecordProperty("committedButUnacknowledged", killedMidSave);
-    RecordProperty("failedSaves", failedSaves);
+    RecordProperty("failedOrCutSaves", failedOrCutSaves);
 }
 
 INSTANTIATE_TEST_SUITE_P(Disks, StoreKill,
