@@ -45,8 +45,8 @@ constexpr double kAutopilotSeconds = 3600;
 constexpr double kIdleSeconds = 10;
 
 // Flags that take a value, and flags that stand alone.
-constexpr std::string_view kValued[] = {"--seed",   "--data-dir",    "--script",    "--seconds",
-                                        "--screen", "--content-dir", "--screenshot"};
+constexpr std::string_view kValued[] = {"--seed",   "--data-dir",    "--script",     "--seconds",
+                                        "--screen", "--content-dir", "--screenshot", "--language"};
 constexpr std::string_view kAlone[] = {"--autopilot", "--json", "--trace", "--rides"};
 
 bool CheckFlags(Args args) {
@@ -111,12 +111,19 @@ struct SimOptions {
     bool autopilot = false, json = false, trace = false, rides = false;
     std::optional<std::string> script, dataDir, contentDir, screenshot;
     int screenWidth = 480, screenHeight = 800;
+    int64_t language = -1;
 };
 
 bool ReadOptions(Args args, SimOptions& o) {
     if (!CheckFlags(args)) return false;
     Options opts(args);
-    if (!opts.Int("--seed", o.seed) || !opts.Float("--seconds", o.seconds)) return false;
+    if (!opts.Int("--seed", o.seed) || !opts.Float("--seconds", o.seconds) ||
+        !opts.Int("--language", o.language))
+        return false;
+    if (opts.Has("--language") && (o.language < 0 || o.language > 10)) {
+        std::fputs("zandeck sim: --language is a language number from 0 to 10\n", stderr);
+        return false;
+    }
     if (o.seed < 0) {
         std::fputs("zandeck sim: --seed must not be negative\n", stderr);
         return false;
@@ -195,6 +202,7 @@ int RunSim(Args args) {
     setup.seed = static_cast<uint64_t>(o.seed);
     setup.screenWidth = o.screenWidth;
     setup.screenHeight = o.screenHeight;
+    setup.language = static_cast<int>(o.language);
     if (o.contentDir) setup.contentDir = *o.contentDir;
     if (o.dataDir) {
         setup.dataDir = *o.dataDir;

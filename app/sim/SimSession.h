@@ -23,6 +23,8 @@ struct SimSetup {
     std::filesystem::path dataDir;
     std::filesystem::path contentDir;  // empty: the build's content folder
     int screenWidth = 480, screenHeight = 800;
+    int language =
+        -1;  // the scene texts' language ("language_selected") for a new start; -1 keeps the saved one
 };
 
 class SimSession {

@@ -13,6 +13,11 @@ bool BreaksAnywhere(uint32_t cp) {
 
 // Closing punctuation that must not start a line (the CJK full stop, comma, brackets).
 bool NeverStartsALine(uint32_t cp) {
+    // The long-vowel mark and the small kana belong to the character before them.
+    if (cp == 0x30FC || cp == 0x3063 || cp == 0x30C3 || cp == 0x3083 || cp == 0x3085 || cp == 0x3087 ||
+        cp == 0x30E3 || cp == 0x30E5 || cp == 0x30E7 || cp == 0x30A1 || cp == 0x30A3 || cp == 0x30A5 ||
+        cp == 0x30A7 || cp == 0x30A9)
+        return true;
     return cp == 0x3001 || cp == 0x3002 || cp == 0xFF0C || cp == 0xFF0E || cp == 0xFF01 || cp == 0xFF1F ||
            cp == 0x300D || cp == 0x300F || cp == 0xFF09 || cp == '.' || cp == ',' || cp == '!' || cp == '?' ||
            cp == ':' || cp == ';' || cp == ')';
