@@ -1,7 +1,7 @@
 // Cost of laying out one interface text afresh (its layout is cached until the text, its box or
 // its size change): a label that fits, a label that has to shrink to fit its button, and an
-// Arabic paragraph that wraps and is reordered line by line. Each pass gives the box a new
-// width, so every pass is a fresh layout (the glyph rasters stay cached, as they do in play).
+// Arabic paragraph that wraps and is reordered line by line. Each pass changes the style a
+// hair, so every pass is a fresh layout (the glyph rasters stay cached, as they do in play).
 
 #include <benchmark/benchmark.h>
 
@@ -23,7 +23,10 @@ void LayOut(benchmark::State& state, const std::string& text, float width, float
     style.boxHeight = height;
     int pass = 0;
     for (auto _ : state) {
-        style.boxWidth = width + static_cast<float>(pass++ % 4000) * 0.01f;
+        // 4000 different keys in turn, more than the layout cache holds: each pass lays out.
+        style.color.a = 1 - static_cast<float>(pass % 500) * 0.001f;
+        style.boxWidth = width + static_cast<float>((pass / 500) % 8) * 0.1f;
+        ++pass;
         benchmark::DoNotOptimize(Engine().Layout(text, style).quads.data());
     }
 }
