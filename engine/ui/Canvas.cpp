@@ -45,6 +45,12 @@ Vec2 Canvas::ScreenToReference(Vec2 screenPx) const {
     const Area a = ScreenArea();
     return (screenPx - Vec2{a.x, a.y}) / ScaleFactor();
 }
+Vec2 Canvas::PointerToReference(Vec2 screenPx) const {
+    Vec2 p = ScreenToReference(screenPx);
+    if (maxAspect > 0) p.x = std::clamp(p.x, 0.0f, Size().x);
+    return p;
+}
+
 Vec2 Canvas::ReferenceToScreen(Vec2 referencePx) const {
     const Area a = ScreenArea();
     return referencePx * ScaleFactor() + Vec2{a.x, a.y};

@@ -44,6 +44,10 @@ public:
     // The canvas in reference pixels.
     Vec2 Size() const;
     Vec2 ScreenToReference(Vec2 screenPx) const;
+    // Where a pointer lands on the canvas: beside a column, on its nearest edge, so what spans
+    // the canvas (a tap area, a dialog's outside) takes the sides of a landscape window too,
+    // while anything set in from the edge does not.
+    Vec2 PointerToReference(Vec2 screenPx) const;
     Vec2 ReferenceToScreen(Vec2 referencePx) const;
 
     void OnShow() override;
