@@ -44,6 +44,7 @@
 #include "engine/prefs/UserDataDirectory.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UiSystem.h"
+#include "game/fx/DebugOverlay.h"
 #include "game/runner/HeroController.h"
 #include "game/state/GameSettings.h"
 #include "game/state/Modules.h"
@@ -104,6 +105,8 @@ bool Read(Args args, DesktopSettings& s) {
     if (opts.Has("--vsync")) s.vsync = true;
     if (opts.Has("--no-vsync")) s.vsync = false;
     s.fullscreen = opts.Has("--fullscreen");
+    // The frame rate and the debug panel from the start (F3 switches them in the window).
+    zd::DebugOverlay::SetEnabled(opts.Has("--debug-overlay"));
     s.scene.contentDir = opts.Value("--content-dir").value_or(zd::DefaultContentDir().string());
     s.scene.dataDir = opts.Value("--data-dir").value_or("");
     if (s.scene.dataDir.empty() && s.screenshot.empty()) s.scene.dataDir = eng::UserDataDirectory();

@@ -16,6 +16,7 @@ void PrintUsage() {
         "  zandeck --screenshot FILE.png [--frames N] draw the main scene offscreen and write a PNG\n"
         "  zandeck --headless --frames N --seed S    run the main scene N frames without a window\n"
         "  zandeck sim [--seed N] [--script FILE|-] [--autopilot] [--seconds S] [--json] [--data-dir DIR]\n"
+        "      [--screen WxH] [--language N] [--screenshot FILE.png]  (N: the scene texts' language, 0-10)\n"
         "  zandeck level replace PIECE_FILE [--out FILE] [--dry-run]\n"
         "  zandeck level check\n"
         "  zandeck --version                         print the version, build and content folder\n"

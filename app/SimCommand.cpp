@@ -58,6 +58,7 @@ constexpr Flag kFlags[] = {
     {"--content-dir", Flag::folder},
     {"--screenshot", Flag::text},
     {"--server", Flag::server},
+    {"--language", Flag::whole, 0, 10},
     {"--autopilot"},
     {"--json"},
     {"--trace"},
@@ -103,6 +104,7 @@ struct SimOptions {
     bool autopilot = false, json = false, trace = false, rides = false;
     std::optional<std::string> script, dataDir, contentDir, screenshot, server;
     int screenWidth = 480, screenHeight = 800;
+    int64_t language = -1;
 };
 
 bool ReadOptions(Args args, SimOptions& o) {
@@ -111,6 +113,7 @@ bool ReadOptions(Args args, SimOptions& o) {
     o.seed = opts.Int("--seed", o.seed);
     o.seconds = opts.Number("--seconds", o.seconds);
     ReadAdOptions(opts);
+    o.language = opts.Int("--language", o.language);
     if (auto screen = opts.Value("--screen");
         screen && !ParseScreen(*screen, o.screenWidth, o.screenHeight)) {
         std::fprintf(stderr, "zandeck sim: --screen expects WIDTHxHEIGHT in pixels, got \"%s\"\n",
@@ -182,6 +185,7 @@ int RunSim(Args args) {
     setup.seed = static_cast<uint64_t>(o.seed);
     setup.screenWidth = o.screenWidth;
     setup.screenHeight = o.screenHeight;
+    setup.language = static_cast<int>(o.language);
     if (o.contentDir) setup.contentDir = *o.contentDir;
     if (o.dataDir) {
         std::string why;

@@ -10,6 +10,7 @@
 #include "engine/desktop/GestureInjector.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
+#include "game/fx/DebugOverlay.h"
 #include "game/monetisation/IngameGui.h"
 #include "game/state/Modules.h"
 #include "game/ui/main/PageMainGame.h"
@@ -89,6 +90,9 @@ bool GameControls::Apply(eng::DesktopCommand command, eng::World& world) {
         }
         case C::back:
             return Back(world);
+        case C::debugOverlay:
+            zd::DebugOverlay::Toggle();
+            return true;
         case C::fullscreen:
         case C::quit:
             return false;

@@ -51,17 +51,20 @@ std::unique_ptr<OffscreenView> OffscreenView::Open(int width, int height, std::s
 }
 
 OffscreenView::~OffscreenView() {
+    if (window_) window_->MakeCurrent();
     renderer_.reset();  // while the context lives
     window_.reset();
 }
 
 void OffscreenView::Draw(eng::World& world) {
+    window_->MakeCurrent();
     eng::Input::SetScreenSize(width_, height_);
     renderer_->SetViewport(width_, height_);
     renderer_->Render(world);
 }
 
 eng::ImageData OffscreenView::Pixels() const {
+    window_->MakeCurrent();
     return renderer_->ReadPixels();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Input.h"
 #include "game/state/Modules.h"
+#include "game/state/SaveStore.h"
 
 namespace app::sim {
 
@@ -66,6 +67,11 @@ void SimSession::Build() {
     scene.contentDir = setup_.contentDir.empty() ? zd::DefaultContentDir() : setup_.contentDir;
     scene.dataDir = setup_.dataDir;
     scene.headless = true;
+    if (setup_.language >= 0) {
+        // Into the data folder's store, which the scene then keeps.
+        if (!setup_.dataDir.empty()) zd::SaveStore::Open(setup_.dataDir);
+        eng::Preferences::SetInt("language_selected", setup_.language);
+    }
     world_->LoadScene([scene](eng::World& w) { zd::BuildMainScene(w, scene); });
     // The scene is made at the end of the first frame.
     Step();

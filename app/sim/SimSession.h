@@ -26,6 +26,8 @@ struct SimSetup {
     // Talk to the server of GameSettings::ServerBase() over the network instead of failing
     // every request at once.
     bool online = false;
+    // The scene texts' language ("language_selected") for a new start; -1 keeps the saved one.
+    int language = -1;
 };
 
 class SimSession {

@@ -133,10 +133,15 @@ void BuildSaveMe(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page) {
 
     // Shown when the keys are short, after the offer has closed: a panel of its own, so it
     // stays up until the player goes home or a rewarded video revives.
-    Dialog video = MakeDialog(kit, layer, "Show_VidPanelNotEnough_Keys", "", {640, 420},
-                              {{"GoHome", "HOME", {0, -120}}});
+    Dialog video = MakeDialog(kit, layer, "Show_VidPanelNotEnough_Keys", "NOT ENOUGH KEYS", {760, 640},
+                              {{"GoHome", "HOME", {0, -200}}});
+    // What happened and what the player can do about it.
+    kit.TextRect("TextNoteKeys", video.box, Anchor::Center(), {0, 110}, {660, 150},
+                 "You have run out of keys. Collect keys on the track or get free keys on the menu, then try "
+                 "again.",
+                 34, true);
     // The video button is on view only while a rewarded video is ready.
-    eng::SceneObject* holder = kit.Rect("VideoOffer", video.box, Anchor::Center(), {0, 40}, kButton);
+    eng::SceneObject* holder = kit.Rect("VideoOffer", video.box, Anchor::Center(), {0, -40}, kButton);
     eng::SceneObject* watch = kit.Button("ButtonVideo", holder, Anchor::Center(), {0, 0}, kButton, nullptr);
     // The offer writes the button's label itself, in the player's language.
     eng::Text* videoLabel =

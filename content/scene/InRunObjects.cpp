@@ -59,8 +59,12 @@ void BuildTouchArea(SceneKit& kit, eng::SceneObject* play, PageMainGame& page) {
 void BuildScore(SceneKit& kit, eng::SceneObject* play, PageMainGame& page) {
     page.textScorePlay =
         kit.TextRect("TextScorePlay", play, Anchor::TopRight(), {-30, -30}, {360, 80}, "0000000", 60);
+    // The coins carry their icon, at the right edge with the count beside it.
+    kit.Picture(kit.Rect("IconCoinPlay", play, Anchor::TopRight(), {-30, -123}, {64, 64}), {1, 1, 1, 1},
+                kit.Sprite("item:0"));
     page.textCoinPlay =
-        kit.TextRect("TextCoinPlay", play, Anchor::TopRight(), {-30, -120}, {360, 70}, "0", 50);
+        kit.TextRect("TextCoinPlay", play, Anchor::TopRight(), {-110, -120}, {300, 70}, "0", 50);
+    page.textCoinPlay->alignment = eng::TextAlign::middleRight;
     page.textXPointPlay =
         kit.TextRect("TextXPointPlay", play, Anchor::TopRight(), {-400, -30}, {120, 80}, "x1", 50);
 }
@@ -70,7 +74,10 @@ void BuildHighScorePanel(SceneKit& kit, eng::SceneObject* play, PageMainGame& pa
     eng::SceneObject* panel = kit.Rect("PanelHighScoreNow", play, Anchor::TopLeft(), {160, -40}, {390, 100});
     kit.Picture(panel, kPanelColor);
     kit.Picture(kit.Rect("Avatar", panel, Anchor::Left(), {10, 0}, {80, 80}), {1, 1, 1, 1});
-    page.textHighScore = kit.TextRect("TextHighScore", panel, Anchor::Right(), {-10, 0}, {290, 80}, "", 40);
+    // The number says what it is: the best score so far.
+    kit.TextRect("TextBestLabel", panel, Anchor::Left(), {100, 0}, {100, 60}, "BEST", 30, true);
+    page.textHighScore = kit.TextRect("TextHighScore", panel, Anchor::Right(), {-10, 0}, {180, 80}, "", 40);
+    page.textHighScore->alignment = eng::TextAlign::middleRight;
     SetShownSelf(panel, false);
     page.panelHighScoreNow = panel;
 }

@@ -226,8 +226,9 @@ void BuildMenu(SceneKit& kit, SceneParts& parts) {
     auto* nudge =
         skis->AddConfigured<eng::StateMachine>([&](eng::StateMachine& m) { m.graph = kit.NudgeGraph(); });
     skis->AddConfigured<CallAniRandom>([&](CallAniRandom& c) { c.myAnimator = nudge; });
+    // Far enough along that the hoverboards' bounce (up to 12% wider) never reaches it.
     eng::SceneObject* keys =
-        kit.Button("ButtonKeyMenuClick", menu, Anchor::TopLeft(), {310, -40}, {260, 100}, &page);
+        kit.Button("ButtonKeyMenuClick", menu, Anchor::TopLeft(), {340, -40}, {260, 100}, &page);
     page.textKey = kit.TextRect("TextKey", keys, Anchor::Right(), {-20, 0}, {150, 80}, "0", 48);
     page.parentKey = kit.Rect("ParentKey", keys, Anchor::Center(), {0, -90}, {10, 10});
     kit.Picture(kit.Rect("Icon", keys, Anchor::Left(), {14, 0}, {80, 80}), {1, 1, 1, 1}, kit.Sprite("key"));

@@ -31,6 +31,7 @@
 #include "game/ui/pages/PageHighScore.h"
 #include "game/ui/pages/PageOpenMysteryBox.h"
 #include "game/ui/pages/PageShopItems.h"
+#include "game/ui/pages/TabGroup.h"
 #include "game/ui/pages/TextLoading.h"
 
 namespace zd::scene {
@@ -136,12 +137,16 @@ void SetUpResults(SceneKit& kit, eng::SceneObject* root) {
         // What the player owns, in the top corners beside the title.
         p.textKey = OwnedCount(kit, canvas, "TextKey", "key", false);
         p.textCoin = OwnedCount(kit, canvas, "TextCoin", "item:0", true);
-        kit.TextRect("TextScore", canvas, Anchor::Top(), {0, -330}, {700, 60}, "SCORE", 40, true);
-        p.textHighScore = CountingText(kit, canvas, "TextHighScore", Anchor::Top(), {0, -400}, 80);
-        kit.TextRect("TextCoins", canvas, Anchor::Top(), {0, -520}, {700, 60}, "COINS", 40, true);
-        p.textHighCoin = CountingText(kit, canvas, "TextHighCoin", Anchor::Top(), {0, -590}, 64);
-        kit.TextRect("TextBest", canvas, Anchor::Top(), {0, -680}, {700, 50}, "BEST", 32, true);
-        p.fbScore = kit.TextRect("FbScore", canvas, Anchor::Top(), {0, -730}, {700, 60}, "0", 40);
+        // The run's figures on a dark panel below the tabs, so white figures stand out from the
+        // light sky of the page (well over 4.5:1).
+        kit.Picture(kit.Rect("PanelFigures", canvas, Anchor::Top(), {0, -375}, {600, 480}),
+                    {0.04f, 0.07f, 0.16f, 0.78f});
+        kit.TextRect("TextScore", canvas, Anchor::Top(), {0, -390}, {700, 60}, "SCORE", 40, true);
+        p.textHighScore = CountingText(kit, canvas, "TextHighScore", Anchor::Top(), {0, -445}, 80);
+        kit.TextRect("TextCoins", canvas, Anchor::Top(), {0, -560}, {700, 60}, "COINS", 40, true);
+        p.textHighCoin = CountingText(kit, canvas, "TextHighCoin", Anchor::Top(), {0, -615}, 64);
+        kit.TextRect("TextBest", canvas, Anchor::Top(), {0, -720}, {700, 50}, "BEST", 32, true);
+        p.fbScore = kit.TextRect("FbScore", canvas, Anchor::Top(), {0, -770}, {700, 60}, "0", 40);
         // The offer's holder shows the button only while a rewarded video is ready.
         eng::SceneObject* holder =
             kit.Rect("DoubleCoinsOffer", canvas, Anchor::Bottom(), {0, 230}, {420, 120});
@@ -194,6 +199,15 @@ void SetUpResults(SceneKit& kit, eng::SceneObject* root) {
     for (const char* operation : {"ButtonTopWorldClick", "ButtonTopCountryClick", "ButtonTopMultiplayerClick",
                                   "ButtonGoHomeClick", "ButtonShopClick", "ButtonPlayClick"})
         SceneKit::Bind(canvas->FindChild(operation), page, operation);
+    // The chosen tab looks chosen; the world tab, shown first, to begin with.
+    auto* tabGroup = canvas->AddComponent<TabGroup>();
+    int index = 0;
+    for (const char* operation :
+         {"ButtonTopWorldClick", "ButtonTopCountryClick", "ButtonTopMultiplayerClick"}) {
+        eng::SceneObject* tab = canvas->FindChild(operation);
+        tabGroup->tabs.push_back(tab);
+        SceneKit::Bind(tab, tabGroup, "TabGroup.Select", index++);
+    }
 }
 
 // --- New best page
@@ -228,7 +242,7 @@ const Prize kPrizes[PageOpenMysteryBox::kPrizeCount] = {
     {"PrizeCoins", "coin", {1.0f, 1.0f, 0.0f}, {100, 1000}},
     {"PrizeKeys", "key", {0.0f, 1.1f, 0.0f}, {1, 3}},
     {"PrizeHoverboards", "hoverboard", {1.4f, 0.0f, 0.0f}, {1, 3}},
-    {"PrizeHeadStarts", "jetpack", {0.0f, 1.1f, 0.0f}, {1, 2}},
+    {"PrizeHeadStarts", "hoverbike", {0.0f, 1.1f, 0.0f}, {1, 2}},
     {"PrizeScoreBoosters", "scoreDouble", {0.0f, 1.0f, 0.0f}, {1, 2}},
 };
 

@@ -93,7 +93,10 @@ eng::SceneObject* SceneKit::Canvas(std::string name, eng::SceneObject* parent, i
     o->layer = eng::Layers::Get("UI");
     o->AddConfigured<eng::Canvas>([&](eng::Canvas& c) {
         c.referenceSize = kCanvasSize;
-        c.matchWidthOrHeight = 0;
+        // The whole portrait layout fits any window; wider than 3:4 it becomes a centred
+        // column and the world fills the sides.
+        c.scaleMode = eng::CanvasScaleMode::expand;
+        c.maxAspect = kMaxCanvasAspect;
         c.sortOrder = sortOrder;
     });
     return o;

@@ -50,6 +50,8 @@ class SceneKit {
 public:
     // The interface is laid out on a portrait screen of this many reference pixels.
     static constexpr eng::Vec2 kCanvasSize{1080, 1920};
+    // The widest the interface grows (width over height) before it stands as a centred column.
+    static constexpr float kMaxCanvasAspect = 3.0f / 4.0f;
 
     explicit SceneKit(eng::World& world);
 

@@ -9,7 +9,9 @@
 #include "content/sounds/Sounds.h"
 #include "engine/audio/SoundPlayer.h"
 #include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "game/fx/DebugOverlay.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/localisation/Language_Changer_Manager.h"
 #include "game/state/ListResourcesGame.h"
@@ -90,6 +92,30 @@ eng::SceneObject* BuildResourceModels(SceneKit& kit, ListResourcesGame& r) {
     return root;
 }
 
+// The frame rate and the debug panel, over everything, off until F3 or the flag turns them on.
+void BuildDebugOverlay(SceneKit& kit) {
+    eng::SceneObject* root = kit.World().CreateObject("DebugOverlay");
+    eng::SceneObject* canvas = kit.Canvas("CanvasDebug", root, 100);
+    // In the window's own corner, not the interface's column.
+    canvas->GetComponent<eng::Canvas>()->maxAspect = 0;
+    const eng::Color backing{0, 0, 0, 0.6f};
+    kit.Picture(kit.Rect("PanelFrameRate", canvas, Anchor::TopLeft(), {20, -20}, {480, 80}), backing);
+    eng::Text* fps = kit.TextRect("TextFrameRate", canvas, Anchor::TopLeft(), {35, -25}, {450, 70}, "", 48);
+    fps->alignment = eng::TextAlign::middleLeft;
+    fps->richText = false;
+    kit.Picture(kit.Rect("PanelDebugText", canvas, Anchor::TopLeft(), {20, -110}, {1040, 560}), backing);
+    eng::Text* panel = kit.TextRect("TextDebug", canvas, Anchor::TopLeft(), {35, -120}, {1010, 540}, "", 36);
+    panel->alignment = eng::TextAlign::upperLeft;
+    panel->richText = false;
+    panel->color = {0.85f, 1, 0.85f, 1};
+    canvas->SetShown(false);
+    root->AddConfigured<DebugOverlay>([&](DebugOverlay& o) {
+        o.canvas = canvas;
+        o.textFrameRate = fps;
+        o.textDebug = panel;
+    });
+}
+
 }  // namespace
 
 void BuildStartup(SceneKit& kit, SceneParts& parts, const std::filesystem::path& contentDir) {
@@ -128,6 +154,7 @@ void BuildStartup(SceneKit& kit, SceneParts& parts, const std::filesystem::path&
     Sounds::FillResources(*parts.resources);
     AddIcons(kit, *parts.resources);
     data->listResources = BuildResourceModels(kit, *parts.resources);
+    BuildDebugOverlay(kit);
 }
 
 }  // namespace zd::scene

@@ -176,22 +176,6 @@ void ScoreBooster(Painter& p) {
     UpChevron(p, {50, 46}, 34, 16, 8, Flat(Rgb(0xfff1b0)));
 }
 
-void Rocket(Painter& p) {
-    const eng::Color red = Rgb(0xe0303a);
-    p.Ellipse({53, 48}, {16, 34}, Shadow());
-    p.Polygon({{40, 76}, {60, 76}, {50, 99}},
-              Brush::Linear(Rgb(0xfff1b0), {0, 76}, Rgb(0xff7a1a, 0.85f), {0, 99}));
-    p.Polygon({{36, 46}, {20, 74}, {38, 70}}, Flat(red));
-    p.Polygon({{64, 46}, {80, 74}, {62, 70}}, Flat(red));
-    p.Rect({41, 68}, {59, 78}, Flat(Rgb(0x4a4a50)));
-    p.Ellipse({50, 45}, {15, 33}, Brush::Linear(kWhite, {36, 0}, Rgb(0xb8c2cc), {64, 0}));
-    p.Polygon({{50, 10}, {61, 24}, {39, 24}}, Flat(red));
-    p.Ellipse({50, 20}, {11, 9}, Flat(red));
-    p.Circle({50, 40}, 8, Flat(Rgb(0x3a3d44)));
-    p.Circle({50, 40}, 5.5f, Brush::Linear(Rgb(0x9fe8ff), {0, 35}, Rgb(0x2b6ee8), {0, 45}));
-    p.Rect({44, 60}, {56, 64}, Flat(red));
-}
-
 void QuestionMark(Painter& p, Vec2 at, float size, float stroke, const Brush& b) {
     std::vector<Vec2> v;
     for (int a = 160; a >= -60; a -= 20) {
@@ -364,9 +348,9 @@ void PaintReward(Painter& p, int kind) {
             at({50, 52}, 0.85f);
             Hoverboard(p);
             break;
-        case 3:
+        case 3:  // the head start: the hoverbike it rides
             at({50, 52}, 0.8f);
-            Rocket(p);
+            Hoverbike(p);
             break;
         default:
             at({50, 52}, 0.8f);
@@ -476,8 +460,8 @@ void ItemIcons::DrawItem(Painter& p, int kind) {
             return Hoverboard(p);
         case TypeItems::scoreBooster:
             return ScoreBooster(p);
-        case TypeItems::headStart:
-            return Rocket(p);
+        case TypeItems::headStart:  // a head start is a ride on the hoverbike
+            return Hoverbike(p);
         case TypeItems::mysteryBox:
             return MysteryBox(p);
         case TypeItems::hoverbike:

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
@@ -23,6 +24,10 @@ public:
     // Replaces the sink (standard error by default); pass nullptr to restore it. Tests capture lines here.
     using Sink = std::function<void(LogLevel, std::string_view)>;
     static void SetSink(Sink sink);
+    // The last lines written (up to kRecentLines, oldest first), whatever the sink: for an
+    // on-screen debug panel.
+    static constexpr size_t kRecentLines = 16;
+    static std::vector<std::string> Recent();
 };
 
 [[noreturn]] void AssertFailed(const char* expr, const char* file, int line, std::string_view message);

@@ -75,6 +75,9 @@ void DesktopInput::Key(const SDL_Event& e) {
         case SDLK_F11:
             Send(DesktopCommand::fullscreen);
             break;
+        case SDLK_F3:
+            Send(DesktopCommand::debugOverlay);
+            break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
             if (alt) Send(DesktopCommand::fullscreen);

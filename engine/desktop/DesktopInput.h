@@ -28,6 +28,7 @@ enum class DesktopCommand {
     back,
     pause,
     fullscreen,
+    debugOverlay,  // F3: the frame rate and the debug panel
     focusLost,
     quit
 };

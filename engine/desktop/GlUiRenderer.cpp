@@ -218,7 +218,8 @@ void GlUiRenderer::Draw(int framebufferWidth, int framebufferHeight, GlFrameStat
 void GlUiRenderer::DrawObject(const Canvas& canvas, const SceneObject& o, const UiRect::Rect& rect,
                               GlFrameStats& stats) {
     const float scale = canvas.ScaleFactor();
-    const float x = rect.x * scale, y = rect.y * scale, w = rect.w * scale, h = rect.h * scale;
+    const Vec2 at = canvas.ReferenceToScreen({rect.x, rect.y});
+    const float x = at.x, y = at.y, w = rect.w * scale, h = rect.h * scale;
     if (w <= 0 && h <= 0) return;
     float alpha = -1;  // worked out on first need
     auto groupAlpha = [&] {

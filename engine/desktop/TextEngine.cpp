@@ -14,6 +14,9 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/text/BidiParagraph.h"
+#include "engine/text/LineBreaker.h"
+#include "engine/text/Utf8.h"
 #include "engine/ui/RichText.h"
 
 namespace eng {
@@ -26,50 +29,6 @@ constexpr int kMaxFallbackFaces = 16;
 
 // Fontconfig's configuration is shared by every engine; the last one to go releases it.
 int gFontconfigUsers = 0;
-
-// Valid UTF-8 to code points; anything else becomes U+FFFD, one per bad byte.
-void DecodeUtf8(std::string_view s, std::vector<uint32_t>& out) {
-    size_t i = 0;
-    while (i < s.size()) {
-        auto b = static_cast<unsigned char>(s[i]);
-        uint32_t cp = 0xFFFD;
-        int len = 1;
-        if (b < 0x80) {
-            cp = b;
-        } else if ((b >> 5) == 0x6 || (b >> 4) == 0xE || (b >> 3) == 0x1E) {
-            len = (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : 4;
-            uint32_t v = b & (len == 2 ? 0x1F : len == 3 ? 0x0F : 0x07);
-            bool ok = i + len <= s.size();
-            for (int k = 1; ok && k < len; ++k) {
-                auto c = static_cast<unsigned char>(s[i + k]);
-                if ((c >> 6) != 0x2) ok = false;
-                v = (v << 6) | (c & 0x3F);
-            }
-            static constexpr uint32_t kMin[5] = {0, 0, 0x80, 0x800, 0x10000};
-            if (ok && v >= kMin[len] && v <= 0x10FFFF && !(v >= 0xD800 && v <= 0xDFFF)) {
-                cp = v;
-            } else {
-                len = 1;
-            }
-        }
-        out.push_back(cp);
-        i += static_cast<size_t>(len);
-    }
-}
-
-bool IsRightToLeftLetter(uint32_t cp) {
-    // Hebrew, Arabic, Syriac, Thaana, NKo and the Arabic supplements, in logical order.
-    return (cp >= 0x0590 && cp <= 0x08FF);
-}
-
-bool BreaksAnywhere(uint32_t cp) {
-    return (cp >= 0x3000 && cp <= 0x30FF) || (cp >= 0x3400 && cp <= 0x9FFF) ||
-           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0xAC00 && cp <= 0xD7AF);
-}
-
-bool IsSpace(uint32_t cp) {
-    return cp == ' ' || cp == 0x3000 || cp == 0xA0;
-}
 
 struct CharAttr {
     Color color;
@@ -269,28 +228,23 @@ struct TextEngine::Impl {
         std::vector<Glyph> glyphs;  // display order within the run
     };
 
-    std::vector<ShapedRun> ShapeParagraph(const std::vector<uint32_t>& cps, std::vector<CharAttr>& attrs) {
-        const int n = static_cast<int>(cps.size());
-        // Bidirectional levels, only for text that holds right-to-left letters in logical order.
-        bool logicalRtl = std::any_of(cps.begin(), cps.end(), IsRightToLeftLetter);
-        if (logicalRtl && n > 0) {
-            std::vector<FriBidiChar> chars(cps.begin(), cps.end());
-            std::vector<FriBidiCharType> types(static_cast<size_t>(n));
-            std::vector<FriBidiBracketType> brackets(static_cast<size_t>(n));
-            std::vector<FriBidiLevel> levels(static_cast<size_t>(n));
-            fribidi_get_bidi_types(chars.data(), n, types.data());
-            fribidi_get_bracket_types(chars.data(), n, types.data(), brackets.data());
-            FriBidiParType base = FRIBIDI_PAR_ON;
-            if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base, levels.data()) ==
-                0)
-                std::fill(levels.begin(), levels.end(), 0);
-            for (int i = 0; i < n; ++i)
-                attrs[static_cast<size_t>(i)].level = levels[static_cast<size_t>(i)];
-        }
-        for (int i = 0; i < n; ++i)
-            attrs[static_cast<size_t>(i)].face = FaceFor(cps[static_cast<size_t>(i)]);
-
+    // Shaping: the paragraph's characters in runs of one face, size, style and direction,
+    // each shaped by HarfBuzz at `scale` times its own size (glyphs in display order within
+    // the run), and the advance of each character (a ligature's on its first one).
+    struct ShapedParagraph {
+        BidiParagraph bidi;
         std::vector<ShapedRun> runs;
+        std::vector<float> advance;
+    };
+    ShapedParagraph ShapeParagraph(const std::vector<uint32_t>& cps, std::vector<CharAttr>& attrs,
+                                   float scale) {
+        const int n = static_cast<int>(cps.size());
+        ShapedParagraph out{BidiParagraph(cps), {}, std::vector<float>(static_cast<size_t>(n), 0)};
+        for (int i = 0; i < n; ++i) {
+            CharAttr& a = attrs[static_cast<size_t>(i)];
+            a.level = out.bidi.Level(i);
+            a.face = FaceFor(cps[static_cast<size_t>(i)]);
+        }
         int start = 0;
         auto same = [](const CharAttr& a, const CharAttr& b) {
             return a.face == b.face && a.pixelSize == b.pixelSize && a.bold == b.bold &&
@@ -299,11 +253,17 @@ struct TextEngine::Impl {
         for (int i = 1; i <= n; ++i) {
             if (i < n && same(attrs[static_cast<size_t>(i)], attrs[static_cast<size_t>(start)])) continue;
             ShapedRun sr{{start, i, attrs[static_cast<size_t>(start)]}, {}};
+            sr.run.attr.pixelSize =
+                std::clamp(static_cast<int>(std::lround(static_cast<float>(sr.run.attr.pixelSize) * scale)),
+                           1, kMaxPixelSize);
             ShapeRun(cps, sr);
-            runs.push_back(std::move(sr));
+            out.runs.push_back(std::move(sr));
             start = i;
         }
-        return runs;
+        for (auto& r : out.runs)
+            for (auto& g : r.glyphs)
+                if (g.cluster >= 0 && g.cluster < n) out.advance[static_cast<size_t>(g.cluster)] += g.advance;
+        return out;
     }
 
     void ShapeRun(const std::vector<uint32_t>& cps, ShapedRun& sr) {
@@ -350,44 +310,6 @@ bool TextEngine::GlyphHasOutline(int face, uint32_t glyph, float pixelSize) {
     return ft->glyph->format == FT_GLYPH_FORMAT_OUTLINE && ft->glyph->outline.n_points > 0;
 }
 
-std::vector<ShapedGlyph> TextEngine::ShapeLine(std::string_view utf8, float pixelSize) {
-    std::vector<ShapedGlyph> out;
-    if (!Ready()) return out;
-    std::vector<uint32_t> cps;
-    DecodeUtf8(utf8, cps);
-    CharAttr base;
-    base.pixelSize = std::clamp(static_cast<int>(std::lround(pixelSize)), 1, kMaxPixelSize);
-    std::vector<CharAttr> attrs(cps.size(), base);
-    auto runs = impl_->ShapeParagraph(cps, attrs);
-    // Display order of the runs: the highest levels reversed first (the usual bidi rule).
-    std::vector<int> order(runs.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = static_cast<int>(i);
-    int maxLevel = 0, minOdd = 255;
-    for (auto& r : runs) {
-        maxLevel = std::max(maxLevel, r.run.attr.level);
-        if (r.run.attr.level & 1) minOdd = std::min(minOdd, r.run.attr.level);
-    }
-    for (int level = maxLevel; level >= minOdd && level > 0; --level)
-        for (size_t i = 0; i < order.size();) {
-            if (runs[static_cast<size_t>(order[i])].run.attr.level < level) {
-                ++i;
-                continue;
-            }
-            size_t j = i;
-            while (j < order.size() && runs[static_cast<size_t>(order[j])].run.attr.level >= level)
-                ++j;
-            std::reverse(order.begin() + static_cast<ptrdiff_t>(i),
-                         order.begin() + static_cast<ptrdiff_t>(j));
-            i = j;
-        }
-    for (int r : order)
-        for (auto& g : runs[static_cast<size_t>(r)].glyphs)
-            out.push_back({g.index, runs[static_cast<size_t>(r)].run.attr.face,
-                           static_cast<uint32_t>(g.cluster), g.advance});
-    return out;
-}
-
 namespace {
 
 struct PlacedGlyph {
@@ -396,41 +318,35 @@ struct PlacedGlyph {
     bool bold, italic;
     float x, y;  // pen position relative to the line start and baseline
     Color color;
+    int cluster;
+    float advance;
 };
 
 struct LineOut {
     std::vector<PlacedGlyph> glyphs;
     float width = 0;
     int maxPx = 0;
+    bool rightToLeft = false;
 };
 
 }  // namespace
 
-const TextLayout& TextEngine::Layout(std::string_view text, const TextStyle& style) {
-    char keyTail[160];
-    std::snprintf(keyTail, sizeof keyTail, "|%.2f|%.3f,%.3f,%.3f,%.3f|%d|%d|%.1f|%.1f|%.3f", style.pixelSize,
-                  style.color.r, style.color.g, style.color.b, style.color.a,
-                  static_cast<int>(style.alignment), style.richText ? 1 : 0, style.boxWidth, style.boxHeight,
-                  style.sizeScale);
-    std::string key(text);
-    key += keyTail;
-    if (auto it = cache_.find(key); it != cache_.end() && it->second.atlasGeneration == atlas_.Generation())
-        return it->second;
-    if (cache_.size() >= kMaxCachedLayouts) cache_.clear();
-    TextLayout& layout = cache_[key];
-    layout = TextLayout{};
-    if (!Ready()) return layout;
-    const uint64_t generationAtStart = atlas_.Generation();
+// A text's characters with their style, paragraph by paragraph (split at line breaks).
+struct TextEngine::Paragraph {
+    std::vector<uint32_t> cps;
+    std::vector<CharAttr> attrs;
+};
 
-    // Characters with their style, paragraph by paragraph.
-    const int basePx = std::clamp(static_cast<int>(std::lround(style.pixelSize)), 1, kMaxPixelSize);
+namespace {
+
+std::vector<TextEngine::Paragraph> Paragraphs(std::string_view text, const TextStyle& style, int basePx) {
     std::vector<TextRun> styled;
     if (style.richText)
         styled = RichText::Parse(text, style.color);
     else
         styled.push_back({std::string(text), style.color, false, false, 0});
-    std::vector<std::vector<uint32_t>> paragraphs(1);
-    std::vector<std::vector<CharAttr>> paragraphAttrs(1);
+    std::vector<TextEngine::Paragraph> paragraphs(1);
+    std::vector<uint32_t> cps;
     for (const TextRun& run : styled) {
         CharAttr a;
         a.color = run.color;
@@ -442,134 +358,191 @@ const TextLayout& TextEngine::Layout(std::string_view text, const TextStyle& sty
                 ? std::clamp(static_cast<int>(std::lround(static_cast<float>(run.size) * style.sizeScale)), 1,
                              kMaxPixelSize)
                 : basePx;
-        std::vector<uint32_t> cps;
+        cps.clear();
         DecodeUtf8(run.text, cps);
         for (uint32_t cp : cps) {
             if (cp == '\n') {
                 paragraphs.emplace_back();
-                paragraphAttrs.emplace_back();
                 continue;
             }
             if (cp == '\r') continue;
             if (cp == '\t') cp = ' ';
             if (cp < 0x20) continue;
-            paragraphs.back().push_back(cp);
-            paragraphAttrs.back().push_back(a);
+            paragraphs.back().cps.push_back(cp);
+            paragraphs.back().attrs.push_back(a);
         }
     }
+    return paragraphs;
+}
 
+}  // namespace
+
+// Ordering: the pieces of the shaped runs that fall on one line, put into display order by
+// FriBidi's reordering of the line, and their glyphs placed along it.
+struct TextEngine::LineOrder {
+    static LineOut Order(const Impl::ShapedParagraph& shaped, const std::vector<CharAttr>& attrs,
+                         const LineRange& range, int basePx, int& missing) {
+        LineOut line;
+        line.maxPx = basePx;
+        line.rightToLeft = shaped.bidi.RightToLeft();
+        struct Piece {
+            const Impl::ShapedRun* run;
+            int from, to, visual;
+        };
+        const std::vector<int> visual = shaped.bidi.VisualOrder(range.start, range.end);
+        std::vector<int> shownAt(static_cast<size_t>(std::max(0, range.end - range.start)));
+        for (size_t k = 0; k < visual.size(); ++k)
+            shownAt[static_cast<size_t>(visual[k] - range.start)] = static_cast<int>(k);
+        std::vector<Piece> pieces;
+        for (auto& r : shaped.runs) {
+            int from = std::max(range.start, r.run.start), to = std::min(range.end, r.run.end);
+            if (from >= to) continue;
+            int first = shownAt[static_cast<size_t>(from - range.start)];
+            for (int i = from + 1; i < to; ++i)
+                first = std::min(first, shownAt[static_cast<size_t>(i - range.start)]);
+            pieces.push_back({&r, from, to, first});
+        }
+        std::sort(pieces.begin(), pieces.end(),
+                  [](const Piece& a, const Piece& b) { return a.visual < b.visual; });
+        float pen = 0;
+        for (auto& pc : pieces) {
+            const CharAttr& ra = pc.run->run.attr;
+            line.maxPx = std::max(line.maxPx, ra.pixelSize);
+            for (auto& g : pc.run->glyphs) {
+                if (g.cluster < pc.from || g.cluster >= pc.to) continue;
+                const CharAttr& ca = attrs[static_cast<size_t>(g.cluster)];
+                line.glyphs.push_back({g.index, ra.face, ra.pixelSize, ra.bold, ra.italic, pen + g.offsetX,
+                                       g.offsetY, ca.color, g.cluster, g.advance});
+                if (g.index == 0) ++missing;
+                pen += g.advance;
+            }
+        }
+        line.width = pen;
+        return line;
+    }
+};
+
+std::vector<ShapedGlyph> TextEngine::ShapeLine(std::string_view utf8, float pixelSize) {
+    std::vector<ShapedGlyph> out;
+    if (!Ready()) return out;
+    std::vector<uint32_t> cps = DecodeUtf8(utf8);
+    CharAttr base;
+    base.pixelSize = std::clamp(static_cast<int>(std::lround(pixelSize)), 1, kMaxPixelSize);
+    std::vector<CharAttr> attrs(cps.size(), base);
+    auto shaped = impl_->ShapeParagraph(cps, attrs, 1);
+    int missing = 0;
+    LineRange all{0, static_cast<int>(cps.size()), 0};
+    LineOut line = LineOrder::Order(shaped, attrs, all, base.pixelSize, missing);
+    for (auto& g : line.glyphs)
+        out.push_back({g.index, g.face, static_cast<uint32_t>(g.cluster), g.advance});
+    return out;
+}
+
+namespace {
+
+// Below this share of its size a one-line label wraps instead of shrinking further; below
+// kSmallestScale a wrapped one stops shrinking unless nothing else keeps it in its box.
+constexpr float kShrinkBeforeWrap = 0.72f;
+constexpr float kSmallestScale = 0.45f;
+constexpr int kSmallestPixelSize = 6;
+constexpr int kMaxFitTries = 24;
+
+}  // namespace
+
+// Breaking and fitting: the paragraphs laid out in lines at one scale, wrapped or not.
+struct TextEngine::Trial {
     std::vector<LineOut> lines;
-    for (size_t p = 0; p < paragraphs.size(); ++p) {
-        const auto& cps = paragraphs[p];
-        auto& attrs = paragraphAttrs[p];
-        if (cps.empty()) {
+    float width = 0, height = 0;
+    bool fits = false;
+};
+
+TextEngine::Trial TextEngine::TryLayout(std::vector<Paragraph>& paragraphs, const TextStyle& style,
+                                        int basePx, float scale, bool wrap, int& missing, bool insideWords) {
+    Trial t;
+    const int px =
+        std::clamp(static_cast<int>(std::lround(static_cast<float>(basePx) * scale)), 1, kMaxPixelSize);
+    const float lineHeightPerPx = impl_->faces[0].height;
+    missing = 0;
+    for (Paragraph& p : paragraphs) {
+        if (p.cps.empty()) {
             LineOut empty;
-            empty.maxPx = basePx;
-            lines.push_back(empty);
+            empty.maxPx = px;
+            t.lines.push_back(empty);
             continue;
         }
-        auto runs = impl_->ShapeParagraph(cps, attrs);
-        const int n = static_cast<int>(cps.size());
-        // Advance of each character (a ligature's on its first one).
-        std::vector<float> advance(static_cast<size_t>(n), 0);
-        for (auto& r : runs)
-            for (auto& g : r.glyphs)
-                if (g.cluster >= 0 && g.cluster < n) advance[static_cast<size_t>(g.cluster)] += g.advance;
-
-        // Greedy breaks: after spaces, around characters that break anywhere.
-        std::vector<std::pair<int, int>> ranges;
-        int lineStart = 0, lastBreak = -1;
-        float width = 0;
-        for (int i = 0; i < n; ++i) {
-            const uint32_t cp = cps[static_cast<size_t>(i)];
-            if (i > lineStart && (BreaksAnywhere(cp) || IsSpace(cps[static_cast<size_t>(i - 1)]) ||
-                                  BreaksAnywhere(cps[static_cast<size_t>(i - 1)])))
-                lastBreak = i;
-            width += advance[static_cast<size_t>(i)];
-            if (style.boxWidth > 0 && width > style.boxWidth && i > lineStart && !IsSpace(cp)) {
-                int cut = lastBreak > lineStart ? lastBreak : i;
-                ranges.push_back({lineStart, cut});
-                lineStart = cut;
-                while (lineStart < n && IsSpace(cps[static_cast<size_t>(lineStart)]))
-                    ++lineStart;
-                lastBreak = -1;
-                width = 0;
-                for (int k = lineStart; k <= i; ++k)
-                    width += advance[static_cast<size_t>(k)];
-                i = std::max(i, lineStart - 1);
-            }
-        }
-        ranges.push_back({lineStart, n});
-
-        for (auto [a, b] : ranges) {
-            while (b > a && IsSpace(cps[static_cast<size_t>(b - 1)]))
-                --b;
-            LineOut line;
-            line.maxPx = basePx;
-            // Pieces of the runs on this line, then put in display order by level.
-            struct Piece {
-                const Impl::ShapedRun* run;
-                int from, to;
-            };
-            std::vector<Piece> pieces;
-            for (auto& r : runs) {
-                int from = std::max(a, r.run.start), to = std::min(b, r.run.end);
-                if (from < to) pieces.push_back({&r, from, to});
-            }
-            int maxLevel = 0, minOdd = 255;
-            for (auto& pc : pieces) {
-                maxLevel = std::max(maxLevel, pc.run->run.attr.level);
-                if (pc.run->run.attr.level & 1) minOdd = std::min(minOdd, pc.run->run.attr.level);
-            }
-            for (int level = maxLevel; level >= minOdd && level > 0; --level)
-                for (size_t i = 0; i < pieces.size();) {
-                    if (pieces[i].run->run.attr.level < level) {
-                        ++i;
-                        continue;
-                    }
-                    size_t j = i;
-                    while (j < pieces.size() && pieces[j].run->run.attr.level >= level)
-                        ++j;
-                    std::reverse(pieces.begin() + static_cast<ptrdiff_t>(i),
-                                 pieces.begin() + static_cast<ptrdiff_t>(j));
-                    i = j;
-                }
-            float pen = 0;
-            for (auto& pc : pieces) {
-                const CharAttr& ra = pc.run->run.attr;
-                line.maxPx = std::max(line.maxPx, ra.pixelSize);
-                for (auto& g : pc.run->glyphs) {
-                    if (g.cluster < pc.from || g.cluster >= pc.to) continue;
-                    const CharAttr& ca = attrs[static_cast<size_t>(g.cluster)];
-                    line.glyphs.push_back({g.index, ra.face, ra.pixelSize, ra.bold, ra.italic,
-                                           pen + g.offsetX, g.offsetY, ca.color});
-                    if (g.index == 0) ++layout.missingGlyphs;
-                    pen += g.advance;
-                }
-            }
-            line.width = pen;
-            lines.push_back(std::move(line));
-        }
+        auto shaped = impl_->ShapeParagraph(p.cps, p.attrs, scale);
+        auto ranges = LineBreaker::Break(p.cps, shaped.advance, wrap ? style.boxWidth : 0, insideWords);
+        for (const LineRange& r : ranges)
+            t.lines.push_back(LineOrder::Order(shaped, p.attrs, r, px, missing));
     }
+    for (auto& l : t.lines) {
+        t.width = std::max(t.width, l.width);
+        t.height += lineHeightPerPx * static_cast<float>(l.maxPx);
+    }
+    constexpr float kSlack = 0.5f;
+    t.fits = (style.boxWidth <= 0 || t.width <= style.boxWidth + kSlack) &&
+             (style.boxHeight <= 0 || t.height <= style.boxHeight + kSlack);
+    return t;
+}
 
-    // Block placement.
+// Shrink-to-fit, then word wrap: a label that is too long for its box first shrinks (down to
+// kShrinkBeforeWrap of its size), then wraps at word boundaries, shrinking further as needed.
+// A box with room for two lines at full size wraps first, as its design expects.
+TextEngine::Trial TextEngine::Fit(std::vector<Paragraph>& paragraphs, const TextStyle& style, int basePx,
+                                  int& missing) {
+    Trial t = TryLayout(paragraphs, style, basePx, 1, false, missing);
+    if (t.fits || style.boxWidth <= 0) return t;
+    int tries = 1;
+    const float lineHeight = impl_->faces[0].height * static_cast<float>(basePx);
+    const bool roomForTwo = style.boxHeight <= 0 || style.boxHeight >= 2 * lineHeight;
+    auto shrinkTo = [&](float scale, bool wrap, float floor) {
+        while (tries < kMaxFitTries && scale >= floor) {
+            ++tries;
+            Trial next = TryLayout(paragraphs, style, basePx, scale, wrap, missing);
+            if (next.fits) {
+                t = std::move(next);
+                return true;
+            }
+            // Straight to the scale the measure asks for when it is far off, else a small step.
+            float need = 1;
+            if (style.boxWidth > 0 && next.width > 0 && !wrap)
+                need = std::min(need, style.boxWidth / next.width);
+            if (style.boxHeight > 0 && next.height > 0) need = std::min(need, style.boxHeight / next.height);
+            scale = std::min(scale * 0.94f, scale * std::max(need, 0.5f));
+        }
+        return false;
+    };
+    const float floor =
+        std::max(kSmallestScale, static_cast<float>(kSmallestPixelSize) / static_cast<float>(basePx));
+    if (!roomForTwo) {
+        float need = std::min(style.boxWidth / std::max(t.width, 1.0f),
+                              style.boxHeight > 0 ? style.boxHeight / std::max(t.height, 1.0f) : 1.0f);
+        if (need >= kShrinkBeforeWrap && shrinkTo(std::min(1.0f, need), false, kShrinkBeforeWrap)) return t;
+    }
+    if (shrinkTo(1, true, floor)) return t;
+    // Nothing kept it in the box at a readable size: smaller still, down to a few pixels.
+    const float last = static_cast<float>(kSmallestPixelSize) / static_cast<float>(basePx);
+    if (shrinkTo(floor * 0.9f, true, last)) return t;
+    t = TryLayout(paragraphs, style, basePx, std::max(last, 0.01f), true, missing, true);
+    return t;
+}
+
+// Placing: the lines stacked in the box by the alignment, a right-to-left paragraph's lines
+// mirrored to the other side, each glyph rastered into the atlas.
+void TextEngine::Place(const Trial& t, const TextStyle& style, TextLayout& layout) {
     const Impl::Face& primary = impl_->faces[0];
-    float total = 0;
-    for (auto& l : lines)
-        total += primary.height * static_cast<float>(l.maxPx);
     const int align = static_cast<int>(style.alignment);
     const int column = align % 3, row = align / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
-    float top = row == 0 ? style.boxHeight : row == 1 ? (style.boxHeight + total) * 0.5f : total;
+    float top = row == 0 ? style.boxHeight : row == 1 ? (style.boxHeight + t.height) * 0.5f : t.height;
     const float atlasSide = static_cast<float>(atlas_.Side());
-    for (auto& l : lines) {
-        float lineHeight = primary.height * static_cast<float>(l.maxPx);
-        // The line's extra leading is shared above and below its glyphs.
+    for (auto& l : t.lines) {
         float px = static_cast<float>(l.maxPx);
+        float lineHeight = primary.height * px;
+        // The line's extra leading is shared above and below its glyphs.
         float baseline =
             top - primary.ascender * px - (primary.height - primary.ascender - primary.descender) * px * 0.5f;
-        float x0 = column == 0   ? 0
-                   : column == 1 ? (style.boxWidth - l.width) * 0.5f
-                                 : style.boxWidth - l.width;
+        const int side = l.rightToLeft && column != 1 ? 2 - column : column;
+        float x0 = side == 0 ? 0 : side == 1 ? (style.boxWidth - l.width) * 0.5f : style.boxWidth - l.width;
         for (auto& g : l.glyphs) {
             ++layout.glyphs;
             const auto& cg = impl_->Raster(atlas_, g.face, g.index, g.px, g.bold, g.italic);
@@ -588,11 +561,35 @@ const TextLayout& TextEngine::Layout(std::string_view text, const TextStyle& sty
             q.color = g.color;
             layout.quads.push_back(q);
         }
-        layout.width = std::max(layout.width, l.width);
         top -= lineHeight;
     }
-    layout.lines = static_cast<int>(lines.size());
-    layout.height = total;
+    layout.width = t.width;
+    layout.height = t.height;
+    layout.lines = static_cast<int>(t.lines.size());
+}
+
+const TextLayout& TextEngine::Layout(std::string_view text, const TextStyle& style) {
+    char keyTail[160];
+    std::snprintf(keyTail, sizeof keyTail, "|%.2f|%.3f,%.3f,%.3f,%.3f|%d|%d|%.1f|%.1f|%.3f", style.pixelSize,
+                  style.color.r, style.color.g, style.color.b, style.color.a,
+                  static_cast<int>(style.alignment), style.richText ? 1 : 0, style.boxWidth, style.boxHeight,
+                  style.sizeScale);
+    std::string key(text);
+    key += keyTail;
+    if (auto it = cache_.find(key); it != cache_.end() && it->second.atlasGeneration == atlas_.Generation())
+        return it->second;
+    if (cache_.size() >= kMaxCachedLayouts) cache_.clear();
+    TextLayout& layout = cache_[key];
+    layout = TextLayout{};
+    if (!Ready()) return layout;
+    const uint64_t generationAtStart = atlas_.Generation();
+
+    const int basePx = std::clamp(static_cast<int>(std::lround(style.pixelSize)), 1, kMaxPixelSize);
+    std::vector<Paragraph> paragraphs = Paragraphs(text, style, basePx);
+    int missing = 0;
+    Trial fitted = Fit(paragraphs, style, basePx, missing);
+    layout.missingGlyphs = missing;
+    Place(fitted, style, layout);
     if (atlas_.Generation() != generationAtStart && !relayout_) {
         // The page filled up while this text was placed: once more on the fresh page.
         Log::Warning("TEXT: glyph page full, starting a new one");

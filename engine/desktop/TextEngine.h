@@ -1,14 +1,16 @@
 #pragma once
 // Interface text to glyph quads: fonts from fontconfig (a bold sans for the interface, and for
 // any character it lacks the first font fontconfig offers that has it: Arabic, CJK, symbols),
-// shaping with HarfBuzz, bidirectional order with FriBidi, FreeType rasters packed in a
-// GlyphAtlas, the rich-text tags of RichText as colours, sizes, bold and slant, greedy word
-// wrapping at the box width (CJK text breaks between any two characters), and the nine
-// alignments of Text.
-//
-// A line that holds right-to-left letters in logical order is reordered and joined here. A
-// line already put into display order with joined presentation forms (ShapeRightToLeft's
-// output, which the scene-text layer writes) holds no such letters and is drawn as given.
+// FreeType rasters packed in a GlyphAtlas, the rich-text tags of RichText as colours, sizes,
+// bold and slant. A text is laid out in four steps:
+//   shaping   HarfBuzz, per run of one face, size, style and bidi level (FriBidi's levels);
+//   breaking  LineBreaker's greedy word wrap at the box width, in logical order;
+//   ordering  each line put into display order by FriBidi's line reordering, so a wrapped
+//             right-to-left text keeps its first line on top;
+//   placing   the lines stacked by the nine alignments of Text, a right-to-left paragraph's
+//             left and right alignments swapped (its lines start at the right).
+// A text too long for its box shrinks to fit (down to a minimum share of its size) and then
+// wraps at word boundaries, smaller again as needed, so it keeps inside the box.
 
 #include <cstdint>
 #include <memory>
@@ -79,8 +81,16 @@ public:
     bool GlyphHasOutline(int face, uint32_t glyph, float pixelSize);
 
     struct Impl;
+    struct Paragraph;
 
 private:
+    struct Trial;
+    struct LineOrder;
+    Trial TryLayout(std::vector<Paragraph>& paragraphs, const TextStyle& style, int basePx, float scale,
+                    bool wrap, int& missing, bool insideWords = false);
+    Trial Fit(std::vector<Paragraph>& paragraphs, const TextStyle& style, int basePx, int& missing);
+    void Place(const Trial& trial, const TextStyle& style, TextLayout& layout);
+
     std::unique_ptr<Impl> impl_;
     GlyphAtlas atlas_;
     std::unordered_map<std::string, TextLayout> cache_;

@@ -71,6 +71,10 @@ Window::~Window() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
+void Window::MakeCurrent() {
+    SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
+}
+
 void Window::Swap() {
     SDL_GL_SwapWindow(window_);
 }

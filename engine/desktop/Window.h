@@ -33,6 +33,9 @@ public:
     static bool DisplayAvailable();
 
     void Swap();
+    // Makes this window's context the current one (a program with two windows, or tests that
+    // open one after another).
+    void MakeCurrent();
     // The framebuffer in pixels (larger than the window on high-DPI screens).
     int DrawableWidth() const;
     int DrawableHeight() const;

@@ -1,10 +1,9 @@
 #pragma once
-// Right-to-left text for a renderer that draws characters left to right as given: the text
-// is shaped (Arabic letters take their joined initial, medial, final or isolated presentation
-// forms, lam-alef becomes one ligature) and each line is put into display order with a
-// right-to-left paragraph direction, so embedded numbers and Latin words keep their own
-// order inside it. Line breaks stay where they are. Bytes that are not valid UTF-8 come out
-// as U+FFFD.
+// Arabic shaping for display: the letters take their joined initial, medial, final or isolated
+// presentation forms and lam-alef becomes one ligature, as a reader expects them joined.
+// The text stays in logical (reading) order, so the text engine can break it into lines and
+// put each line into display order itself (FriBidi's line reordering) with the first line on
+// top. Line breaks stay where they are. Bytes that are not valid UTF-8 come out as U+FFFD.
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/Input.h"
@@ -7,10 +8,24 @@
 
 namespace eng {
 
+Canvas::Area Canvas::ScreenArea() const {
+    Area a;
+    a.w = static_cast<float>(Input::ScreenWidth());
+    a.h = static_cast<float>(Input::ScreenHeight());
+    if (maxAspect > 0 && a.h > 0 && a.w > a.h * maxAspect) {
+        // Whole pixels, so the column's edges stay sharp.
+        const float w = std::round(a.h * maxAspect);
+        a.x = std::floor((a.w - w) * 0.5f);
+        a.w = w;
+    }
+    return a;
+}
+
 float Canvas::ScaleFactor() const {
-    float w = static_cast<float>(Input::ScreenWidth());
-    float h = static_cast<float>(Input::ScreenHeight());
+    const Area a = ScreenArea();
+    const float w = a.w, h = a.h;
     if (w <= 0 || h <= 0 || referenceSize.x <= 0 || referenceSize.y <= 0) return 1;
+    if (scaleMode == CanvasScaleMode::expand) return std::min(w / referenceSize.x, h / referenceSize.y);
     float t = Clamp01(matchWidthOrHeight);
     // Exact at the ends, so a width match is w / rw to the last bit.
     if (t == 0) return w / referenceSize.x;
@@ -21,15 +36,24 @@ float Canvas::ScaleFactor() const {
 }
 
 Vec2 Canvas::Size() const {
-    float s = ScaleFactor();
-    return {static_cast<float>(Input::ScreenWidth()) / s, static_cast<float>(Input::ScreenHeight()) / s};
+    const Area a = ScreenArea();
+    const float s = ScaleFactor();
+    return {a.w / s, a.h / s};
 }
 
 Vec2 Canvas::ScreenToReference(Vec2 screenPx) const {
-    return screenPx / ScaleFactor();
+    const Area a = ScreenArea();
+    return (screenPx - Vec2{a.x, a.y}) / ScaleFactor();
 }
+Vec2 Canvas::PointerToReference(Vec2 screenPx) const {
+    Vec2 p = ScreenToReference(screenPx);
+    if (maxAspect > 0) p.x = std::clamp(p.x, 0.0f, Size().x);
+    return p;
+}
+
 Vec2 Canvas::ReferenceToScreen(Vec2 referencePx) const {
-    return referencePx * ScaleFactor();
+    const Area a = ScreenArea();
+    return referencePx * ScaleFactor() + Vec2{a.x, a.y};
 }
 
 void Canvas::OnShow() {

@@ -35,7 +35,7 @@ struct NamedColor {
 };
 constexpr std::array kNamed{
     NamedColor{"black", {0, 0, 0, 1}},         NamedColor{"white", {1, 1, 1, 1}},
-    NamedColor{"red", {1, 0, 0, 1}},           NamedColor{"green", {0, 0.5f, 0, 1}},
+    NamedColor{"red", {1, 0, 0, 1}},           NamedColor{"green", {0.18f, 0.8f, 0.25f, 1}},
     NamedColor{"lime", {0, 1, 0, 1}},          NamedColor{"blue", {0, 0, 1, 1}},
     NamedColor{"yellow", {1, 1, 0, 1}},        NamedColor{"cyan", {0, 1, 1, 1}},
     NamedColor{"aqua", {0, 1, 1, 1}},          NamedColor{"magenta", {1, 0, 1, 1}},

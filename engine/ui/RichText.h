@@ -3,6 +3,9 @@
 // their closing tags. Texts come from language files, so anything else is plain text: an
 // unknown or malformed tag is shown as written, an unclosed tag runs to the end, a stray
 // closing tag is shown as written, and nesting is bounded.
+//
+// Colour names are the usual web ones, except "green": the web's #008000 is too dark to read
+// on the dark panels interfaces put text on (2.6:1 on deep blue), so it is #2ECC40 (over 6:1).
 
 #include <string>
 #include <string_view>

@@ -138,7 +138,7 @@ const std::vector<Canvas*>& UiSystem::CanvasesInDrawOrder() const {
 SceneObject* UiSystem::RaycastAt(Vec2 screenPx) const {
     const SceneObject* top = nullptr;
     for (Canvas* canvas : CanvasesInDrawOrder()) {
-        Vec2 p = canvas->ScreenToReference(screenPx);
+        Vec2 p = canvas->PointerToReference(screenPx);
         WalkCanvas(*canvas, [&](const SceneObject& o, const UiRect* rect, const UiRect::Frame& frame) {
             if (!rect) return;
             UiRect::Rect r = UiRect::ScreenRectOf(frame);

@@ -143,26 +143,26 @@ void PageAchievement::BlinkDoubleCoin() {
 }
 
 // --- Tabs and navigation
+// Each tab shows its own list and hides every other one: leaving a list "unchanged" showed
+// two lists over each other (world then country, say).
+
+void PageAchievement::ShowOnlyList(const ObjectRef& shown) {
+    pages::ButtonSound();
+    for (const ObjectRef* list :
+         {&parentListFriend, &parentListCountry, &parentListWorld, &parentListMultiplayer})
+        pages::Show(*list, list == &shown);
+}
 
 void PageAchievement::ButtonTopCountryClick() {
-    pages::ButtonSound();
-    pages::Show(parentListFriend, false);
-    pages::Show(parentListCountry, true);
-    pages::Show(parentListMultiplayer, false);
+    ShowOnlyList(parentListCountry);
 }
 
 void PageAchievement::ButtonTopWorldClick() {
-    pages::ButtonSound();
-    pages::Show(parentListFriend, false);
-    pages::Show(parentListCountry, false);
-    pages::Show(parentListWorld, true);
+    ShowOnlyList(parentListWorld);
 }
 
 void PageAchievement::ButtonTopMultiplayerClick() {
-    pages::ButtonSound();
-    pages::Show(parentListFriend, false);
-    pages::Show(parentListCountry, false);
-    pages::Show(parentListMultiplayer, true);
+    ShowOnlyList(parentListMultiplayer);
 }
 
 void PageAchievement::ButtonPlayClick() {

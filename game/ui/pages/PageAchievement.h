@@ -102,6 +102,7 @@ private:
     void SetDoubleCoinLook(eng::Color image, eng::Color label);
     void ShowPreview(bool afterRun);
     void ShowLoading(const ObjectRef& list, const ObjectRef& loading);
+    void ShowOnlyList(const ObjectRef& shown);
 
     ObjectRef panelTopCountry, panelTopWorld, panelTopMultiplayer;  // lists built so far
     ObjectRef mainCharacter;                                        // the character preview

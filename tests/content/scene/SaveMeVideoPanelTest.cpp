@@ -29,10 +29,12 @@ TEST_F(SaveMeVideoPanelTest, TheVideoButtonShowsTheOffersOwnLabel) {
     video->GetComponentsInChildren<eng::Text>(labels, true);
     ASSERT_EQ(labels.size(), 1u);
     EXPECT_EQ(labels[0]->text, AllLanguages::menuUpVideo[language]);
-    // Besides it only the home button's label.
+    // Besides it the title, the note saying what the player can do and the home button's label.
     std::vector<eng::Text*> texts;
     panel->GetComponentsInChildren<eng::Text>(texts, true);
-    EXPECT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts.size(), 4u);
+    EXPECT_EQ(TextOf(panel->FindDescendant("TextTitle")), "NOT ENOUGH KEYS");
+    EXPECT_NE(TextOf(panel->FindDescendant("TextNoteKeys")).find("keys"), std::string::npos);
 }
 
 }  // namespace

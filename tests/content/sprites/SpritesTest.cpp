@@ -82,7 +82,10 @@ TEST(Sprites, EveryNamePaintsAPictureOfItsOwnAtAWidgetSize) {
         EXPECT_FALSE(Uniform(image)) << name;
         EXPECT_GT(PaintedShare(image), 0.03f) << name;
         const auto [it, fresh] = seen.emplace(Fingerprint(image), name);
-        EXPECT_TRUE(fresh) << name << " looks just like " << it->second;
+        // A head start is a ride on the hoverbike: one item, one picture.
+        const bool twins =
+            (name == "item:11" && it->second == "item:9") || (name == "item:9" && it->second == "item:11");
+        EXPECT_TRUE(fresh || twins) << name << " looks just like " << it->second;
         EXPECT_EQ(Sprites::Paint(name).rgba, image.rgba) << name << " is painted differently a second time";
     }
     EXPECT_TRUE(log.lines.empty()) << log.lines.front();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -58,16 +59,113 @@ TEST_F(TextEngineTest, ANumberInsideArabicKeepsItsOwnOrder) {
     EXPECT_GE(shaped.front().cluster, 4u);
 }
 
-TEST_F(TextEngineTest, TextAlreadyInDisplayOrderIsDrawnAsGiven) {
-    // The scene-text layer hands over joined presentation forms in display order; shaping
-    // them again must not turn them around.
+TEST_F(TextEngineTest, ShapedArabicIsDrawnRightToLeft) {
+    // The scene-text layer hands over joined presentation forms in reading order; the engine
+    // draws them right to left, each a glyph of its own.
     const std::string shaped = ShapeRightToLeft("سلام");
     auto glyphs = Engine().ShapeLine(shaped, 32);
-    ASSERT_FALSE(glyphs.empty());
+    ASSERT_EQ(glyphs.size(), 3u);
     for (size_t i = 1; i < glyphs.size(); ++i)
-        EXPECT_LT(glyphs[i - 1].cluster, glyphs[i].cluster);
+        EXPECT_GT(glyphs[i - 1].cluster, glyphs[i].cluster);
     for (auto& g : glyphs)
         EXPECT_NE(g.glyph, 0u);
+}
+
+// The lines of a layout, top first, as the quads of each (grouped by their baseline row).
+std::vector<std::vector<GlyphQuad>> LinesOf(const TextLayout& layout) {
+    std::vector<std::vector<GlyphQuad>> lines;
+    std::vector<float> tops;
+    for (const GlyphQuad& q : layout.quads) {
+        const float mid = (q.y0 + q.y1) / 2;
+        size_t k = 0;
+        while (k < tops.size() && std::abs(tops[k] - mid) > 12)
+            ++k;
+        if (k == tops.size()) {
+            tops.push_back(mid);
+            lines.emplace_back();
+        }
+        lines[k].push_back(q);
+    }
+    return lines;  // quads come top line first
+}
+
+TEST_F(TextEngineTest, WrappedArabicKeepsItsFirstLineOnTopAndAlignsRight) {
+    // "fi" (two letters) and "madinatina" (seven): one word on each line. The top line is the
+    // first word, and a left-aligned box puts right-to-left lines at its right edge.
+    TextStyle style;
+    style.pixelSize = 30;
+    style.boxWidth = 120;
+    style.boxHeight = 200;
+    style.alignment = TextAlign::upperLeft;
+    for (const std::string& text : {std::string("في مدينتنا"), ShapeRightToLeft("في مدينتنا")}) {
+        const TextLayout& layout = Engine().Layout(text, style);
+        ASSERT_EQ(layout.lines, 2);
+        auto lines = LinesOf(layout);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0].size(), 2u) << "the first word is not on the top line";
+        EXPECT_GT(lines[0][0].y0, lines[1][0].y0);
+        for (auto& line : lines) {
+            float right = 0;
+            for (auto& q : line)
+                right = std::max(right, q.x1);
+            EXPECT_NEAR(right, style.boxWidth, 8) << "a right-to-left line starts at the right";
+        }
+    }
+    // Digits inside a wrapped Arabic text still read left to right.
+    auto shaped = Engine().ShapeLine(ShapeRightToLeft("الطول: 185 سم"), 28);
+    std::vector<uint32_t> digits;
+    for (auto& g : shaped)
+        if (g.cluster >= 7 && g.cluster <= 9) digits.push_back(g.cluster);
+    EXPECT_EQ(digits, (std::vector<uint32_t>{7, 8, 9}));
+}
+
+TEST_F(TextEngineTest, ALabelTooLongForItsBoxShrinksOrWrapsAndStaysInside) {
+    struct Case {
+        const char* what;
+        std::string text;
+        float w, h;
+        int lines;  // expected line count, 0 for any
+    };
+    const Case cases[] = {
+        {"Russian on a button: one line, smaller", "ПОЛИТИКА КОНФИДЕНЦИАЛЬНОСТИ", 420, 40, 1},
+        {"Russian in a two-line box: wraps at the space", "ПОЛИТИКА КОНФИДЕНЦИАЛЬНОСТИ", 300, 80, 2},
+        {"a long sentence in a small box", "Collect the letters of the word to finish the challenge", 200, 60,
+         0},
+        {"one long word", "Donaudampfschifffahrtsgesellschaftskapitän", 200, 40, 1},
+    };
+    TextStyle style;
+    style.pixelSize = 32;
+    for (const Case& c : cases) {
+        style.boxWidth = c.w;
+        style.boxHeight = c.h;
+        const TextLayout& layout = Engine().Layout(c.text, style);
+        if (c.lines) {
+            EXPECT_EQ(layout.lines, c.lines) << c.what;
+        }
+        EXPECT_LE(layout.width, c.w + 0.5f) << c.what;
+        EXPECT_LE(layout.height, c.h + 0.5f) << c.what;
+        for (auto& q : layout.quads) {
+            EXPECT_GE(q.x0, -2) << c.what;
+            EXPECT_LE(q.x1, c.w + 2) << c.what;
+            EXPECT_GE(q.y0, -4) << c.what;
+            EXPECT_LE(q.y1, c.h + 4) << c.what;
+        }
+    }
+    // A label that fits keeps its size.
+    style.boxWidth = 400;
+    style.boxHeight = 60;
+    const TextLayout& fits = Engine().Layout("PLAY", style);
+    EXPECT_EQ(fits.lines, 1);
+    EXPECT_NEAR(fits.height, 32 * 1.164f, 2);
+}
+
+TEST_F(TextEngineTest, ANoBreakSpaceNeverBreaks) {
+    TextStyle style;
+    style.pixelSize = 28;
+    style.boxWidth = 90;
+    style.boxHeight = 400;
+    const TextLayout& layout = Engine().Layout("10\u00A0000\u00A0coins", style);
+    EXPECT_EQ(layout.lines, 1) << "shrunk to fit rather than broken at a no-break space";
 }
 
 TEST_F(TextEngineTest, AJapaneseLineDrawsGlyphsNotBoxes) {

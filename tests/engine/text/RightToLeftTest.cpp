@@ -24,36 +24,33 @@ std::u32string Shaped(const char* utf8) {
     return Decode(eng::ShapeRightToLeft(utf8));
 }
 
-TEST(ShapeRightToLeftTest, ArabicLettersTakeJoinedFormsInDisplayOrder) {
-    // beh yeh teh ("house"): initial beh, medial yeh, final teh, drawn right to left.
-    EXPECT_EQ(Shaped("بيت"), U"\uFE96\uFEF4\uFE91");
+// The text keeps its reading order: the text engine puts each line into display order once
+// it has broken the text into lines.
+TEST(ShapeRightToLeftTest, ArabicLettersTakeJoinedFormsInReadingOrder) {
+    // beh yeh teh ("house"): initial beh, medial yeh, final teh.
+    EXPECT_EQ(Shaped("بيت"), U"\uFE91\uFEF4\uFE96");
     // A letter on its own takes its isolated form.
     EXPECT_EQ(Shaped("ب"), U"\uFE8F");
     // Dal and alef never join the letter after them: dal-alef-reh stand isolated.
-    EXPECT_EQ(Shaped("دار"), U"\uFEAD\uFE8D\uFEA9");
+    EXPECT_EQ(Shaped("دار"), U"\uFEA9\uFE8D\uFEAD");
     // Meem-alef: alef joins the meem before it and takes its final form.
-    EXPECT_EQ(Shaped("ما"), U"\uFE8E\uFEE3");
+    EXPECT_EQ(Shaped("ما"), U"\uFEE3\uFE8E");
+    // A shadda between two letters does not break their joining ("rate us").
+    EXPECT_EQ(Shaped("قيّمنا"), U"\uFED7\uFEF4\u0651\uFEE4\uFEE8\uFE8E");
 }
 
 TEST(ShapeRightToLeftTest, LamAlefBecomesOneLigature) {
     // "la": the two letters become one glyph, with no filler left behind.
     EXPECT_EQ(Shaped("لا"), U"\uFEFB");
     // seen-lam-alef-meem ("salam"): initial seen, final lam-alef, isolated meem.
-    EXPECT_EQ(Shaped("سلام"), U"\uFEE1\uFEFC\uFEB3");
+    EXPECT_EQ(Shaped("سلام"), U"\uFEB3\uFEFC\uFEE1");
 }
 
-TEST(ShapeRightToLeftTest, NumbersAndLatinKeepTheirOwnOrderInsideArabic) {
-    // "length: 185 cm" with the Arabic words around a number.
-    std::u32string out = Shaped("الطول: 185");
-    EXPECT_EQ(out.substr(0, 3), U"185");
-    // A Latin name first still reads left to right, placed at the right end of the line.
+TEST(ShapeRightToLeftTest, NumbersLatinAndLineBreaksStayAsWritten) {
+    EXPECT_EQ(Shaped("الطول: 185").substr(5), U": 185");
     std::u32string mixed = Shaped("Zandeck لعبة");
-    EXPECT_EQ(mixed.substr(mixed.size() - 7), U"Zandeck");
-}
-
-TEST(ShapeRightToLeftTest, EachLineIsOrderedOnItsOwn) {
-    std::u32string out = Shaped("بيت\nب");
-    EXPECT_EQ(out, U"\uFE96\uFEF4\uFE91\n\uFE8F");
+    EXPECT_EQ(mixed.substr(0, 8), U"Zandeck ");
+    EXPECT_EQ(Shaped("بيت\nب"), U"\uFE91\uFEF4\uFE96\n\uFE8F");
     EXPECT_EQ(eng::ShapeRightToLeft("\n\n"), "\n\n");
     EXPECT_EQ(eng::ShapeRightToLeft(""), "");
 }

@@ -125,6 +125,47 @@ TEST_F(LayoutTest, CanvasScaleMatchesWidthHeightOrBetween) {
     }
 }
 
+struct FitCase {
+    const char* what;
+    int w, h;
+    float scale;
+    Vec2 size;
+    float areaX;  // screen pixels left of the canvas
+};
+
+// A 1080 x 1920 portrait layout in expand mode with a 3:4 column: it fits whole in every window
+// and, in a landscape one, stands centred at full height.
+TEST_F(LayoutTest, ExpandedCanvasFitsEveryWindowShape) {
+    const FitCase cases[] = {
+        {"9:16 phone", 540, 960, 0.5f, {1080, 1920}, 0},
+        {"3:4 tablet, width grows", 768, 1024, 1024 / 1920.0f, {1440, 1920}, 0},
+        {"taller than 9:16, height grows", 540, 1200, 0.5f, {1080, 2400}, 0},
+        {"landscape, a centred column", 1280, 720, 0.375f, {1440, 1920}, 370},
+        {"full HD landscape", 1920, 1080, 0.5625f, {1440, 1920}, 555},
+        {"square", 1000, 1000, 1000 / 1920.0f, {1440, 1920}, 125},
+    };
+    Canvas* canvas = MakeCanvas(world)->GetComponent<Canvas>();
+    canvas->referenceSize = {1080, 1920};
+    canvas->scaleMode = CanvasScaleMode::expand;
+    canvas->maxAspect = 0.75f;
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Input::SetScreenSize(c.w, c.h);
+        EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-5f);
+        EXPECT_NEAR(canvas->Size().x, c.size.x, 0.5f);
+        EXPECT_NEAR(canvas->Size().y, c.size.y, 0.5f);
+        EXPECT_FLOAT_EQ(canvas->ScreenArea().x, c.areaX);
+        // The reference rectangle's corners land inside the window.
+        Vec2 top = canvas->ReferenceToScreen(canvas->Size());
+        EXPECT_LE(top.x, static_cast<float>(c.w) + 0.5f);
+        EXPECT_LE(top.y, static_cast<float>(c.h) + 0.5f);
+        EXPECT_GE(canvas->ReferenceToScreen({0, 0}).x, 0);
+        Vec2 back = canvas->ScreenToReference(canvas->ReferenceToScreen({123, 456}));
+        EXPECT_NEAR(back.x, 123, 1e-3f);
+        EXPECT_NEAR(back.y, 456, 1e-3f);
+    }
+}
+
 TEST_F(LayoutTest, TopAnchoredElementsStayAtTheTopOfATallerScreen) {
     Input::SetScreenSize(1080, 1920);  // width match: the canvas is 853.33 reference pixels tall
     SceneObject* canvas = MakeCanvas(world);

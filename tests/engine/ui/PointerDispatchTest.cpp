@@ -300,3 +300,30 @@ TEST_F(PointerDispatchTest, AFullQueueDropsMovesButNeverTheRelease) {
 }
 
 }  // namespace
+
+namespace {
+
+// A landscape window round a portrait column: taps beside the column land on its nearest edge,
+// so what spans the canvas takes them and what is set in from the edge does not.
+TEST_F(PointerDispatchTest, TapsBesideAColumnReachWhatSpansTheCanvas) {
+    SceneObject* canvas = MakeCanvas(world);
+    canvas->GetComponent<Canvas>()->scaleMode = CanvasScaleMode::expand;
+    canvas->GetComponent<Canvas>()->maxAspect = 0.75f;
+    Input::SetScreenSize(1280, 720);  // the column: 540 pixels from x = 370, 600 x 800 reference
+    SceneObject* whole = world.CreateObject("Whole", canvas);
+    whole->AddConfigured<UiRect>([](UiRect& r) {
+        r.anchorMin = Vec2{0};
+        r.anchorMax = Vec2{1};
+        r.sizeDelta = Vec2{0};
+    });
+    whole->AddComponent<Image>();
+    Button* wholeButton = whole->AddComponent<Button>();
+    wholeButton->AddListener(wholeButton, [this] { clicks.push_back("Whole"); });
+    CountedButton(canvas, "Inset", {100, 400}, {60, 60});
+    Tap({100, 360});               // left of the column, level with the inset button
+    Tap({1270, 360});              // right of it
+    Tap({370 + 100 * 0.9f, 360});  // on the inset button itself
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Whole", "Whole", "Inset"}));
+}
+
+}  // namespace

@@ -45,7 +45,7 @@ TEST(RichTextTest, ParseGivesRunsWithTheirStyle) {
     auto runs = RichText::Parse("Get <color=green>5</color> <b>keys <size=20>now</size></b>", base);
     ASSERT_EQ(runs.size(), 5u);
     EXPECT_EQ(runs[0], (TextRun{"Get ", base, false, false, 0}));
-    EXPECT_EQ(runs[1], (TextRun{"5", {0, 0.5f, 0, 1}, false, false, 0}));
+    EXPECT_EQ(runs[1], (TextRun{"5", {0.18f, 0.8f, 0.25f, 1}, false, false, 0}));
     EXPECT_EQ(runs[2], (TextRun{" ", base, false, false, 0}));
     EXPECT_EQ(runs[3], (TextRun{"keys ", base, true, false, 0}));
     EXPECT_EQ(runs[4], (TextRun{"now", base, true, false, 20}));

@@ -148,9 +148,9 @@ TEST_F(LanguageChangerTest, WithoutAManagerSceneTextsKeepTheirText) {
 TEST_F(LanguageChangerTest, ArabicTranslationsAreShapedForDisplay) {
     eng::Preferences::SetInt("language_selected", Language_Changer_Manager::kArabicLanguage);
     Language_Changer_Manager* manager = MakeManager();
-    // "PLAY" is alef-lam-ain-beh in the file; shown right to left as final beh, medial ain,
-    // initial lam, isolated alef.
-    EXPECT_EQ(manager->GetText("PLAY"), "\uFE90\uFECC\uFEDF\uFE8D");
+    // "PLAY" is alef-lam-ain-beh in the file: isolated alef, initial lam, medial ain, final
+    // beh, in reading order (the text engine draws each line right to left).
+    EXPECT_EQ(manager->GetText("PLAY"), "\uFE8D\uFEDF\uFECC\uFE90");
     EXPECT_EQ(MakeText("SETTINGS")->text, eng::ShapeRightToLeft("الإعدادات"));
     // Other languages come back as written.
     eng::Preferences::SetInt("language_selected", 2);

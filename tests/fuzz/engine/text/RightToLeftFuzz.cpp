@@ -1,4 +1,5 @@
-// libFuzzer entry for right-to-left shaping (its texts come from language files). Build with
+// libFuzzer entry for right-to-left shaping and the text layout's breaking and ordering (their
+// texts come from language files). Build with
 // -fsanitize=fuzzer and this file alone for real fuzzing; the gtest beside it feeds a corpus
 // of hostile texts through the same entry.
 
@@ -8,7 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
+#include "engine/text/BidiParagraph.h"
+#include "engine/text/LineBreaker.h"
 #include "engine/text/RightToLeft.h"
+#include "engine/text/Utf8.h"
 
 namespace {
 
@@ -39,5 +45,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (std::count(shaped.begin(), shaped.end(), '\n') != std::count(text.begin(), text.end(), '\n'))
         __builtin_trap();
     if (shaped.size() > 3 * size) __builtin_trap();
+
+    // Lines in order, inside the text, and each shown as a permutation of its characters.
+    const std::vector<uint32_t> cps = eng::DecodeUtf8(text);
+    const std::vector<float> advances(cps.size(), 1.0f);
+    const float width = static_cast<float>(size % 17);
+    const eng::BidiParagraph bidi(cps);
+    int previousEnd = 0;
+    for (const eng::LineRange& r : eng::LineBreaker::Break(cps, advances, width, size % 2 == 1)) {
+        if (r.start < previousEnd || r.end < r.start || r.end > static_cast<int>(cps.size())) __builtin_trap();
+        previousEnd = r.end;
+        std::vector<int> order = bidi.VisualOrder(r.start, r.end);
+        std::sort(order.begin(), order.end());
+        for (size_t k = 0; k < order.size(); ++k)
+            if (order[k] != r.start + static_cast<int>(k)) __builtin_trap();
+    }
     return 0;
 }

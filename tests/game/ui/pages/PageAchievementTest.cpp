@@ -236,17 +236,16 @@ TEST_F(AchievementTest, TheListsShowTheirLoadingIndicatorsWhileNoListExists) {
     EXPECT_EQ(text->text, "Loading.");
 }
 
-TEST_F(AchievementTest, TabsShowAndHideTheirContainersAsTheTableSays) {
+TEST_F(AchievementTest, EachTabShowsOnlyItsOwnList) {
     struct Case {
         const char* button;
         bool friends, country, world, multiplayer;
     };
-    // Each case starts from every container shown; the world and multiplayer tabs leave the
-    // other's container as it was.
+    // Each case starts from every container shown: whatever was shown before, one list stays.
     const Case cases[] = {
-        {"ButtonTopCountryClick", false, true, true, false},
-        {"ButtonTopWorldClick", false, false, true, true},
-        {"ButtonTopMultiplayerClick", false, false, true, true},
+        {"ButtonTopCountryClick", false, true, false, false},
+        {"ButtonTopWorldClick", false, false, true, false},
+        {"ButtonTopMultiplayerClick", false, false, false, true},
     };
     for (const Case& c : cases) {
         for (eng::SceneObject* tab : {friends, country, worldTab, multiplayer})
@@ -260,14 +259,12 @@ TEST_F(AchievementTest, TabsShowAndHideTheirContainersAsTheTableSays) {
         EXPECT_TRUE(Played(button));
     }
 
-    page->ButtonTopCountryClick();  // world shown, multiplayer hidden
+    page->ButtonTopCountryClick();
     page->ButtonTopMultiplayerClick();
     page->ButtonTopWorldClick();
-    EXPECT_TRUE(multiplayer->ShownSelf()) << "world after multiplayer";
+    EXPECT_FALSE(multiplayer->ShownSelf()) << "world after multiplayer";
     EXPECT_TRUE(worldTab->ShownSelf());
     EXPECT_FALSE(country->ShownSelf());
-    page->ButtonTopMultiplayerClick();
-    EXPECT_TRUE(worldTab->ShownSelf()) << "multiplayer after world";
 }
 
 class AchievementNavigationTest : public AchievementTest {
