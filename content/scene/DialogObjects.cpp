@@ -225,16 +225,18 @@ void BuildSettings(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page) {
                            {"ButtonReducedEffects", "EFFECTS", {-200, 130}},
                            {"ButtonCountryEnemy", "COMPETITOR", {-200, -120}},
                            {"ButtonCurvedWorld", "CURVED WORLD", {-200, -250}},
-                           {"ButtonPrivacyPolicy", "PRIVACY POLICY", {-200, -420}},
-                           {"ButtonQuitGame", "QUIT GAME", {200, -420}},
-                           {"ButtonCloseMessage", "CLOSE", {0, -600}}});
+                           {"ButtonPlayerName", "NAME", {-200, -380}},
+                           {"ButtonPrivacyPolicy", "PRIVACY POLICY", {-200, -510}},
+                           {"ButtonQuitGame", "QUIT GAME", {200, -510}},
+                           {"ButtonCloseMessage", "CLOSE", {0, -640}}});
     struct Value {
         const char* name;
         float y;
     };
     const Value values[] = {{"ValueLanguage", 520},      {"ValueVolumeBG", 390},
                             {"ValueVolumeAT", 260},      {"ValueReducedEffect", 130},
-                            {"ValueCountryEnemy", -120}, {"ValueCurvedWorld", -250}};
+                            {"ValueCountryEnemy", -120}, {"ValueCurvedWorld", -250},
+                            {"ValuePlayerName", -380}};
     eng::Text* shown[std::size(values)] = {};
     for (size_t i = 0; i < std::size(values); ++i)
         shown[i] = BoxText(kit, d, values[i].name, {220, values[i].y}, {300, 90}, "");
@@ -260,14 +262,15 @@ void BuildSettings(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page) {
         s.valueReducedEffect = shown[3];
         s.valueCountryEnemy = shown[4];
         s.valueCurvedWorld = shown[5];
+        s.valuePlayerName = shown[6];
         s.sliderSensitivity = sensitivity;
         s.textTitle = TextOf(d.box->FindChild("TextTitle"));
         s.textSensitivity = TextOf(d.box->FindChild("TextSensitivity"));
     });
     BindButtons(d, setting,
                 {"ButtonLanguageClick", "ButtonVolumeBGClick", "ButtonVolumeATClick", "ButtonReducedEffects",
-                 "ButtonCountryEnemy", "ButtonCurvedWorld", "ButtonPrivacyPolicy", "ButtonQuitGame",
-                 "ButtonCloseMessage"});
+                 "ButtonCountryEnemy", "ButtonCurvedWorld", "ButtonPlayerName", "ButtonPrivacyPolicy",
+                 "ButtonQuitGame", "ButtonCloseMessage"});
     // The slider passes its new value with the message.
     sensitivity->onValueChanged.push_back({setting, "SliderSensitivity", {}});
     page.mesSetting = d.root;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/TextEntry.h"
 
 namespace eng {
 
@@ -115,6 +116,23 @@ void DesktopInput::ControllerButton(int button) {
     }
 }
 
+void DesktopInput::EntryKey(int key) {
+    switch (key) {
+        case SDLK_BACKSPACE:
+            TextEntry::Backspace();
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            TextEntry::Submit();
+            break;
+        case SDLK_ESCAPE:
+            TextEntry::Cancel();
+            break;
+        default:
+            break;
+    }
+}
+
 void DesktopInput::Stick(int axis, float value) {
     // Controller y grows downward; a push up is a swipe up.
     const bool horizontal = axis == SDL_CONTROLLER_AXIS_LEFTX;
@@ -159,7 +177,15 @@ bool DesktopInput::Handle(const SDL_Event& e) {
             Finger(kUp, e.tfinger.x, e.tfinger.y);
             return true;
         case SDL_KEYDOWN:
+            // An open text entry takes the keyboard: its editing keys, and nothing for the game.
+            if (TextEntry::IsOpen()) {
+                EntryKey(e.key.keysym.sym);
+                return true;
+            }
             Key(e);
+            return true;
+        case SDL_TEXTINPUT:
+            TextEntry::Type(e.text.text);
             return true;
         case SDL_CONTROLLERDEVICEADDED:
             if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) {

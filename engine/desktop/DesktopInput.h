@@ -57,6 +57,7 @@ private:
     void Key(const SDL_Event& e);
     void ControllerButton(int button);
     void Stick(int axis, float value);
+    void EntryKey(int key);
     void Send(DesktopCommand c) {
         if (handler_) handler_(c);
     }

@@ -1,5 +1,8 @@
 #include "game/ui/pages/MessageSetting.h"
 
+#include "engine/ui/Text.h"
+#include "engine/ui/TextEntry.h"
+
 #include <cmath>
 
 #include "engine/core/World.h"
@@ -35,12 +38,54 @@ void MessageSetting::OnShow() {
     StartShowMessage();
 }
 
+void MessageSetting::OnHide() {
+    if (!editingName) return;
+    editingName = false;
+    eng::TextEntry::Reset();
+}
+
+// --- The player's name
+
+void MessageSetting::ShowPlayerName() {
+    if (eng::Text* text = valuePlayerName.Get()) {
+        text->richText = false;  // the player's own words, never styling
+        text->text = Modules::fbName;
+    }
+}
+
+void MessageSetting::ButtonPlayerName() {
+    pages::ButtonSound();
+    if (editingName) {
+        eng::TextEntry::Submit();
+        return;
+    }
+    editingName = true;
+    eng::TextEntry::Open(Modules::fbName, Modules::kPlayerNameLength);
+}
+
+void MessageSetting::OnFrame() {
+    if (!editingName) return;
+    switch (eng::TextEntry::Take()) {
+        case eng::TextEntry::State::open:
+            if (eng::Text* text = valuePlayerName.Get()) text->text = eng::TextEntry::Text() + "_";
+            return;
+        case eng::TextEntry::State::submitted:
+            Modules::SavePlayerName(eng::TextEntry::Text());
+            break;
+        default:
+            break;
+    }
+    editingName = false;
+    ShowPlayerName();
+}
+
 void MessageSetting::StartShowMessage() {
     ShowVolumeBG();
     ShowVolumeAT();
     ShowReducedEffect();
     ShowCountryEnemy();
     ShowCurvedWorld();
+    ShowPlayerName();
     if (eng::Slider* slider = sliderSensitivity.Get())
         slider->SetValueWithoutNotify(static_cast<float>(Modules::valueSensitivity) / 100.0f);
 }
@@ -159,6 +204,7 @@ bool MessageSetting::OnMessage(std::string_view name, const eng::MessageValue& v
         {"ButtonCloseMessage", &MessageSetting::ButtonCloseMessage},
         {"ButtonPrivacyPolicy", &MessageSetting::ButtonPrivacyPolicy},
         {"ButtonQuitGame", &MessageSetting::ButtonQuitGame},
+        {"ButtonPlayerName", &MessageSetting::ButtonPlayerName},
     };
     return pages::CallOperation(*this, name, kOps);
 }

@@ -27,6 +27,8 @@ public:
     eng::Ref<eng::Image> Volume_Image;    // the sound button
     TextRef valueLanguage, valueVolumeBG, valueVolumeAT, valueReducedEffect, valueSkyEffect,
         valueCountryEnemy, valueCurvedWorld;
+    // The player's name on the leaderboards, typed in place.
+    TextRef valuePlayerName;
     eng::Ref<eng::Image> iconFlag;
     eng::Ref<eng::Slider> sliderSensitivity;  // 0..1
     ObjectRef listLanguages;                  // the language list dialog
@@ -48,8 +50,13 @@ public:
     void ButtonCloseMessage();
     void ButtonPrivacyPolicy();
     void ButtonQuitGame();
+    // Starts typing the name; pressed again (or Enter) keeps what was typed, Escape keeps the
+    // old name.
+    void ButtonPlayerName();
 
     void OnShow() override;
+    void OnHide() override;
+    void OnFrame() override;
     // The operations above by name; "SliderSensitivity" takes the slider's value (a float,
     // or the slider's own value when none is given).
     bool OnMessage(std::string_view name, const eng::MessageValue& value) override;
@@ -60,6 +67,8 @@ private:
     void ShowReducedEffect();
     void ShowCountryEnemy();
     void ShowCurvedWorld();
+    void ShowPlayerName();
+    bool editingName = false;
 };
 
 }  // namespace zd

@@ -2,6 +2,7 @@
 
 #include "engine/device/Device.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextEntry.h"
 #include "game/localisation/MessageListLanguage.h"
 #include "game/ui/pages/MessageSetting.h"
 #include "tests/game/ui/pages/PagesFixture.h"
@@ -170,6 +171,68 @@ TEST_F(SettingsTest, ThePrivacyPolicyOpensInTheBrowserWithoutASound) {
     ASSERT_EQ(eng::Device::OpenedUrls().size(), before + 1);
     EXPECT_EQ(eng::Device::OpenedUrls().back(), setting->linkPrivacyPolicy);
     EXPECT_FALSE(Played(button));
+}
+
+}  // namespace
+}  // namespace zd::testing
+
+namespace zd::testing {
+namespace {
+
+// The player's name on the boards: typed in place, kept cleaned, Escape keeps the old one.
+TEST_F(SettingsTest, ThePlayersNameIsTypedInPlaceAndSaved) {
+    eng::Text* name = Label("ValuePlayerName", dialog);
+    setting->valuePlayerName = name;
+    Modules::fbName = "Player42";
+    setting->StartShowMessage();
+    EXPECT_EQ(name->text, "Player42");
+
+    setting->ButtonPlayerName();
+    for (int i = 0; i < 8; ++i)
+        eng::TextEntry::Backspace();
+    eng::TextEntry::Type("Zoë <b>;1\n");
+    Frames(1);
+    EXPECT_EQ(name->text, "Zoë <b>;1_");
+    setting->ButtonPlayerName();  // pressed again: keep it
+    Frames(1);
+    EXPECT_EQ(Modules::fbName, "Zoë b1");
+    EXPECT_EQ(name->text, "Zoë b1");
+    EXPECT_FALSE(name->richText);
+    EXPECT_EQ(SaveLoadData::LoadData("NetworkNamePlay", true), "Zoë b1");
+
+    setting->ButtonPlayerName();
+    eng::TextEntry::Type("xyz");
+    eng::TextEntry::Cancel();
+    Frames(1);
+    EXPECT_EQ(Modules::fbName, "Zoë b1");
+    EXPECT_EQ(name->text, "Zoë b1");
+
+    // An emptied name keeps the old one; closing the dialog ends the typing.
+    setting->ButtonPlayerName();
+    for (int i = 0; i < 10; ++i)
+        eng::TextEntry::Backspace();
+    eng::TextEntry::Submit();
+    Frames(1);
+    EXPECT_EQ(Modules::fbName, "Zoë b1");
+    setting->ButtonPlayerName();
+    dialog->SetShown(false);
+    EXPECT_FALSE(eng::TextEntry::IsOpen());
+}
+
+TEST(TextEntryTest, HoldsWholeCharactersUpToItsLimit) {
+    eng::TextEntry::Open("", 3);
+    eng::TextEntry::Type("aé日本");
+    EXPECT_EQ(eng::TextEntry::Text(), "aé日");
+    eng::TextEntry::Backspace();
+    EXPECT_EQ(eng::TextEntry::Text(), "aé");
+    eng::TextEntry::Type("\x01\x7f");
+    EXPECT_EQ(eng::TextEntry::Text(), "aé");
+    eng::TextEntry::Submit();
+    EXPECT_EQ(eng::TextEntry::Take(), eng::TextEntry::State::submitted);
+    EXPECT_EQ(eng::TextEntry::Current(), eng::TextEntry::State::closed);
+    eng::TextEntry::Type("late");
+    EXPECT_EQ(eng::TextEntry::Text(), "aé");
+    eng::TextEntry::Reset();
 }
 
 }  // namespace
