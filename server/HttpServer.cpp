@@ -47,14 +47,17 @@ public:
     ~Session() { server.Unregister(this); }
 
     void Start() {
-        asio::dispatch(stream.get_executor(), beast::bind_front_handler(&Session::ReadHeader, shared_from_this()));
+        asio::dispatch(stream.get_executor(),
+                       beast::bind_front_handler(&Session::ReadHeader, shared_from_this()));
     }
 
     // Called when the server stops: a connection waiting for its next request is closed now,
     // one in the middle of a request finishes it first.
     void CloseIfIdle() {
         asio::post(stream.get_executor(), [self = shared_from_this()] {
-            if (self->idle) self->Close();
+            // Bytes already waiting are a request that has begun.
+            beast::error_code ec;
+            if (self->idle && self->stream.socket().available(ec) == 0) self->Close();
         });
     }
 
@@ -90,7 +93,8 @@ private:
     }
 
     void ReadBody() {
-        http::async_read(stream, buffer, *parser, beast::bind_front_handler(&Session::OnBody, shared_from_this()));
+        http::async_read(stream, buffer, *parser,
+                         beast::bind_front_handler(&Session::OnBody, shared_from_this()));
     }
 
     void OnBody(beast::error_code ec, size_t) {
@@ -125,8 +129,8 @@ private:
         }
         HttpAnswer a = server.handler.Handle(exchange);
         const bool keepAlive = req.keep_alive() && !server.stopping;
-        Send(std::move(a), keepAlive, std::string(req.method_string()), LoggedPath(req.target()), req.version(),
-             req.method() == http::verb::head);
+        Send(std::move(a), keepAlive, std::string(req.method_string()), LoggedPath(req.target()),
+             req.version(), req.method() == http::verb::head);
     }
 
     void Send(HttpAnswer a, bool keepAlive, std::string method, std::string path, unsigned version,
@@ -147,9 +151,10 @@ private:
             res.prepare_payload();
         }
         const auto micros =
-            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
-        std::string line = method + " " + path + " " + std::to_string(a.status) + " " + std::to_string(bytes) + " " +
-                           std::to_string(micros) + "us";
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started)
+                .count();
+        std::string line = method + " " + path + " " + std::to_string(a.status) + " " +
+                           std::to_string(bytes) + " " + std::to_string(micros) + "us";
         if (!a.logNote.empty()) line += " table=" + LoggedPath(a.logNote);
         ServerLog::Access(line);
         http::async_write(stream, res, [self = shared_from_this(), keepAlive](beast::error_code ec, size_t) {
@@ -181,7 +186,8 @@ HttpServer::HttpServer(const ServerConfig& config, RequestHandler& handler)
       acceptor(ioc),
       signals(ioc, SIGINT, SIGTERM),
       stopTimer(ioc),
-      acceptRetry(ioc) {}
+      acceptRetry(ioc) {
+}
 
 HttpServer::~HttpServer() = default;
 
@@ -198,8 +204,8 @@ bool HttpServer::Listen() {
     if (!ec) acceptor.bind(endpoint, ec);
     if (!ec) acceptor.listen(asio::socket_base::max_listen_connections, ec);
     if (ec) {
-        ServerLog::Line("HTTP: cannot listen on " + config.listenHost + ":" + std::to_string(config.listenPort) +
-                        ": " + ec.message());
+        ServerLog::Line("HTTP: cannot listen on " + config.listenHost + ":" +
+                        std::to_string(config.listenPort) + ": " + ec.message());
         return false;
     }
     port = acceptor.local_endpoint().port();
@@ -228,9 +234,11 @@ void HttpServer::Run() {
     });
     Accept();
     std::vector<std::thread> threads;
-    for (int i = 1; i < std::max(1, config.threads); ++i) threads.emplace_back([this] { ioc.run(); });
+    for (int i = 1; i < std::max(1, config.threads); ++i)
+        threads.emplace_back([this] { ioc.run(); });
     ioc.run();
-    for (auto& t : threads) t.join();
+    for (auto& t : threads)
+        t.join();
 }
 
 void HttpServer::Stop() {

@@ -17,12 +17,14 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::filesystem::
     }
     sqlite3_busy_timeout(db, 10000);
     std::unique_ptr<SqliteConnection> c(new SqliteConnection(db));
-    if (!c->Script("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;")) return nullptr;
+    if (!c->Script("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;"))
+        return nullptr;
     return c;
 }
 
 SqliteConnection::~SqliteConnection() {
-    for (auto& [sql, stmt] : statements) sqlite3_finalize(stmt);
+    for (auto& [sql, stmt] : statements)
+        sqlite3_finalize(stmt);
     sqlite3_close(db);
 }
 
@@ -66,7 +68,8 @@ std::optional<SqlRows> SqliteConnection::Query(const std::string& sql, const std
         const int n = sqlite3_column_count(stmt);
         for (int c = 0; c < n; ++c) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-            row.emplace_back(text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, c))) : "");
+            row.emplace_back(text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, c)))
+                                  : "");
         }
         rows.push_back(std::move(row));
     }
@@ -84,6 +87,8 @@ bool SqliteConnection::Script(const std::string& sql) {
     return true;
 }
 
-bool SqliteConnection::Healthy() { return Query("SELECT 1", {}).has_value(); }
+bool SqliteConnection::Healthy() {
+    return Query("SELECT 1", {}).has_value();
+}
 
 }  // namespace zds

@@ -41,8 +41,8 @@ public:
     ~Store();
 
     bool Post(const ScorePost& post);
-    std::optional<std::vector<ScoreLine>> List(ListKind kind, const std::string& table, const std::string& country,
-                                               int limit);
+    std::optional<std::vector<ScoreLine>> List(ListKind kind, const std::string& table,
+                                               const std::string& country, int limit);
 
     std::optional<std::vector<Mission>> Missions();
     std::optional<int64_t> AddMission(const Mission& m);

@@ -46,7 +46,8 @@ inline CommandResult RunProgram(const std::vector<std::string>& args, const std:
     const pid_t pid = fork();
     if (pid == 0) {
         std::vector<char*> argv;
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        for (const auto& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         if (!freopen(outFile.c_str(), "w", stdout) || !freopen(errFile.c_str(), "w", stderr)) _exit(127);
         execv(argv[0], argv.data());
@@ -73,12 +74,14 @@ public:
     explicit ServerProcess(const std::filesystem::path& dataDir, std::vector<std::string> args = {},
                            const std::string& name = "server")
         : log(dataDir / (name + ".out")), errors(dataDir / (name + ".err")) {
-        std::vector<std::string> all = {ZD_SERVER_BINARY, "--listen", "127.0.0.1:0", "--data-dir", dataDir.string()};
+        std::vector<std::string> all = {ZD_SERVER_BINARY, "--listen", "127.0.0.1:0", "--data-dir",
+                                        dataDir.string()};
         all.insert(all.end(), args.begin(), args.end());
         pid = fork();
         if (pid == 0) {
             std::vector<char*> argv;
-            for (auto& a : all) argv.push_back(a.data());
+            for (auto& a : all)
+                argv.push_back(a.data());
             argv.push_back(nullptr);
             if (!freopen(log.c_str(), "w", stdout) || !freopen(errors.c_str(), "w", stderr)) _exit(127);
             execv(argv[0], argv.data());
