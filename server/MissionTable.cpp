@@ -90,14 +90,20 @@ std::optional<int64_t> MissionTable::ParseDate(std::string_view text) {
     return std::chrono::sys_days{ymd}.time_since_epoch().count();
 }
 
+// Built by appending: gcc 12 warns falsely about `"M" + std::to_string(...)` at -O2.
 std::string MissionTable::Record(const Mission& m, int64_t day) {
-    return "M" + std::to_string(m.id) + ";" + DateStamp(day) + ";" + std::to_string(m.item) + ";" +
-           std::to_string(m.count) + ";" + std::to_string(m.reward) + ";" + std::to_string(m.amount);
+    std::string r = "M";
+    for (const std::string& field : {std::to_string(m.id), DateStamp(day), std::to_string(m.item),
+                                     std::to_string(m.count), std::to_string(m.reward)})
+        r.append(field).push_back(';');
+    return r.append(std::to_string(m.amount));
 }
 
 std::string MissionTable::Record(const Challenge& c, int64_t day) {
-    return "C" + std::to_string(c.id) + ";" + DateStamp(day) + ";" + c.word + ";" + std::to_string(c.reward) +
-           ";" + std::to_string(c.low) + "," + std::to_string(c.high);
+    std::string r = "C";
+    for (const std::string& field : {std::to_string(c.id), DateStamp(day), c.word, std::to_string(c.reward)})
+        r.append(field).push_back(';');
+    return r.append(std::to_string(c.low)).append(",").append(std::to_string(c.high));
 }
 
 }  // namespace zds

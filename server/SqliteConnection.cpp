@@ -45,7 +45,8 @@ std::optional<SqlRows> SqliteConnection::Query(const std::string& sql, const std
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     for (size_t i = 0; i < params.size(); ++i) {
-        const std::string name = "$" + std::to_string(i + 1);
+        std::string name = "$";
+        name += std::to_string(i + 1);
         const int index = sqlite3_bind_parameter_index(stmt, name.c_str());
         if (index == 0) continue;  // a statement may leave a parameter out
         if (const auto* n = std::get_if<int64_t>(&params[i])) {

@@ -14,9 +14,13 @@ struct Store::Dialect {
     const char* kind;
     const char* beginWrite;  // a write that reads first must hold the write lock from the start
     const char* commitWrite;
-    const char* lockMigrations;           // serialises processes that start together on one database
-    std::vector<std::string> migrations;  // version i + 1; the shipped table is seeded after version 1
+    const char* lockMigrations;  // serialises processes that start together on one database
+    // Version i + 1 is entry i; version 2 (empty here) seeds the shipped missions and challenges.
+    std::vector<std::string> migrations;
     const char* upsert;
+    // SQLite has one writer at a time: writers of this process queue on a mutex rather than
+    // in SQLite's busy handler, which sleeps in steps of milliseconds.
+    bool serialWrites;
 };
 
 namespace {
@@ -35,7 +39,9 @@ const Store::Dialect kSqlite = {
         CREATE TABLE missions(id INTEGER PRIMARY KEY AUTOINCREMENT, item INTEGER NOT NULL,
           quantity INTEGER NOT NULL, reward INTEGER NOT NULL, amount INTEGER NOT NULL);
         CREATE TABLE challenges(id INTEGER PRIMARY KEY AUTOINCREMENT, word TEXT NOT NULL,
-          reward INTEGER NOT NULL, low INTEGER NOT NULL, high INTEGER NOT NULL);)"},
+          reward INTEGER NOT NULL, low INTEGER NOT NULL, high INTEGER NOT NULL);)",
+     "",
+     "CREATE INDEX records_raced ON records(tbl, win DESC, best DESC, reached) WHERE win + lose + fail > 0"},
     R"(INSERT INTO records(tbl, id_user, name, avatar, country, best, reached, win, lose, fail)
        VALUES($1, $2, $3, $4, $5, $6, (SELECT coalesce(max(reached), 0) + 1 FROM records), $7, $8, $9)
        ON CONFLICT(tbl, id_user) DO UPDATE SET name = excluded.name, avatar = excluded.avatar,
@@ -43,6 +49,7 @@ const Store::Dialect kSqlite = {
          reached = CASE WHEN excluded.best > records.best THEN excluded.reached ELSE records.reached END,
          best = max(records.best, excluded.best), win = records.win + excluded.win,
          lose = records.lose + excluded.lose, fail = records.fail + excluded.fail)",
+    true,
 };
 
 const Store::Dialect kPostgres = {
@@ -59,7 +66,9 @@ const Store::Dialect kPostgres = {
         CREATE TABLE missions(id BIGSERIAL PRIMARY KEY, item INTEGER NOT NULL,
           quantity INTEGER NOT NULL, reward INTEGER NOT NULL, amount INTEGER NOT NULL);
         CREATE TABLE challenges(id BIGSERIAL PRIMARY KEY, word TEXT NOT NULL,
-          reward INTEGER NOT NULL, low INTEGER NOT NULL, high INTEGER NOT NULL);)"},
+          reward INTEGER NOT NULL, low INTEGER NOT NULL, high INTEGER NOT NULL);)",
+     "",
+     "CREATE INDEX records_raced ON records(tbl, win DESC, best DESC, reached) WHERE win + lose + fail > 0"},
     R"(INSERT INTO records(tbl, id_user, name, avatar, country, best, reached, win, lose, fail)
        VALUES($1, $2, $3, $4, $5, $6, nextval('records_reached'), $7, $8, $9)
        ON CONFLICT(tbl, id_user) DO UPDATE SET name = excluded.name, avatar = excluded.avatar,
@@ -67,6 +76,7 @@ const Store::Dialect kPostgres = {
          reached = CASE WHEN excluded.best > records.best THEN excluded.reached ELSE records.reached END,
          best = GREATEST(records.best, excluded.best), win = records.win + excluded.win,
          lose = records.lose + excluded.lose, fail = records.fail + excluded.fail)",
+    false,
 };
 
 int64_t Number(const std::string& text) {
@@ -137,7 +147,7 @@ const char* Store::Kind() const {
 }
 
 int Store::LatestSchemaVersion() {
-    return static_cast<int>(kSqlite.migrations.size()) + 1;
+    return static_cast<int>(kSqlite.migrations.size());
 }
 
 std::unique_ptr<SqlConnection> Store::Acquire() {
@@ -203,6 +213,8 @@ int Store::SchemaVersion() {
 
 bool Store::Post(const ScorePost& p) {
     Lease c(*this);
+    std::unique_lock writing(writeMutex, std::defer_lock);
+    if (dialect.serialWrites) writing.lock();
     if (*dialect.beginWrite && !c->Script(dialect.beginWrite)) return false;
     const bool ok = c->Query(dialect.upsert,
                              {p.table, p.idUser, p.name, p.avatar, p.country, p.score, p.win, p.lose, p.fail})

@@ -66,6 +66,7 @@ private:
 
     const Dialect& dialect;
     std::mutex mutex;
+    std::mutex writeMutex;
     std::condition_variable available;
     std::vector<std::unique_ptr<SqlConnection>> idle;
 };

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -43,6 +44,7 @@ struct CommandResult {
 // Runs a program to its end with the given arguments; standard output and error captured.
 inline CommandResult RunProgram(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
     const auto outFile = scratch / "cmd.out", errFile = scratch / "cmd.err";
+    std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
         std::vector<char*> argv;
@@ -77,6 +79,7 @@ public:
         std::vector<std::string> all = {ZD_SERVER_BINARY, "--listen", "127.0.0.1:0", "--data-dir",
                                         dataDir.string()};
         all.insert(all.end(), args.begin(), args.end());
+        std::fflush(nullptr);  // or the child writes out the parent's buffered output again
         pid = fork();
         if (pid == 0) {
             std::vector<char*> argv;
@@ -111,6 +114,7 @@ public:
 
     bool Running() const { return port != 0 && pid > 0; }
     int Port() const { return port; }
+    int Pid() const { return pid; }
 
     // SIGTERM, then the exit status (-1 when it had to be killed or never ran).
     int Stop() {
