@@ -55,16 +55,22 @@ public:
     // one in the middle of a request finishes it first.
     void CloseIfIdle() {
         asio::post(stream.get_executor(), [self = shared_from_this()] {
-            // Bytes already waiting are a request that has begun.
+            // Bytes waiting in the socket, or already read into the parser whose completion has
+            // not run yet, are a request that has begun.
             beast::error_code ec;
-            if (self->idle && self->stream.socket().available(ec) == 0) self->Close();
+            const bool begun = (self->parser && self->parser->got_some()) || self->buffer.size() > 0 ||
+                               self->stream.socket().available(ec) > 0;
+            // Cancelled rather than closed: a read the system has already done still
+            // completes, and its request is answered; a read still waiting ends aborted.
+            if (self->idle && !begun) self->stream.socket().cancel(ec);
         });
     }
 
 private:
     void ReadHeader() {
         idle = buffer.size() == 0;
-        if (server.stopping && idle) return Close();
+        beast::error_code ec;
+        if (server.stopping && idle && stream.socket().available(ec) == 0) return Close();
         parser.emplace();
         parser->header_limit(kMaxHeaderBytes);
         parser->body_limit(FormParser::kMaxBody);
@@ -107,9 +113,11 @@ private:
         if (ec == http::error::body_limit) return Refuse(413, "Request body too large");
         if (ec == http::error::header_limit) return Refuse(431, "Request header too large");
         if (ec == http::error::end_of_stream || ec == beast::error::timeout || ec == asio::error::eof ||
-            ec == asio::error::operation_aborted || ec == asio::error::connection_reset)
+            ec == asio::error::operation_aborted || ec == asio::error::connection_reset ||
+            ec == asio::error::bad_descriptor)
             return Close();
         // Anything else is a malformed request line or header.
+        ServerLog::Line("HTTP: bad request: " + ec.message());
         Refuse(400, "Bad request");
     }
 

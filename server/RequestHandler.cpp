@@ -57,7 +57,8 @@ RequestHandler::RequestHandler(const ServerConfig& config, Store& store)
       promo(config.promoDir, {{".jpg", "image/jpeg"}, {".html", "text/html; charset=utf-8"}}, 4 << 20),
       avatars(config.avatarDir, {{".png", "image/png"}}, 256 << 10),
       devices(config.postInterval > 0 ? 1.0 / config.postInterval : 0.0, 1.0),
-      addresses(config.addressRate, config.addressRate) {
+      addresses(config.addressRate, config.addressRate),
+      fileAddresses(config.addressRate * 10, config.addressRate * 10) {
 }
 
 bool RequestHandler::KnownTable(std::string_view table) const {
@@ -69,14 +70,15 @@ bool RequestHandler::KnownTable(std::string_view table) const {
 HttpAnswer RequestHandler::Handle(const HttpExchange& r) {
     std::string_view path = r.target.substr(0, r.target.find('?'));
     if (path == "/health" && (r.method == "GET" || r.method == "HEAD")) return Health();
-    if (const int64_t wait = addresses.Take(r.peer)) {
+    const bool form = path == "/PostScoreZD.php" || path == "/GetScoreZD.php" ||
+                      path == "/GetScoreCountryZD.php" || path == "/GetDataMultiplayerZD.php" ||
+                      path == "/GetMissions.php" || path == "/GetChallenge.php";
+    // A leaderboard page fetches up to 90 avatars at once: files have a bucket ten times as big.
+    if (const int64_t wait = (form ? addresses : fileAddresses).Take(r.peer)) {
         HttpAnswer a = Plain(429, "Too many requests");
         a.retryAfter = wait;
         return a;
     }
-    const bool form = path == "/PostScoreZD.php" || path == "/GetScoreZD.php" ||
-                      path == "/GetScoreCountryZD.php" || path == "/GetDataMultiplayerZD.php" ||
-                      path == "/GetMissions.php" || path == "/GetChallenge.php";
     if (form) {
         if (r.method != "POST") return Plain(405, "Method not allowed");
         if (path == "/PostScoreZD.php") return PostScore(r.body);

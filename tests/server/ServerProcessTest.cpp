@@ -29,6 +29,8 @@ TEST(ServerProcess, LimitsPostsPerDeviceAndRequestsPerAddress) {
     const auto limited = c.Post("/GetScoreZD.php", {{"table", "useZandeck"}, {"limit", "30"}});
     EXPECT_EQ(limited.status, 429);
     EXPECT_GE(std::stoi(limited.retryAfter.empty() ? "0" : limited.retryAfter), 1);
+    // Files have their own, larger bucket: a leaderboard's avatars still load.
+    EXPECT_EQ(c.Get("/avatars/001.png").status, 200);
     // The health check is never limited (balancers poll it).
     EXPECT_EQ(c.Get("/health").status, 200);
     server.Stop();
@@ -122,7 +124,7 @@ TEST(ServerProcess, StopsGracefullyOnSigterm) {
     HttpClient idle(server.Port());
     ASSERT_EQ(idle.Get("/health").status, 200);
     HttpClient busy(server.Port());
-    ASSERT_TRUE(busy.Connect());
+    ASSERT_EQ(busy.Get("/health").status, 200);  // so the server has taken the connection
     const std::string body = zdtest::FormBody(Post("dev-stop", "77"));
     const std::string head =
         "POST /PostScoreZD.php HTTP/1.1\r\nHost: x\r\nContent-Type: "
@@ -140,7 +142,7 @@ TEST(ServerProcess, StopsGracefullyOnSigterm) {
         EXPECT_TRUE(r.closed);
     });
     ASSERT_TRUE(busy.Write(head));
-    EXPECT_EQ(server.Stop(), 0);
+    EXPECT_EQ(server.Stop(), 0) << server.Errors() << server.Output();
     late.join();
     EXPECT_NE(server.Errors().find("stopped"), std::string::npos) << server.Errors();
 
