@@ -4,6 +4,7 @@
 
 #include "server/PostgresConnection.h"
 #include "server/ServerLog.h"
+#include "server/SqliteCheckpointer.h"
 #include "server/SqliteConnection.h"
 
 namespace zds {
@@ -126,6 +127,7 @@ std::unique_ptr<Store> Store::Open(const std::string& url, int connections, bool
         else
             c = SqliteConnection::Open(url);
         if (!c) return nullptr;
+        if (!postgres && connections > 1) c->Script("PRAGMA wal_autocheckpoint=0");
         pool.push_back(std::move(c));
     }
     std::unique_ptr<Store> store(new Store(postgres ? kPostgres : kSqlite, std::move(pool)));
@@ -133,6 +135,9 @@ std::unique_ptr<Store> Store::Open(const std::string& url, int connections, bool
         Lease c(*store);
         if (!store->Migrate(*c)) return nullptr;
     }
+    // A server's store (several connections) checkpoints in the background; a one-connection
+    // store of an operator command keeps SQLite's own checkpoints.
+    if (!postgres && connections > 1) store->checkpointer = SqliteCheckpointer::Start(url);
     return store;
 }
 
@@ -140,7 +145,9 @@ Store::Store(const Dialect& dialect, std::vector<std::unique_ptr<SqlConnection>>
     : dialect(dialect), idle(std::move(pool)) {
 }
 
-Store::~Store() = default;
+Store::~Store() {
+    checkpointer.reset();
+}
 
 const char* Store::Kind() const {
     return dialect.kind;

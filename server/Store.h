@@ -17,6 +17,8 @@
 
 namespace zds {
 
+class SqliteCheckpointer;
+
 struct ScorePost {
     std::string table, idUser, name, avatar, country;
     int64_t score = 0, win = 0, lose = 0, fail = 0;
@@ -69,6 +71,7 @@ private:
     std::mutex writeMutex;
     std::condition_variable available;
     std::vector<std::unique_ptr<SqlConnection>> idle;
+    std::unique_ptr<SqliteCheckpointer> checkpointer;  // SQLite only; stopped before the pool closes
 };
 
 }  // namespace zds
