@@ -256,11 +256,17 @@ void HttpServer::Stop() {
         acceptor.close(ec);
         acceptRetry.cancel();
         signals.cancel();
+        // Held outside the lock: the last reference to a session may go here, and its
+        // destructor takes the lock to leave the set.
+        std::vector<std::shared_ptr<Session>> open;
         {
             std::lock_guard lock(sessionsMutex);
             for (Session* s : sessions)
-                if (auto alive = s->weak_from_this().lock()) alive->CloseIfIdle();
+                if (auto alive = s->weak_from_this().lock()) open.push_back(std::move(alive));
         }
+        for (auto& s : open)
+            s->CloseIfIdle();
+        open.clear();
         stopDeadline = std::chrono::steady_clock::now() + kStopGrace;
         WatchStop();
     });
