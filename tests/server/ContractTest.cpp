@@ -181,6 +181,24 @@ TEST(Contract, OnPostgres) {
     zdtest::ServerProcess server(dir.path, args);
     ASSERT_TRUE(server.Running()) << server.Errors();
     CheckContract(server.Port());
+
+    // With the database gone, nothing is reported as stored and the health check says so.
+    pg.Stop();
+    zdtest::HttpClient c(server.Port());
+    const auto post = c.Post("/PostScoreZD.php", {{"table", "useZandeck"},
+                                                  {"idUser", "late"},
+                                                  {"name", "L"},
+                                                  {"avatar", "Null"},
+                                                  {"score", "5"},
+                                                  {"country", "PK"},
+                                                  {"win", "0"},
+                                                  {"lose", "0"},
+                                                  {"fail", "0"}});
+    EXPECT_EQ(post.status, 503);
+    EXPECT_NE(post.body, "Done");
+    EXPECT_EQ(c.Post("/GetScoreZD.php", {{"table", "useZandeck"}, {"limit", "30"}}).body, "null");
+    EXPECT_EQ(c.Post("/GetMissions.php", {{"table", "MissionsJexo"}}).body, "null");
+    EXPECT_EQ(c.Get("/health").status, 503);
     EXPECT_EQ(server.Stop(), 0);
 }
 

@@ -53,9 +53,12 @@ public:
         url = "postgresql:///postgres?host=" + folder.path.string() + "&port=5432&user=zd";
     }
 
-    ~ThrowawayPostgres() {
+    ~ThrowawayPostgres() { Stop(); }
+
+    void Stop() {
         if (started)
             Tool({Bin() + "/pg_ctl", "-D", (folder.path / "data").string(), "-m", "immediate", "-w", "stop"});
+        started = false;
     }
 
     bool Ready() const { return started; }
