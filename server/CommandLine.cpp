@@ -79,9 +79,11 @@ void RaiseFileLimit() {
 const char* CommandLine::Usage() {
     return "usage: zandeck-server [--listen HOST:PORT] [--data-dir DIR] [--db URL] [--promo-dir DIR]\n"
            "                      [--avatar-dir DIR] [--threads N] [--tables T1,T2] [--post-interval S]\n"
-           "                      [--address-rate N] [--forwarded-for] [--header-timeout S] [--body-timeout S]\n"
+           "                      [--address-rate N] [--forwarded-for] [--header-timeout S] [--body-timeout "
+           "S]\n"
            "                      [--no-access-log] [--date YYYY-MM-DD]\n"
-           "       zandeck-server missions add ITEM COUNT REWARD AMOUNT | missions list | missions remove ID\n"
+           "       zandeck-server missions add ITEM COUNT REWARD AMOUNT | missions list | missions remove "
+           "ID\n"
            "       zandeck-server challenges add WORD REWARD A B | challenges list | challenges remove ID\n"
            "       zandeck-server check\n";
 }
@@ -116,12 +118,18 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         }
         const std::string value = argv[++i];
         bool ok = true;
-        if (flag("--listen")) ok = ParseListen(value, c);
-        else if (flag("--data-dir")) c.dataDir = value;
-        else if (flag("--db")) c.db = value;
-        else if (flag("--promo-dir")) c.promoDir = value;
-        else if (flag("--avatar-dir")) c.avatarDir = value;
-        else if (flag("--tables")) ok = !(c.tables = SplitCommas(value)).empty();
+        if (flag("--listen"))
+            ok = ParseListen(value, c);
+        else if (flag("--data-dir"))
+            c.dataDir = value;
+        else if (flag("--db"))
+            c.db = value;
+        else if (flag("--promo-dir"))
+            c.promoDir = value;
+        else if (flag("--avatar-dir"))
+            c.avatarDir = value;
+        else if (flag("--tables"))
+            ok = !(c.tables = SplitCommas(value)).empty();
         else if (flag("--threads")) {
             const auto n = SmallInt(value);
             ok = n && *n >= 1 && *n <= 256;
@@ -189,12 +197,14 @@ int CommandLine::Serve() {
 int CommandLine::Check() {
     auto store = Store::Open(config.StoreUrl(), 1, false);
     if (!store) {
-        std::printf("store %s: unreachable\n", Store::IsPostgresUrl(config.StoreUrl()) ? "postgresql" : "sqlite");
+        std::printf("store %s: unreachable\n",
+                    Store::IsPostgresUrl(config.StoreUrl()) ? "postgresql" : "sqlite");
         return 1;
     }
     const int version = store->SchemaVersion();
     const bool current = version == Store::LatestSchemaVersion();
-    std::printf("store %s: reachable, schema %d of %d%s\n", store->Kind(), version, Store::LatestSchemaVersion(),
+    std::printf("store %s: reachable, schema %d of %d%s\n", store->Kind(), version,
+                Store::LatestSchemaVersion(),
                 current ? " (current)" : " (not current: start the server once to migrate)");
     return current ? 0 : 1;
 }
@@ -214,7 +224,8 @@ int Removed(Store::Removed r, const std::string& what) {
 
 int CommandLine::Missions() {
     auto usage = [] {
-        std::fputs("usage: zandeck-server missions add ITEM COUNT REWARD AMOUNT | list | remove ID\n", stderr);
+        std::fputs("usage: zandeck-server missions add ITEM COUNT REWARD AMOUNT | list | remove ID\n",
+                   stderr);
         return 2;
     };
     if (words.size() < 2) return usage();
@@ -223,7 +234,8 @@ int CommandLine::Missions() {
         auto store = Store::Open(config.StoreUrl(), 1);
         const auto all = store ? store->Missions() : std::nullopt;
         if (!all) return 1;
-        for (const Mission& m : *all) std::printf("%lld;%d;%d;%d;%d\n", (long long)m.id, m.item, m.count, m.reward, m.amount);
+        for (const Mission& m : *all)
+            std::printf("%lld;%d;%d;%d;%d\n", (long long)m.id, m.item, m.count, m.reward, m.amount);
         return 0;
     }
     if (verb == "add" && words.size() == 6) {

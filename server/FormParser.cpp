@@ -45,7 +45,8 @@ std::string FormParser::Encode(std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     for (unsigned char c : text) {
-        if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_' || c == '.' || c == '~') {
+        if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' ||
+            c == '_' || c == '.' || c == '~') {
             out.push_back(static_cast<char>(c));
         } else {
             out.push_back('%');
@@ -74,7 +75,8 @@ FormParser::Result FormParser::Parse(std::string_view body) {
         auto key = Decode(piece.substr(0, eq));
         auto value = Decode(eq == std::string_view::npos ? std::string_view() : piece.substr(eq + 1));
         if (!key || !value) return {Outcome::badEncoding, {}};
-        if (key->size() > kMaxFieldBytes || value->size() > kMaxFieldBytes) return {Outcome::fieldTooLarge, {}};
+        if (key->size() > kMaxFieldBytes || value->size() > kMaxFieldBytes)
+            return {Outcome::fieldTooLarge, {}};
         if (r.Get(*key)) return {Outcome::duplicateField, {}};
         r.fields.emplace_back(std::move(*key), std::move(*value));
         if (end == body.size()) break;
@@ -84,12 +86,18 @@ FormParser::Result FormParser::Parse(std::string_view body) {
 
 const char* FormParser::OutcomeText(Outcome outcome) {
     switch (outcome) {
-        case Outcome::ok: return "ok";
-        case Outcome::bodyTooLarge: return "body too large";
-        case Outcome::tooManyFields: return "too many fields";
-        case Outcome::fieldTooLarge: return "field too large";
-        case Outcome::badEncoding: return "bad encoding";
-        case Outcome::duplicateField: return "duplicate field";
+        case Outcome::ok:
+            return "ok";
+        case Outcome::bodyTooLarge:
+            return "body too large";
+        case Outcome::tooManyFields:
+            return "too many fields";
+        case Outcome::fieldTooLarge:
+            return "field too large";
+        case Outcome::badEncoding:
+            return "bad encoding";
+        case Outcome::duplicateField:
+            return "duplicate field";
     }
     return "?";
 }

@@ -47,21 +47,30 @@ public:
     ~Session() { server.Unregister(this); }
 
     void Start() {
-        asio::dispatch(stream.get_executor(), beast::bind_front_handler(&Session::ReadHeader, shared_from_this()));
+        asio::dispatch(stream.get_executor(),
+                       beast::bind_front_handler(&Session::ReadHeader, shared_from_this()));
     }
 
     // Called when the server stops: a connection waiting for its next request is closed now,
     // one in the middle of a request finishes it first.
     void CloseIfIdle() {
         asio::post(stream.get_executor(), [self = shared_from_this()] {
-            if (self->idle) self->Close();
+            // Bytes waiting in the socket, or already read into the parser whose completion has
+            // not run yet, are a request that has begun.
+            beast::error_code ec;
+            const bool begun = (self->parser && self->parser->got_some()) || self->buffer.size() > 0 ||
+                               self->stream.socket().available(ec) > 0;
+            // Cancelled rather than closed: a read the system has already done still
+            // completes, and its request is answered; a read still waiting ends aborted.
+            if (self->idle && !begun) self->stream.socket().cancel(ec);
         });
     }
 
 private:
     void ReadHeader() {
         idle = buffer.size() == 0;
-        if (server.stopping && idle) return Close();
+        beast::error_code ec;
+        if (server.stopping && idle && stream.socket().available(ec) == 0) return Close();
         parser.emplace();
         parser->header_limit(kMaxHeaderBytes);
         parser->body_limit(FormParser::kMaxBody);
@@ -90,7 +99,8 @@ private:
     }
 
     void ReadBody() {
-        http::async_read(stream, buffer, *parser, beast::bind_front_handler(&Session::OnBody, shared_from_this()));
+        http::async_read(stream, buffer, *parser,
+                         beast::bind_front_handler(&Session::OnBody, shared_from_this()));
     }
 
     void OnBody(beast::error_code ec, size_t) {
@@ -103,9 +113,11 @@ private:
         if (ec == http::error::body_limit) return Refuse(413, "Request body too large");
         if (ec == http::error::header_limit) return Refuse(431, "Request header too large");
         if (ec == http::error::end_of_stream || ec == beast::error::timeout || ec == asio::error::eof ||
-            ec == asio::error::operation_aborted || ec == asio::error::connection_reset)
+            ec == asio::error::operation_aborted || ec == asio::error::connection_reset ||
+            ec == asio::error::bad_descriptor)
             return Close();
         // Anything else is a malformed request line or header.
+        ServerLog::Line("HTTP: bad request: " + ec.message());
         Refuse(400, "Bad request");
     }
 
@@ -125,8 +137,8 @@ private:
         }
         HttpAnswer a = server.handler.Handle(exchange);
         const bool keepAlive = req.keep_alive() && !server.stopping;
-        Send(std::move(a), keepAlive, std::string(req.method_string()), LoggedPath(req.target()), req.version(),
-             req.method() == http::verb::head);
+        Send(std::move(a), keepAlive, std::string(req.method_string()), LoggedPath(req.target()),
+             req.version(), req.method() == http::verb::head);
     }
 
     void Send(HttpAnswer a, bool keepAlive, std::string method, std::string path, unsigned version,
@@ -147,9 +159,10 @@ private:
             res.prepare_payload();
         }
         const auto micros =
-            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
-        std::string line = method + " " + path + " " + std::to_string(a.status) + " " + std::to_string(bytes) + " " +
-                           std::to_string(micros) + "us";
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started)
+                .count();
+        std::string line = method + " " + path + " " + std::to_string(a.status) + " " +
+                           std::to_string(bytes) + " " + std::to_string(micros) + "us";
         if (!a.logNote.empty()) line += " table=" + LoggedPath(a.logNote);
         ServerLog::Access(line);
         http::async_write(stream, res, [self = shared_from_this(), keepAlive](beast::error_code ec, size_t) {
@@ -181,7 +194,8 @@ HttpServer::HttpServer(const ServerConfig& config, RequestHandler& handler)
       acceptor(ioc),
       signals(ioc, SIGINT, SIGTERM),
       stopTimer(ioc),
-      acceptRetry(ioc) {}
+      acceptRetry(ioc) {
+}
 
 HttpServer::~HttpServer() = default;
 
@@ -198,8 +212,8 @@ bool HttpServer::Listen() {
     if (!ec) acceptor.bind(endpoint, ec);
     if (!ec) acceptor.listen(asio::socket_base::max_listen_connections, ec);
     if (ec) {
-        ServerLog::Line("HTTP: cannot listen on " + config.listenHost + ":" + std::to_string(config.listenPort) +
-                        ": " + ec.message());
+        ServerLog::Line("HTTP: cannot listen on " + config.listenHost + ":" +
+                        std::to_string(config.listenPort) + ": " + ec.message());
         return false;
     }
     port = acceptor.local_endpoint().port();
@@ -228,9 +242,11 @@ void HttpServer::Run() {
     });
     Accept();
     std::vector<std::thread> threads;
-    for (int i = 1; i < std::max(1, config.threads); ++i) threads.emplace_back([this] { ioc.run(); });
+    for (int i = 1; i < std::max(1, config.threads); ++i)
+        threads.emplace_back([this] { ioc.run(); });
     ioc.run();
-    for (auto& t : threads) t.join();
+    for (auto& t : threads)
+        t.join();
 }
 
 void HttpServer::Stop() {
@@ -240,11 +256,17 @@ void HttpServer::Stop() {
         acceptor.close(ec);
         acceptRetry.cancel();
         signals.cancel();
+        // Held outside the lock: the last reference to a session may go here, and its
+        // destructor takes the lock to leave the set.
+        std::vector<std::shared_ptr<Session>> open;
         {
             std::lock_guard lock(sessionsMutex);
             for (Session* s : sessions)
-                if (auto alive = s->weak_from_this().lock()) alive->CloseIfIdle();
+                if (auto alive = s->weak_from_this().lock()) open.push_back(std::move(alive));
         }
+        for (auto& s : open)
+            s->CloseIfIdle();
+        open.clear();
         stopDeadline = std::chrono::steady_clock::now() + kStopGrace;
         WatchStop();
     });

@@ -2,4 +2,6 @@
 
 #include "server/CommandLine.h"
 
-int main(int argc, char** argv) { return zds::CommandLine::Parse(argc, argv).Run(); }
+int main(int argc, char** argv) {
+    return zds::CommandLine::Parse(argc, argv).Run();
+}

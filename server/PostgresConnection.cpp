@@ -12,7 +12,8 @@ std::string OneLine(const char* text) {
     std::string s(text ? text : "");
     for (char& c : s)
         if (c == '\n' || c == '\r') c = ' ';
-    while (!s.empty() && s.back() == ' ') s.pop_back();
+    while (!s.empty() && s.back() == ' ')
+        s.pop_back();
     return s;
 }
 
@@ -22,15 +23,19 @@ std::unique_ptr<PostgresConnection> PostgresConnection::Open(const std::string& 
     PGconn* conn = PQconnectdb(url.c_str());
     if (!conn || PQstatus(conn) != CONNECTION_OK) {
         // The message names host and user, never the password.
-        ServerLog::Line("STORE: cannot connect to PostgreSQL: " + OneLine(conn ? PQerrorMessage(conn) : "no memory"));
+        ServerLog::Line("STORE: cannot connect to PostgreSQL: " +
+                        OneLine(conn ? PQerrorMessage(conn) : "no memory"));
         PQfinish(conn);
         return nullptr;
     }
-    PQsetNoticeProcessor(conn, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        conn, [](void*, const char*) {}, nullptr);
     return std::unique_ptr<PostgresConnection>(new PostgresConnection(conn));
 }
 
-PostgresConnection::~PostgresConnection() { PQfinish(conn); }
+PostgresConnection::~PostgresConnection() {
+    PQfinish(conn);
+}
 
 bool PostgresConnection::Ready() {
     if (PQstatus(conn) == CONNECTION_OK) return true;
@@ -40,7 +45,8 @@ bool PostgresConnection::Ready() {
     return false;
 }
 
-std::optional<SqlRows> PostgresConnection::Query(const std::string& sql, const std::vector<SqlValue>& params) {
+std::optional<SqlRows> PostgresConnection::Query(const std::string& sql,
+                                                 const std::vector<SqlValue>& params) {
     if (!Ready()) return std::nullopt;
     std::vector<std::string> texts;
     texts.reserve(params.size());
@@ -48,7 +54,8 @@ std::optional<SqlRows> PostgresConnection::Query(const std::string& sql, const s
         texts.push_back(std::holds_alternative<int64_t>(v) ? std::to_string(std::get<int64_t>(v))
                                                            : std::get<std::string>(v));
     std::vector<const char*> values;
-    for (const auto& t : texts) values.push_back(t.c_str());
+    for (const auto& t : texts)
+        values.push_back(t.c_str());
     PGresult* res = PQexecParams(conn, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(),
                                  nullptr, nullptr, 0);
     const ExecStatusType status = PQresultStatus(res);
@@ -80,6 +87,8 @@ bool PostgresConnection::Script(const std::string& sql) {
     return ok;
 }
 
-bool PostgresConnection::Healthy() { return Query("SELECT 1", {}).has_value(); }
+bool PostgresConnection::Healthy() {
+    return Query("SELECT 1", {}).has_value();
+}
 
 }  // namespace zds

@@ -57,7 +57,9 @@ RequestHandler::RequestHandler(const ServerConfig& config, Store& store)
       promo(config.promoDir, {{".jpg", "image/jpeg"}, {".html", "text/html; charset=utf-8"}}, 4 << 20),
       avatars(config.avatarDir, {{".png", "image/png"}}, 256 << 10),
       devices(config.postInterval > 0 ? 1.0 / config.postInterval : 0.0, 1.0),
-      addresses(config.addressRate, config.addressRate) {}
+      addresses(config.addressRate, config.addressRate),
+      fileAddresses(config.addressRate * 10, config.addressRate * 10) {
+}
 
 bool RequestHandler::KnownTable(std::string_view table) const {
     for (const auto& t : config.tables)
@@ -68,14 +70,15 @@ bool RequestHandler::KnownTable(std::string_view table) const {
 HttpAnswer RequestHandler::Handle(const HttpExchange& r) {
     std::string_view path = r.target.substr(0, r.target.find('?'));
     if (path == "/health" && (r.method == "GET" || r.method == "HEAD")) return Health();
-    if (const int64_t wait = addresses.Take(r.peer)) {
+    const bool form = path == "/PostScoreZD.php" || path == "/GetScoreZD.php" ||
+                      path == "/GetScoreCountryZD.php" || path == "/GetDataMultiplayerZD.php" ||
+                      path == "/GetMissions.php" || path == "/GetChallenge.php";
+    // A leaderboard page fetches up to 90 avatars at once: files have a bucket ten times as big.
+    if (const int64_t wait = (form ? addresses : fileAddresses).Take(r.peer)) {
         HttpAnswer a = Plain(429, "Too many requests");
         a.retryAfter = wait;
         return a;
     }
-    const bool form = path == "/PostScoreZD.php" || path == "/GetScoreZD.php" || path == "/GetScoreCountryZD.php" ||
-                      path == "/GetDataMultiplayerZD.php" || path == "/GetMissions.php" ||
-                      path == "/GetChallenge.php";
     if (form) {
         if (r.method != "POST") return Plain(405, "Method not allowed");
         if (path == "/PostScoreZD.php") return PostScore(r.body);
@@ -84,8 +87,10 @@ HttpAnswer RequestHandler::Handle(const HttpExchange& r) {
     }
     if (r.method != "GET" && r.method != "HEAD") return Plain(405, "Method not allowed");
     std::optional<StaticFiles::File> file;
-    if (path.starts_with("/avatars/")) file = avatars.Read(path.substr(9));
-    else if (path.size() > 1) file = promo.Read(path.substr(1));
+    if (path.starts_with("/avatars/"))
+        file = avatars.Read(path.substr(9));
+    else if (path.size() > 1)
+        file = promo.Read(path.substr(1));
     if (!file) return Plain(404, "Not found");
     HttpAnswer a;
     a.contentType = std::move(file->contentType);
@@ -181,12 +186,16 @@ HttpAnswer RequestHandler::DayRecord(std::string_view path, std::string_view bod
     a.logNote = std::string(*table);
     if (missions) {
         const auto all = store.Missions();
-        if (!all) a.status = 503;
-        else if (const Mission* m = MissionTable::Pick(*all, day)) a.body = MissionTable::Record(*m, day);
+        if (!all)
+            a.status = 503;
+        else if (const Mission* m = MissionTable::Pick(*all, day))
+            a.body = MissionTable::Record(*m, day);
     } else {
         const auto all = store.Challenges();
-        if (!all) a.status = 503;
-        else if (const Challenge* c = MissionTable::Pick(*all, day)) a.body = MissionTable::Record(*c, day);
+        if (!all)
+            a.status = 503;
+        else if (const Challenge* c = MissionTable::Pick(*all, day))
+            a.body = MissionTable::Record(*c, day);
     }
     return a;
 }

@@ -53,6 +53,7 @@ private:
     StaticFiles avatars;
     TokenBuckets devices;
     TokenBuckets addresses;
+    TokenBuckets fileAddresses;
 };
 
 }  // namespace zds

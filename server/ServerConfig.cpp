@@ -2,6 +2,8 @@
 
 namespace zds {
 
-std::string ServerConfig::StoreUrl() const { return db.empty() ? (dataDir / "scores.db").string() : db; }
+std::string ServerConfig::StoreUrl() const {
+    return db.empty() ? (dataDir / "scores.db").string() : db;
+}
 
 }  // namespace zds

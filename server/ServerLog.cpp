@@ -20,12 +20,16 @@ void Write(std::FILE* out, std::string_view text) {
 }
 }  // namespace
 
-void ServerLog::Line(std::string_view text) { Write(stderr, text); }
+void ServerLog::Line(std::string_view text) {
+    Write(stderr, text);
+}
 
 void ServerLog::Access(std::string_view text) {
     if (gAccess.load(std::memory_order_relaxed)) Write(stdout, text);
 }
 
-void ServerLog::SetAccessEnabled(bool on) { gAccess = on; }
+void ServerLog::SetAccessEnabled(bool on) {
+    gAccess = on;
+}
 
 }  // namespace zds

@@ -17,12 +17,14 @@ std::unique_ptr<SqliteConnection> SqliteConnection::Open(const std::filesystem::
     }
     sqlite3_busy_timeout(db, 10000);
     std::unique_ptr<SqliteConnection> c(new SqliteConnection(db));
-    if (!c->Script("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;")) return nullptr;
+    if (!c->Script("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;"))
+        return nullptr;
     return c;
 }
 
 SqliteConnection::~SqliteConnection() {
-    for (auto& [sql, stmt] : statements) sqlite3_finalize(stmt);
+    for (auto& [sql, stmt] : statements)
+        sqlite3_finalize(stmt);
     sqlite3_close(db);
 }
 
@@ -43,7 +45,8 @@ std::optional<SqlRows> SqliteConnection::Query(const std::string& sql, const std
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
     for (size_t i = 0; i < params.size(); ++i) {
-        const std::string name = "$" + std::to_string(i + 1);
+        std::string name = "$";
+        name += std::to_string(i + 1);
         const int index = sqlite3_bind_parameter_index(stmt, name.c_str());
         if (index == 0) continue;  // a statement may leave a parameter out
         if (const auto* n = std::get_if<int64_t>(&params[i])) {
@@ -66,7 +69,8 @@ std::optional<SqlRows> SqliteConnection::Query(const std::string& sql, const std
         const int n = sqlite3_column_count(stmt);
         for (int c = 0; c < n; ++c) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-            row.emplace_back(text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, c))) : "");
+            row.emplace_back(text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, c)))
+                                  : "");
         }
         rows.push_back(std::move(row));
     }
@@ -84,6 +88,8 @@ bool SqliteConnection::Script(const std::string& sql) {
     return true;
 }
 
-bool SqliteConnection::Healthy() { return Query("SELECT 1", {}).has_value(); }
+bool SqliteConnection::Healthy() {
+    return Query("SELECT 1", {}).has_value();
+}
 
 }  // namespace zds

@@ -18,7 +18,8 @@ std::optional<std::filesystem::path> StaticFiles::Resolve(std::string_view encod
     if (root.empty() || encoded.size() > 512) return std::nullopt;
     // '+' is a plain character in a path, unlike in a form.
     std::string plus;
-    for (char c : encoded) plus += c == '+' ? std::string("%2B") : std::string(1, c);
+    for (char c : encoded)
+        plus += c == '+' ? std::string("%2B") : std::string(1, c);
     const auto path = FormParser::Decode(plus);
     if (!path || path->empty()) return std::nullopt;
     const Kind* kind = nullptr;

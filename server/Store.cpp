@@ -4,6 +4,7 @@
 
 #include "server/PostgresConnection.h"
 #include "server/ServerLog.h"
+#include "server/SqliteCheckpointer.h"
 #include "server/SqliteConnection.h"
 
 namespace zds {
@@ -12,11 +13,15 @@ namespace zds {
 // shared. `reached` orders equal scores by who got there first.
 struct Store::Dialect {
     const char* kind;
-    const char* beginWrite;   // a write that reads first must hold the write lock from the start
+    const char* beginWrite;  // a write that reads first must hold the write lock from the start
     const char* commitWrite;
     const char* lockMigrations;  // serialises processes that start together on one database
-    std::vector<std::string> migrations;  // version i + 1; the shipped table is seeded after version 1
+    // Version i + 1 is entry i; version 2 (empty here) seeds the shipped missions and challenges.
+    std::vector<std::string> migrations;
     const char* upsert;
+    // SQLite has one writer at a time: writers of this process queue on a mutex rather than
+    // in SQLite's busy handler, which sleeps in steps of milliseconds.
+    bool serialWrites;
 };
 
 namespace {
@@ -35,7 +40,9 @@ const Store::Dialect kSqlite = {
         CREATE TABLE missions(id INTEGER PRIMARY KEY AUTOINCREMENT, item INTEGER NOT NULL,
           quantity INTEGER NOT NULL, reward INTEGER NOT NULL, amount INTEGER NOT NULL);
         CREATE TABLE challenges(id INTEGER PRIMARY KEY AUTOINCREMENT, word TEXT NOT NULL,
-          reward INTEGER NOT NULL, low INTEGER NOT NULL, high INTEGER NOT NULL);)"},
+          reward INTEGER NOT NULL, low INTEGER NOT NULL, high INTEGER NOT NULL);)",
+     "",
+     "CREATE INDEX records_raced ON records(tbl, win DESC, best DESC, reached) WHERE win + lose + fail > 0"},
     R"(INSERT INTO records(tbl, id_user, name, avatar, country, best, reached, win, lose, fail)
        VALUES($1, $2, $3, $4, $5, $6, (SELECT coalesce(max(reached), 0) + 1 FROM records), $7, $8, $9)
        ON CONFLICT(tbl, id_user) DO UPDATE SET name = excluded.name, avatar = excluded.avatar,
@@ -43,6 +50,7 @@ const Store::Dialect kSqlite = {
          reached = CASE WHEN excluded.best > records.best THEN excluded.reached ELSE records.reached END,
          best = max(records.best, excluded.best), win = records.win + excluded.win,
          lose = records.lose + excluded.lose, fail = records.fail + excluded.fail)",
+    true,
 };
 
 const Store::Dialect kPostgres = {
@@ -59,7 +67,9 @@ const Store::Dialect kPostgres = {
         CREATE TABLE missions(id BIGSERIAL PRIMARY KEY, item INTEGER NOT NULL,
           quantity INTEGER NOT NULL, reward INTEGER NOT NULL, amount INTEGER NOT NULL);
         CREATE TABLE challenges(id BIGSERIAL PRIMARY KEY, word TEXT NOT NULL,
-          reward INTEGER NOT NULL, low INTEGER NOT NULL, high INTEGER NOT NULL);)"},
+          reward INTEGER NOT NULL, low INTEGER NOT NULL, high INTEGER NOT NULL);)",
+     "",
+     "CREATE INDEX records_raced ON records(tbl, win DESC, best DESC, reached) WHERE win + lose + fail > 0"},
     R"(INSERT INTO records(tbl, id_user, name, avatar, country, best, reached, win, lose, fail)
        VALUES($1, $2, $3, $4, $5, $6, nextval('records_reached'), $7, $8, $9)
        ON CONFLICT(tbl, id_user) DO UPDATE SET name = excluded.name, avatar = excluded.avatar,
@@ -67,6 +77,7 @@ const Store::Dialect kPostgres = {
          reached = CASE WHEN excluded.best > records.best THEN excluded.reached ELSE records.reached END,
          best = GREATEST(records.best, excluded.best), win = records.win + excluded.win,
          lose = records.lose + excluded.lose, fail = records.fail + excluded.fail)",
+    false,
 };
 
 int64_t Number(const std::string& text) {
@@ -77,7 +88,9 @@ int64_t Number(const std::string& text) {
     }
 }
 
-int Int(const std::string& text) { return static_cast<int>(Number(text)); }
+int Int(const std::string& text) {
+    return static_cast<int>(Number(text));
+}
 
 }  // namespace
 
@@ -109,9 +122,12 @@ std::unique_ptr<Store> Store::Open(const std::string& url, int connections, bool
     std::vector<std::unique_ptr<SqlConnection>> pool;
     for (int i = 0; i < std::max(1, connections); ++i) {
         std::unique_ptr<SqlConnection> c;
-        if (postgres) c = PostgresConnection::Open(url);
-        else c = SqliteConnection::Open(url);
+        if (postgres)
+            c = PostgresConnection::Open(url);
+        else
+            c = SqliteConnection::Open(url);
         if (!c) return nullptr;
+        if (!postgres && connections > 1) c->Script("PRAGMA wal_autocheckpoint=0");
         pool.push_back(std::move(c));
     }
     std::unique_ptr<Store> store(new Store(postgres ? kPostgres : kSqlite, std::move(pool)));
@@ -119,17 +135,27 @@ std::unique_ptr<Store> Store::Open(const std::string& url, int connections, bool
         Lease c(*store);
         if (!store->Migrate(*c)) return nullptr;
     }
+    // A server's store (several connections) checkpoints in the background; a one-connection
+    // store of an operator command keeps SQLite's own checkpoints.
+    if (!postgres && connections > 1) store->checkpointer = SqliteCheckpointer::Start(url);
     return store;
 }
 
 Store::Store(const Dialect& dialect, std::vector<std::unique_ptr<SqlConnection>> pool)
-    : dialect(dialect), idle(std::move(pool)) {}
+    : dialect(dialect), idle(std::move(pool)) {
+}
 
-Store::~Store() = default;
+Store::~Store() {
+    checkpointer.reset();
+}
 
-const char* Store::Kind() const { return dialect.kind; }
+const char* Store::Kind() const {
+    return dialect.kind;
+}
 
-int Store::LatestSchemaVersion() { return static_cast<int>(kSqlite.migrations.size()) + 1; }
+int Store::LatestSchemaVersion() {
+    return static_cast<int>(kSqlite.migrations.size());
+}
 
 std::unique_ptr<SqlConnection> Store::Acquire() {
     std::unique_lock lock(mutex);
@@ -164,8 +190,10 @@ bool Store::Migrate(SqlConnection& c) {
     }
     for (int version = found + 1; version <= LatestSchemaVersion(); ++version) {
         // Version 1 makes the tables, version 2 fills in the shipped missions and challenges.
-        const bool ok = version == 2 ? Seed(c) : c.Script(dialect.migrations[static_cast<size_t>(version - 1)]);
-        if (!ok || !c.Query("INSERT INTO schema_migrations(version) VALUES($1)", {int64_t(version)})) return fail();
+        const bool ok =
+            version == 2 ? Seed(c) : c.Script(dialect.migrations[static_cast<size_t>(version - 1)]);
+        if (!ok || !c.Query("INSERT INTO schema_migrations(version) VALUES($1)", {int64_t(version)}))
+            return fail();
     }
     return c.Script("COMMIT");
 }
@@ -192,9 +220,11 @@ int Store::SchemaVersion() {
 
 bool Store::Post(const ScorePost& p) {
     Lease c(*this);
+    std::unique_lock writing(writeMutex, std::defer_lock);
+    if (dialect.serialWrites) writing.lock();
     if (*dialect.beginWrite && !c->Script(dialect.beginWrite)) return false;
-    const bool ok = c->Query(dialect.upsert, {p.table, p.idUser, p.name, p.avatar, p.country, p.score, p.win,
-                                              p.lose, p.fail})
+    const bool ok = c->Query(dialect.upsert,
+                             {p.table, p.idUser, p.name, p.avatar, p.country, p.score, p.win, p.lose, p.fail})
                         .has_value();
     if (!*dialect.commitWrite) return ok;
     if (!ok) {
@@ -216,11 +246,14 @@ std::optional<std::vector<ScoreLine>> Store::List(ListKind kind, const std::stri
         "ORDER BY win DESC, best DESC, reached ASC LIMIT $2";
     Lease c(*this);
     std::optional<SqlRows> rows;
-    if (kind == ListKind::country) rows = c->Query(kCountry, {table, int64_t(limit), country});
-    else rows = c->Query(kind == ListKind::world ? kWorld : kRaced, {table, int64_t(limit)});
+    if (kind == ListKind::country)
+        rows = c->Query(kCountry, {table, int64_t(limit), country});
+    else
+        rows = c->Query(kind == ListKind::world ? kWorld : kRaced, {table, int64_t(limit)});
     if (!rows) return std::nullopt;
     std::vector<ScoreLine> lines;
-    for (auto& r : *rows) lines.push_back({std::move(r[0]), std::move(r[1]), Number(r[2])});
+    for (auto& r : *rows)
+        lines.push_back({std::move(r[0]), std::move(r[1]), Number(r[2])});
     return lines;
 }
 
@@ -229,14 +262,16 @@ std::optional<std::vector<Mission>> Store::Missions() {
     auto rows = c->Query("SELECT id, item, quantity, reward, amount FROM missions ORDER BY id", {});
     if (!rows) return std::nullopt;
     std::vector<Mission> out;
-    for (const auto& r : *rows) out.push_back({Number(r[0]), Int(r[1]), Int(r[2]), Int(r[3]), Int(r[4])});
+    for (const auto& r : *rows)
+        out.push_back({Number(r[0]), Int(r[1]), Int(r[2]), Int(r[3]), Int(r[4])});
     return out;
 }
 
 std::optional<int64_t> Store::AddMission(const Mission& m) {
     Lease c(*this);
-    auto rows = c->Query("INSERT INTO missions(item, quantity, reward, amount) VALUES($1, $2, $3, $4) RETURNING id",
-                         {int64_t(m.item), int64_t(m.count), int64_t(m.reward), int64_t(m.amount)});
+    auto rows =
+        c->Query("INSERT INTO missions(item, quantity, reward, amount) VALUES($1, $2, $3, $4) RETURNING id",
+                 {int64_t(m.item), int64_t(m.count), int64_t(m.reward), int64_t(m.amount)});
     if (!rows || rows->empty()) return std::nullopt;
     return Number((*rows)[0][0]);
 }
@@ -253,14 +288,16 @@ std::optional<std::vector<Challenge>> Store::Challenges() {
     auto rows = c->Query("SELECT id, word, reward, low, high FROM challenges ORDER BY id", {});
     if (!rows) return std::nullopt;
     std::vector<Challenge> out;
-    for (const auto& r : *rows) out.push_back({Number(r[0]), r[1], Int(r[2]), Int(r[3]), Int(r[4])});
+    for (const auto& r : *rows)
+        out.push_back({Number(r[0]), r[1], Int(r[2]), Int(r[3]), Int(r[4])});
     return out;
 }
 
 std::optional<int64_t> Store::AddChallenge(const Challenge& ch) {
     Lease c(*this);
-    auto rows = c->Query("INSERT INTO challenges(word, reward, low, high) VALUES($1, $2, $3, $4) RETURNING id",
-                         {ch.word, int64_t(ch.reward), int64_t(ch.low), int64_t(ch.high)});
+    auto rows =
+        c->Query("INSERT INTO challenges(word, reward, low, high) VALUES($1, $2, $3, $4) RETURNING id",
+                 {ch.word, int64_t(ch.reward), int64_t(ch.low), int64_t(ch.high)});
     if (!rows || rows->empty()) return std::nullopt;
     return Number((*rows)[0][0]);
 }

@@ -17,6 +17,8 @@
 
 namespace zds {
 
+class SqliteCheckpointer;
+
 struct ScorePost {
     std::string table, idUser, name, avatar, country;
     int64_t score = 0, win = 0, lose = 0, fail = 0;
@@ -41,8 +43,8 @@ public:
     ~Store();
 
     bool Post(const ScorePost& post);
-    std::optional<std::vector<ScoreLine>> List(ListKind kind, const std::string& table, const std::string& country,
-                                               int limit);
+    std::optional<std::vector<ScoreLine>> List(ListKind kind, const std::string& table,
+                                               const std::string& country, int limit);
 
     std::optional<std::vector<Mission>> Missions();
     std::optional<int64_t> AddMission(const Mission& m);
@@ -66,8 +68,10 @@ private:
 
     const Dialect& dialect;
     std::mutex mutex;
+    std::mutex writeMutex;
     std::condition_variable available;
     std::vector<std::unique_ptr<SqlConnection>> idle;
+    std::unique_ptr<SqliteCheckpointer> checkpointer;  // SQLite only; stopped before the pool closes
 };
 
 }  // namespace zds

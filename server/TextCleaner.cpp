@@ -10,10 +10,14 @@ size_t SequenceLength(std::string_view s, size_t i) {
     size_t n = 0;
     unsigned int cp = 0;
     if (b < 0x80) return 1;
-    if ((b & 0xE0) == 0xC0) n = 2, cp = b & 0x1F;
-    else if ((b & 0xF0) == 0xE0) n = 3, cp = b & 0x0F;
-    else if ((b & 0xF8) == 0xF0) n = 4, cp = b & 0x07;
-    else return 0;
+    if ((b & 0xE0) == 0xC0)
+        n = 2, cp = b & 0x1F;
+    else if ((b & 0xF0) == 0xE0)
+        n = 3, cp = b & 0x0F;
+    else if ((b & 0xF8) == 0xF0)
+        n = 4, cp = b & 0x07;
+    else
+        return 0;
     if (i + n > s.size()) return 0;
     for (size_t k = 1; k < n; ++k) {
         const auto c = static_cast<unsigned char>(s[i + k]);
@@ -58,7 +62,8 @@ std::string TextCleaner::Avatar(std::string_view raw) {
     const size_t hostStart = raw.find("://") + 3;
     if (hostStart >= raw.size() || raw[hostStart] == '/') return "Null";
     for (unsigned char c : raw)
-        if (c <= 0x20 || c >= 0x7F || c == ';' || c == '<' || c == '>' || c == '"' || c == '\\') return "Null";
+        if (c <= 0x20 || c >= 0x7F || c == ';' || c == '<' || c == '>' || c == '"' || c == '\\')
+            return "Null";
     return std::string(raw);
 }
 

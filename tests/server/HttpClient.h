@@ -60,20 +60,26 @@ public:
 
     // Writes bytes as they are and reads one answer (for malformed requests).
     HttpReply Raw(const std::string& bytes) {
-        if (!Connect()) return {};
+        if (!Write(bytes)) return {};
+        return Read();
+    }
+
+    bool Write(const std::string& bytes) {
+        if (!Connect()) return false;
         boost::system::error_code ec;
         boost::asio::write(socket, boost::asio::buffer(bytes), ec);
-        if (ec) return Drop();
-        return Read();
+        if (ec) Drop();
+        return !ec;
     }
 
     bool Connect() {
         if (socket.is_open()) return true;
         boost::system::error_code ec;
         socket.connect({boost::asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)}, ec);
-        if (ec) socket.close(ec);
         buffer.clear();
-        return !ec;
+        if (!ec) return true;
+        socket.close(ec);
+        return false;
     }
 
 private:
@@ -86,7 +92,7 @@ private:
             boost::system::error_code ec;
             boost::beast::http::write(socket, req, ec);
             if (!ec) {
-                HttpReply r = Read();
+                HttpReply r = Read(req.method() == boost::beast::http::verb::head);
                 if (r.status != 0 || fresh) return r;
             }
             Drop();
@@ -94,9 +100,10 @@ private:
         return {};
     }
 
-    HttpReply Read() {
+    HttpReply Read(bool head = false) {
         namespace http = boost::beast::http;
         http::response_parser<http::string_body> parser;
+        parser.skip(head);
         parser.body_limit(64 << 20);
         boost::system::error_code ec;
         http::read(socket, buffer, parser, ec);

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -43,10 +44,12 @@ struct CommandResult {
 // Runs a program to its end with the given arguments; standard output and error captured.
 inline CommandResult RunProgram(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
     const auto outFile = scratch / "cmd.out", errFile = scratch / "cmd.err";
+    std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
         std::vector<char*> argv;
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        for (const auto& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         if (!freopen(outFile.c_str(), "w", stdout) || !freopen(errFile.c_str(), "w", stderr)) _exit(127);
         execv(argv[0], argv.data());
@@ -73,12 +76,15 @@ public:
     explicit ServerProcess(const std::filesystem::path& dataDir, std::vector<std::string> args = {},
                            const std::string& name = "server")
         : log(dataDir / (name + ".out")), errors(dataDir / (name + ".err")) {
-        std::vector<std::string> all = {ZD_SERVER_BINARY, "--listen", "127.0.0.1:0", "--data-dir", dataDir.string()};
+        std::vector<std::string> all = {ZD_SERVER_BINARY, "--listen", "127.0.0.1:0", "--data-dir",
+                                        dataDir.string()};
         all.insert(all.end(), args.begin(), args.end());
+        std::fflush(nullptr);  // or the child writes out the parent's buffered output again
         pid = fork();
         if (pid == 0) {
             std::vector<char*> argv;
-            for (auto& a : all) argv.push_back(a.data());
+            for (auto& a : all)
+                argv.push_back(a.data());
             argv.push_back(nullptr);
             if (!freopen(log.c_str(), "w", stdout) || !freopen(errors.c_str(), "w", stderr)) _exit(127);
             execv(argv[0], argv.data());
@@ -108,6 +114,7 @@ public:
 
     bool Running() const { return port != 0 && pid > 0; }
     int Port() const { return port; }
+    int Pid() const { return pid; }
 
     // SIGTERM, then the exit status (-1 when it had to be killed or never ran).
     int Stop() {

@@ -40,10 +40,11 @@ public:
             error = "initdb failed: " + init.err;
             return;
         }
-        const std::string options = "-k " + folder.path.string() + " -p 5432 -c listen_addresses='' -c fsync=off " +
+        const std::string options = "-k " + folder.path.string() +
+                                    " -p 5432 -c listen_addresses='' -c fsync=off " +
                                     "-c max_connections=100 -c shared_buffers=32MB";
-        auto start = Tool({bin + "/pg_ctl", "-D", data, "-o", options, "-l", (folder.path / "log").string(), "-w",
-                           "-t", "60", "start"});
+        auto start = Tool({bin + "/pg_ctl", "-D", data, "-o", options, "-l", (folder.path / "log").string(),
+                           "-w", "-t", "60", "start"});
         if (start.status != 0) {
             error = "pg_ctl start failed: " + start.err + start.out;
             return;
@@ -52,8 +53,12 @@ public:
         url = "postgresql:///postgres?host=" + folder.path.string() + "&port=5432&user=zd";
     }
 
-    ~ThrowawayPostgres() {
-        if (started) Tool({Bin() + "/pg_ctl", "-D", (folder.path / "data").string(), "-m", "immediate", "-w", "stop"});
+    ~ThrowawayPostgres() { Stop(); }
+
+    void Stop() {
+        if (started)
+            Tool({Bin() + "/pg_ctl", "-D", (folder.path / "data").string(), "-m", "immediate", "-w", "stop"});
+        started = false;
     }
 
     bool Ready() const { return started; }
@@ -62,7 +67,8 @@ public:
 
 private:
     static std::string Bin() {
-        for (const char* dir : {"/usr/lib/postgresql/15/bin", "/usr/lib/postgresql/16/bin", "/usr/lib/postgresql/17/bin"})
+        for (const char* dir :
+             {"/usr/lib/postgresql/15/bin", "/usr/lib/postgresql/16/bin", "/usr/lib/postgresql/17/bin"})
             if (std::filesystem::exists(std::string(dir) + "/initdb")) return dir;
         return "";
     }
