@@ -216,6 +216,8 @@ void Modules::RebornGame() {
     useSkis = usePower = useMagnet = useRocket = useJumper = useXPoint = useCable = useBonus = false;
     distanceEnemy = 2;
     timeSaveMe += 1;
+    // The revived run ends again at its own crash.
+    runEndHandled = false;
     Hide(panelCrackGlass);
     runGameOverEffect = false;
     getPointFirst = false;

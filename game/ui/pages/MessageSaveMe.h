@@ -31,6 +31,8 @@ public:
     void ButtonSaveMeClick();
     void PanelOutsideClick();
     void GoHome();
+    // The countdown runs and the player has not chosen yet.
+    bool OfferOpen() const;
 
     void OnPhysicsStep() override;
     // "StartShowMessage", "ButtonSaveMeClick", "PanelOutsideClick", "GoHome".
