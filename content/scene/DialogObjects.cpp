@@ -91,6 +91,14 @@ void BindButtons(const Dialog& d, eng::Component* target, std::initializer_list<
     }
 }
 
+// A close button whose dialog has no controller of its own yet closes the dialog; a
+// controller that comes later binds the button itself instead.
+void BindPlainClose(eng::SceneObject* root, const char* button = "ButtonCloseClick") {
+    eng::SceneObject* box = root->FindChild("Box");
+    SceneKit::Bind(box ? box->FindChild(button) : nullptr, root->GetComponent<DeactiveMessageBox>(),
+                   "CloseBox");
+}
+
 eng::Text* TextOf(eng::SceneObject* o) {
     return o ? o->GetComponentInChildren<eng::Text>(true) : nullptr;
 }
@@ -273,6 +281,7 @@ void BuildFreeRewards(SceneKit& kit, eng::SceneObject* layer, PageMainGame& page
             {{"ButtonViewAdsClick", "WATCH VIDEO", {0, -60}}, {"ButtonCloseClick", "CLOSE", {0, -220}}});
         BoxText(kit, d, "TextTime", {0, 120}, {600, 90}, "");
         *b.total = BoxText(kit, d, "TextNumMenu", {0, 40}, {600, 60}, "0", 36);
+        BindPlainClose(d.root);
         *b.field = d.root;
     }
 }
@@ -300,6 +309,7 @@ void BuildMissionDialogs(SceneKit& kit, eng::SceneObject* layer, PageMainGame& p
         kit.TextRect("TextValueText", content, Anchor::Center(), {0, -80}, {660, 70}, "", 44);
         content->SetShown(false);
         kit.Label(kit.Fill("TextApplyCancel", d.box->FindChild("ButtonApplyCancelClick")), "Apply", 40);
+        BindPlainClose(d.root);
         *b.field = d.root;
     }
 }
@@ -392,6 +402,8 @@ void BuildDialogObjects(SceneKit& kit, SceneParts& parts) {
     page.networkBox = Request(kit, layer, "NetworkBox", "ONLINE", "ButtonRetryClick");
     page.roomBox = Request(kit, layer, "RoomBox", "ONLINE", "ButtonJoinSelect");
     page.findOpponentsBox = Request(kit, layer, "FindOpponentsBox", "ONLINE", "ButtonFindClick");
+    for (const ObjectRef* box : {&page.inviteFBBox, &page.networkBox, &page.roomBox, &page.findOpponentsBox})
+        BindPlainClose(box->Get());
     BuildRunEndDialogs(kit, layer, page);
 
     // The language list goes back to whichever dialog opened it.
