@@ -42,7 +42,15 @@ void BackToMenu(eng::SceneObject& dialog) {
     Show(Modules::mesNotEnoughKey, false);
     Show(Modules::bonusFirstBox, false);
     Modules::autoTapPlay = false;
+    // The boxes picked up in the run are still the player's: offered now, as at a run's end
+    // (the reset of the run would drop them).
+    const int boxes = Modules::runEndHandled ? 0 : Modules::totalMysteryBox;
     if (PageMainGame* page = PageMainGame::Current()) page->ResetGame();
+    if (boxes >= 1) {
+        Modules::totalMysteryBox = boxes;
+        Modules::nextPageOpenBox = kOpenBoxThenMenu;
+        SwitchPage(Modules::containMainGame, Modules::containOpenBox);
+    }
 }
 
 int ReviveCost(int revivesSoFar) {
