@@ -70,6 +70,12 @@ void MessageSaveMe::GoHome() {
     Object().SetShown(false);
 }
 
+void MessageSaveMe::CloseWithRun() {
+    mesShow = false;
+    pages::Show(Show_VidPanelNotEnough_Keys, false);
+    Object().SetShown(false);
+}
+
 bool MessageSaveMe::OnMessage(std::string_view name, const eng::MessageValue&) {
     static constexpr pages::Operation<MessageSaveMe> kOps[] = {
         {"StartShowMessage", &MessageSaveMe::StartShowMessage},
