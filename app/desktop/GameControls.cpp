@@ -36,6 +36,12 @@ bool GameControls::Pause(eng::World& world) {
     return b && b->Press();
 }
 
+bool GameControls::LoseFocusInCountdown(eng::World& world) {
+    // The countdown would set the clock going with nobody watching.
+    auto* page = world.FindComponent<zd::PageMainGame>();
+    return page && page->StopResumeCountdown();
+}
+
 bool GameControls::Back(eng::World& world) {
     if (Pause(world)) return true;
     eng::UiSystem* ui = eng::UiSystem::Current();
@@ -85,8 +91,9 @@ bool GameControls::Apply(eng::DesktopCommand command, eng::World& world) {
         case C::doubleTap:
             return gestures.InjectDoubleTap();
         case C::pause:
-        case C::focusLost:
             return Pause(world);
+        case C::focusLost:
+            return Pause(world) || LoseFocusInCountdown(world);
         case C::back:
             return Back(world);
         case C::fullscreen:

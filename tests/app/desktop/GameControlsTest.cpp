@@ -81,6 +81,19 @@ TEST_F(GameControlsTest, NoPauseDuringAnOnlineRace) {
     EXPECT_FALSE(Shown("MesPauseGame"));
 }
 
+TEST_F(GameControlsTest, FocusLossDuringTheResumeCountdownStopsIt) {
+    StartRun();
+    EXPECT_TRUE(Apply(C::pause));
+    Frames(30);
+    EXPECT_TRUE(Apply(C::back));  // resume: the countdown starts
+    Seconds(1.0f);
+    ASSERT_TRUE(Shown("MesCountTime"));
+    EXPECT_TRUE(Apply(C::focusLost));
+    Seconds(5);
+    EXPECT_EQ(eng::Time::Scale(), 0.0f);
+    EXPECT_TRUE(Shown("MesPauseGame"));
+}
+
 // Escape and the controller's back button both send back.
 TEST_F(GameControlsTest, BackClosesTheTopmostDialogOfTheMenu) {
     for (const MenuDialog& d : kMenuDialogs) {

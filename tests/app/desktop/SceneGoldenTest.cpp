@@ -112,7 +112,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, SceneGoldenTest,
                                            Screen{"dialog",
                                                   [](MainSceneFixture& f) {
                                                       StartPlaying(f);
-                                                      RunFor(f, 2.0f);
+                                                      // Before the first crash: a crashed run
+                                                      // does not pause.
+                                                      RunFor(f, 1.0f);
+                                                      ASSERT_EQ(Modules::statusGame, StatusGame::play);
                                                       ASSERT_TRUE(f.Press("ButtonPauseGameClick"));
                                                       RunFor(f, 0.5f);
                                                   }}),
