@@ -116,6 +116,27 @@ TEST_F(ScriptRunnerTest, InAFlightTheAutopilotSteersForTheAirCoins) {
     }
 }
 
+// A swipe shorter than the page's threshold (50 reference pixels) moves nothing.
+TEST_F(ScriptRunnerTest, SwipesOfAChosenLength) {
+    ASSERT_EQ(Run("set Modules.gameGuide NO\npress ClickPlayGame\nuntil Modules.statusGame == 2 5"), 0);
+    auto* runner = zd::Modules::mainCharacter->GetComponent<zd::HeroController>();
+    const int lane = runner->numberLaneOld;
+    EXPECT_EQ(Run("swipe left 40\nwait 0.5"), 0);
+    EXPECT_EQ(runner->numberLaneOld, lane);
+    EXPECT_EQ(Run("swipe left 70\nwait 0.5"), 0);
+    EXPECT_EQ(runner->numberLaneOld, lane - 1);
+}
+
+// The rows of a list share a name: NAME#N picks one, NAME alone fails.
+TEST_F(ScriptRunnerTest, PressPicksTheNthOfButtonsOfOneName) {
+    ASSERT_EQ(Run("press ButtonSettingClick\nwait 0.5\npress ButtonLanguageClick\nwait 0.5"), 0);
+    EXPECT_EQ(Run("press Item"), 1);
+    EXPECT_EQ(Run("press Item#12"), 1);
+    EXPECT_EQ(
+        Run("press Item#8\nwait 0.5\nexpect Modules.indexLanguage == 7\nexpect pref:language_selected == 7"),
+        0);
+}
+
 TEST_F(ScriptRunnerTest, WhatTheGameDidNotDoFailsWithOne) {
     EXPECT_EQ(Run("expect Modules.statusGame == 2"), 1);
     EXPECT_EQ(Run("until Modules.statusGame == 2 0.25"), 1);
