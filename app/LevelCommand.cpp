@@ -2,16 +2,19 @@
 //
 //   zandeck level replace PIECE_FILE [--out FILE] [--dry-run] [--content-dir DIR]
 //       placeholders of the piece become instances of their final prefabs (see
-//       content/track/README.md); the file is rewritten unless --out or --dry-run is given
+//       content/track/README.md); the file is rewritten unless --out or --dry-run is given.
+//       An unknown option, or one without its value, writes nothing.
 //   zandeck level check [--content-dir DIR]
 //       reads the whole piece library and prints every problem, one line each
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/Commands.h"
 #include "app/Options.h"
@@ -114,18 +117,85 @@ int Check(const fs::path& contentDir) {
 
 }  // namespace
 
+namespace {
+
+// Every word after the verb: the piece file (for replace), the flags the verb knows and their
+// values. Anything else is an error before anything is read or written: a misspelt flag
+// ("--dryrun") or a flag without its value ("--out" at the end) must not fall back to
+// rewriting the source in place.
+bool ArgumentsFit(std::string_view verb, Args words) {
+    struct Flag {
+        const char* name;
+        bool takesValue;
+    };
+    static constexpr Flag kReplace[] = {{"--out", true}, {"--dry-run", false}, {"--content-dir", true}};
+    static constexpr Flag kCheck[] = {{"--content-dir", true}};
+    const std::span<const Flag> known = verb == "replace" ? std::span<const Flag>(kReplace) : kCheck;
+    size_t files = 0;
+    std::vector<std::string_view> seen;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string_view word = words[i];
+        if (word.rfind("--", 0) != 0) {
+            if (verb != "replace" || ++files > 1) {
+                std::fprintf(stderr, "zandeck level %.*s: unexpected \"%s\"\n", static_cast<int>(verb.size()),
+                             verb.data(), words[i]);
+                return false;
+            }
+            continue;
+        }
+        const Flag* flag = nullptr;
+        for (const Flag& f : known)
+            if (word == f.name) flag = &f;
+        if (!flag) {
+            std::fprintf(stderr, "zandeck level %.*s: unknown option %s\n", static_cast<int>(verb.size()),
+                         verb.data(), words[i]);
+            return false;
+        }
+        if (std::find(seen.begin(), seen.end(), word) != seen.end()) {
+            std::fprintf(stderr, "zandeck level: %s is given twice\n", words[i]);
+            return false;
+        }
+        seen.push_back(word);
+        if (!flag->takesValue) continue;
+        if (i + 1 >= words.size() || std::string_view(words[i + 1]).empty() ||
+            std::string_view(words[i + 1]).rfind("--", 0) == 0) {
+            std::fprintf(stderr, "zandeck level: %s needs a value\n", words[i]);
+            return false;
+        }
+        ++i;
+    }
+    if (verb == "replace" && files != 1) {
+        std::fputs("zandeck level replace: which piece file?\n", stderr);
+        return false;
+    }
+    return true;
+}
+
+// The one word that is neither a flag nor a flag's value (ArgumentsFit made sure of it).
+std::string PieceFileOf(Args words) {
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string_view word = words[i];
+        if (word == "--out" || word == "--content-dir") {
+            ++i;
+        } else if (word.rfind("--", 0) != 0) {
+            return std::string(word);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
 int RunLevel(Args args) {
     if (args.empty()) return Usage();
+    const std::string_view verb = args[0];
+    if (verb != "check" && verb != "replace") return Usage();
+    if (!ArgumentsFit(verb, args.subspan(1))) return Usage();
     const Options opts(args.subspan(1));
     const fs::path contentDir = opts.Value("--content-dir").value_or(zd::DefaultContentDir().string());
     QuietLog();
-    const std::string_view verb = args[0];
     if (verb == "check") return Check(contentDir);
-    if (verb == "replace") {
-        if (args.size() < 2 || std::string_view(args[1]).rfind("--", 0) == 0) return Usage();
-        return Replace(opts, args[1], contentDir);
-    }
-    return Usage();
+    return Replace(opts, PieceFileOf(args.subspan(1)), contentDir);
 }
 
 }  // namespace app

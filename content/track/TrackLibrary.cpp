@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/track/StrictJson.h"
 #include "content/track/TrackJsonReader.h"
 #include "content/track/TrackNodeReader.h"
 #include "engine/core/Log.h"
@@ -38,7 +39,8 @@ bool ReadFile(const fs::path& path, std::string& out, std::string& problem) {
     return true;
 }
 
-// Parses without exceptions; an error names the file.
+// Parses without exceptions; an error names the file (and a repeated key, or where the
+// reading stopped).
 bool ParseJson(std::string_view text, const std::string& file, std::vector<TrackError>& errors,
                nlohmann::json& out) {
     if (text.size() > TrackLibrary::kMaxFileBytes) {
@@ -46,12 +48,7 @@ bool ParseJson(std::string_view text, const std::string& file, std::vector<Track
             {file, "", "is larger than " + std::to_string(TrackLibrary::kMaxFileBytes) + " bytes"});
         return false;
     }
-    out = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (out.is_discarded()) {
-        errors.push_back({file, "", "is not valid JSON"});
-        return false;
-    }
-    return true;
+    return StrictJson::Parse(text, file, out, errors);
 }
 
 // Piece codes are three letters or digits, as "A00".
