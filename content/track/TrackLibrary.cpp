@@ -282,10 +282,54 @@ void TrackLibrary::Validate() {
                                           "\", so it can never stand in there"});
         }
     }
+    ValidateSubstituteReach();
     if (NormalScenes().empty() || BonusScenes().empty()) {
         errors.push_back({"track/scenes.json", "scenes",
                           "needs at least one normal and one bonus scene; using the built-in plain road"});
         AddFallback();
+    }
+}
+
+bool TrackLibrary::SubstituteCanStandIn(const std::vector<std::string>& codes, size_t k,
+                                        std::string_view substitute, int ahead) {
+    const size_t n = codes.size();
+    const size_t window = static_cast<size_t>(std::max(ahead, 1));
+    for (size_t p = 0; p < n; ++p) {
+        if (codes[p] != substitute) continue;
+        if (p >= k && p < k + window) continue;
+        // Behind k, wrapping round the scene's end as the laying does.
+        const size_t behind = (k + n - p) % n;
+        if (behind >= 1 && behind < window) continue;
+        return true;
+    }
+    return false;
+}
+
+void TrackLibrary::ValidateSubstituteReach() {
+    for (const TrackScene& scene : scenes) {
+        const int ahead = kPiecesAhead + (scene.bonus ? 1 : 0);
+        const auto& codes = scene.codes;
+        for (size_t k = 0; k < codes.size(); ++k) {
+            const TrackPiece* piece = FindPiece(codes[k]);
+            if (!piece || piece->info->percentRan <= 0) continue;
+            // Reported once, at the piece's first place, when no place of it can take it.
+            if (std::find(codes.begin(), codes.end(), codes[k]) - codes.begin() != static_cast<long>(k))
+                continue;
+            const auto& subs = piece->info->listTerrainRan;
+            for (size_t i = 0; i < subs.size(); ++i) {
+                if (std::find(codes.begin(), codes.end(), subs[i]) == codes.end())
+                    continue;  // reported above
+                bool reached = false;
+                for (size_t at = 0; at < codes.size() && !reached; ++at)
+                    reached = codes[at] == codes[k] && SubstituteCanStandIn(codes, at, subs[i], ahead);
+                if (!reached)
+                    errors.push_back(
+                        {piece->file, "substitutes[" + std::to_string(i) + "]",
+                         "\"" + subs[i] + "\" can never stand in for it in scene \"" + scene.name +
+                             "\": its places there are on show or about to be whenever this piece "
+                             "is laid"});
+            }
+        }
     }
 }
 
