@@ -2,16 +2,19 @@
 //
 //   zandeck level replace PIECE_FILE [--out FILE] [--dry-run] [--content-dir DIR]
 //       placeholders of the piece become instances of their final prefabs (see
-//       content/track/README.md); the file is rewritten unless --out or --dry-run is given
+//       content/track/README.md); the file is rewritten unless --out or --dry-run is given.
+//       An unknown option, or one without its value, writes nothing.
 //   zandeck level check [--content-dir DIR]
 //       reads the whole piece library and prints every problem, one line each
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/Commands.h"
 #include "app/Options.h"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <string>
 
 #include "engine/core/Time.h"
@@ -37,20 +38,30 @@ bool GameControls::Pause(eng::World& world) {
     return b && b->Press();
 }
 
+bool GameControls::LoseFocusInCountdown(eng::World& world) {
+    // The countdown would set the clock going with nobody watching.
+    auto* page = world.FindComponent<zd::PageMainGame>();
+    return page && page->StopResumeCountdown();
+}
+
 bool GameControls::Back(eng::World& world) {
     if (Pause(world)) return true;
     eng::UiSystem* ui = eng::UiSystem::Current();
     if (!ui) return false;
-    // The topmost button that closes what is on top; a paused run's back is its resume.
+    // The topmost button that closes what is on top (only the top dialog's are in reach); a
+    // paused run's back is its resume. A dialog without one is left by its cancel button.
     const bool paused = eng::Time::Scale() == 0;
+    auto closes = [paused](const std::string& name) {
+        return name.find("close") != std::string::npos || name.find("back") != std::string::npos ||
+               (paused &&
+                (name.find("resume") != std::string::npos || name.find("continue") != std::string::npos));
+    };
+    auto cancels = [](const std::string& name) { return name.find("cancel") != std::string::npos; };
     std::vector<eng::Button*> buttons = ui->PressableButtons();
-    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
-        std::string name = Lower((*it)->Object().name);
-        bool closes = name.find("close") != std::string::npos || name.find("back") != std::string::npos ||
-                      (paused && (name.find("resume") != std::string::npos ||
-                                  name.find("continue") != std::string::npos));
-        if (closes) return (*it)->Press();
-    }
+    for (const auto& wanted :
+         {std::function<bool(const std::string&)>(closes), std::function<bool(const std::string&)>(cancels)})
+        for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)
+            if (wanted(Lower((*it)->Object().name))) return (*it)->Press();
     return false;
 }
 
@@ -86,7 +97,7 @@ bool GameControls::Apply(eng::DesktopCommand command, eng::World& world) {
         case C::focusLost: {
             // The game pauses itself: no advertisement for it.
             zd::IngameGui::FocusLossPause noAdvertisement;
-            return Pause(world);
+            return Pause(world) || LoseFocusInCountdown(world);
         }
         case C::back:
             return Back(world);

@@ -2,7 +2,8 @@
 // What the desktop's keys, controller buttons and window events do in the game: swipes and
 // the double tap go through the run's touch area as pointer gestures (so the page's own
 // thresholds and double-tap window apply), pause presses the main page's pause button while
-// a run is under way (as a tap on it would: not while it is disabled), back pauses a run or
+// a run is under way (as a tap on it would: not while it is disabled), losing the focus pauses
+// too (or stops the resume countdown, back to the pause dialog), back pauses a run or
 // presses the topmost close or back button of an open dialog or page. On the menu, where no
 // touch area takes gestures, space (or up) presses the play button.
 
@@ -21,6 +22,7 @@ public:
 
 private:
     bool Pause(eng::World& world);
+    bool LoseFocusInCountdown(eng::World& world);
     bool Back(eng::World& world);
     bool Play();
 };

@@ -32,7 +32,6 @@ public:
     // The point gestures start from: where a PointerArea takes the press, if any.
     static bool FindTouchPoint(eng::Vec2& out);
 
-    static constexpr float kScriptSwipePixels = 120;
     static constexpr int kScriptSwipeMoves = 6;
     static constexpr int kScriptDoubleTapGap = 2;
 

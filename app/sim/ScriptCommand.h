@@ -23,9 +23,9 @@ struct Command {
         wait,       // seconds: advance the frame clock
         frames,     // count: advance that many frames
         until,      // expression, op, value, seconds (the limit)
-        swipe,      // word: left, right, up or down
+        swipe,      // word: left, right, up or down; seconds: the length in reference pixels
         doubletap,  //
-        press,      // word: the button's object name
+        press,      // word: the button's object name; count: N of NAME#N (0: the only one)
         give,       // count: the item kind handed to the runner, as a pick-up would
         buttons,    //
         get,        // expression

@@ -18,6 +18,14 @@ namespace app::sim {
 
 namespace {
 
+// A comment starts with "#" at the start of the line or after a blank; a "#" inside a word is
+// part of it ("press Item#3").
+size_t CommentStart(std::string_view line) {
+    for (size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return i;
+    return line.size();
+}
+
 // A script line longer than this is not a script (a binary file given by mistake), nor is a
 // file larger than the whole limit (an endless stream).
 constexpr size_t kMaxLineLength = 4096;
@@ -152,13 +160,25 @@ bool LineReader::Read(std::string& why) {
     }
     if (verb == "swipe") {
         cmd_.kind = Kind::swipe;
-        if (!Count(1, why)) return false;
+        if (words_.size() != 3 && !Count(1, why)) return false;
         const std::string_view d = words_[1].text;
         if (d != "left" && d != "right" && d != "up" && d != "down") {
             why = Cat({"swipe goes left, right, up or down, not \"", d, "\""});
             return false;
         }
         cmd_.word = std::string(d);
+        cmd_.seconds = ScriptReader::kDefaultSwipePixels;
+        if (words_.size() == 3) {
+            double length = 0;
+            if (!ScriptReader::ParseNumber(words_[2].text, length) || !(length > 0) ||
+                length > ScriptReader::kLongestSwipePixels) {
+                why = Cat({"a swipe's length is more than 0 and at most ",
+                           std::to_string(static_cast<int>(ScriptReader::kLongestSwipePixels)),
+                           " reference pixels, got \"", words_[2].text, "\""});
+                return false;
+            }
+            cmd_.seconds = length;
+        }
         return true;
     }
     if (verb == "doubletap" || verb == "buttons" || verb == "restart") {
@@ -168,7 +188,23 @@ bool LineReader::Read(std::string& why) {
     if (verb == "press") {
         cmd_.kind = Kind::press;
         if (!Count(1, why)) return false;
-        cmd_.word = std::string(words_[1].text);
+        std::string_view name = words_[1].text;
+        // NAME#N: the N-th (from 1, in draw order) of the shown buttons of that name.
+        if (const size_t hash = name.rfind('#'); hash != std::string_view::npos) {
+            double n = 0;
+            if (!ScriptReader::ParseNumber(name.substr(hash + 1), n) || n != std::floor(n) || n < 1 ||
+                n > 1e6) {
+                why = Cat({"press NAME#N needs N a whole number from 1, got \"", name, "\""});
+                return false;
+            }
+            cmd_.count = static_cast<long long>(n);
+            name = name.substr(0, hash);
+        }
+        if (name.empty()) {
+            why = "press needs a button's name";
+            return false;
+        }
+        cmd_.word = std::string(name);
         return true;
     }
     if (verb == "give") {
@@ -311,7 +347,7 @@ bool ReadLine(std::string_view line, int lineNumber, const std::string& name, Sc
         error = name + ":" + std::to_string(lineNumber) + ": not a text line";
         return false;
     }
-    if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    line = line.substr(0, CommentStart(line));
     line = Trim(line);
     if (line.empty()) return true;
     Command cmd;

@@ -28,6 +28,10 @@ namespace app::sim {
 class ScriptReader {
 public:
     static constexpr double kDefaultUntilSeconds = 60;
+    // A swipe's length in reference pixels when the script gives none, and the longest one
+    // (about the reference screen's height).
+    static constexpr double kDefaultSwipePixels = 120;
+    static constexpr double kLongestSwipePixels = 2000;
 
     // False, with `error` set, at the first malformed line; `out` then holds the lines before it.
     static bool Read(std::string_view text, const std::string& name, Script& out, std::string& error);

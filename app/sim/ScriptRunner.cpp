@@ -114,9 +114,17 @@ ScriptRunner::Result ScriptRunner::Press(const Command& cmd) {
             if (b->Object().name == cmd.word) matching.push_back(b);
     if (matching.empty())
         return Fail("no shown button is named " + cmd.word + " (shown: " + Join(PressableNames()) + ")");
-    if (matching.size() > 1)
-        return Fail(std::to_string(matching.size()) + " shown buttons are named " + cmd.word);
-    if (!matching.front()->Press()) return Fail(cmd.word + " did not take the press");
+    eng::Button* button = matching.front();
+    if (cmd.count > 0) {
+        if (static_cast<size_t>(cmd.count) > matching.size())
+            return Fail(std::to_string(matching.size()) + " shown buttons are named " + cmd.word + ", not " +
+                        std::to_string(cmd.count));
+        button = matching[static_cast<size_t>(cmd.count - 1)];
+    } else if (matching.size() > 1) {
+        return Fail(std::to_string(matching.size()) + " shown buttons are named " + cmd.word + " (press " +
+                    cmd.word + "#N picks one)");
+    }
+    if (!button->Press()) return Fail(cmd.word + " did not take the press");
     return Result::ok;
 }
 
@@ -170,7 +178,7 @@ ScriptRunner::Result ScriptRunner::Execute(const Command& cmd) {
         case Kind::until:
             return Until(cmd);
         case Kind::swipe:
-            session_.GetFinger().Swipe(DirectionOf(cmd.word), Finger::kScriptSwipePixels,
+            session_.GetFinger().Swipe(DirectionOf(cmd.word), static_cast<float>(cmd.seconds),
                                        Finger::kScriptSwipeMoves);
             return Gesture();
         case Kind::doubletap:

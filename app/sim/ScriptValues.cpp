@@ -119,20 +119,23 @@ bool ScriptValues::Set(const Expression& e, std::string_view value, std::string&
         why = "only Modules.MEMBER and pref:KEY can be set";
         return false;
     }
-    // A key keeps the type it was saved with; a new key is text, as the game's saves are.
+    // A key keeps the type it was saved with; a new key is a whole number when the value is
+    // one (as the game keeps its integer preferences, the language among them), else text.
     double number = 0;
     const bool isNumber = ScriptReader::ParseNumber(value, number);
-    switch (TypeOf(e.name)) {
-        case PrefType::integer: {
-            int v = 0;
-            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
-            if (ec != std::errc() || end != value.data() + value.size()) {
+    int whole = 0;
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), whole);
+    const bool isWhole = ec == std::errc() && end == value.data() + value.size();
+    PrefType type = TypeOf(e.name);
+    if (type == PrefType::none) type = isWhole ? PrefType::integer : PrefType::text;
+    switch (type) {
+        case PrefType::integer:
+            if (!isWhole) {
                 why = Cat({"pref:", e.name, " holds a whole number; \"", value, "\" is not one"});
                 return false;
             }
-            eng::Preferences::SetInt(e.name, v);
+            eng::Preferences::SetInt(e.name, whole);
             break;
-        }
         case PrefType::real:
             if (!isNumber) {
                 why = Cat({"pref:", e.name, " holds a number; \"", value, "\" is not one"});

@@ -97,6 +97,14 @@ void BindButtons(const Dialog& d, eng::Component* target, std::initializer_list<
     }
 }
 
+// A close button whose dialog has no controller of its own yet closes the dialog; a
+// controller that comes later binds the button itself instead.
+void BindPlainClose(eng::SceneObject* root, const char* button = "ButtonCloseClick") {
+    eng::SceneObject* box = root->FindChild("Box");
+    SceneKit::Bind(box ? box->FindChild(button) : nullptr, root->GetComponent<DeactiveMessageBox>(),
+                   "CloseBox");
+}
+
 eng::Text* TextOf(eng::SceneObject* o) {
     return o ? o->GetComponentInChildren<eng::Text>(true) : nullptr;
 }
@@ -476,6 +484,9 @@ void BuildDialogObjects(SceneKit& kit, SceneParts& parts) {
     page.roomBox = Request(kit, layer, "RoomBox", "ONLINE", "ButtonJoinSelect");
     page.findOpponentsBox = Request(kit, layer, "FindOpponentsBox", "ONLINE", "ButtonFindClick", true);
     BuildFindOpponents(kit, page.findOpponentsBox.Get());
+    // Boxes the desktop does not offer yet still close.
+    for (const ObjectRef* box : {&page.inviteFBBox, &page.networkBox, &page.roomBox})
+        BindPlainClose(box->Get());
     BuildRunEndDialogs(kit, layer, page);
 
     // The language list goes back to whichever dialog opened it.

@@ -85,7 +85,7 @@ void BuildHighScorePanel(SceneKit& kit, eng::SceneObject* play, PageMainGame& pa
 void BuildOpponentView(SceneKit& kit, eng::SceneObject* play, PageMainGame& page) {
     eng::SceneObject* view = kit.Rect("PanelViewEnemy", play, Anchor::TopLeft(), {160, -40}, {390, 200});
     kit.Picture(view, kPanelColor);
-    Machine(view, kit.PanelGraph());
+    Machine(view, kit.RaceViewGraph());
     eng::Text* message = kit.TextRect("TextMessage", view, Anchor::Right(), {-10, 0}, {270, 180}, "", 56);
     eng::Image* avatar =
         kit.Picture(kit.Rect("AvatarEnemy", view, Anchor::Left(), {10, 0}, {100, 100}), {1, 1, 1, 1});

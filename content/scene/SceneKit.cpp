@@ -289,6 +289,21 @@ std::shared_ptr<const eng::StateMachineGraph> SceneKit::AutoHideGraph(float seco
     return graph;
 }
 
+std::shared_ptr<const eng::StateMachineGraph> SceneKit::RaceViewGraph() {
+    auto it = graphs_.find("raceView");
+    if (it != graphs_.end()) return it->second;
+    // "TriClose" sets the view back to waiting for the race's outcome: it stays on show.
+    auto graph = std::make_shared<eng::StateMachineGraph>();
+    graph->states = {{"Waiting", nullptr, 1},
+                     {"Win", HoldClip("Win", 2, eng::WrapMode::once), 1},
+                     {"Lose", HoldClip("Lose", 2, eng::WrapMode::once), 1}};
+    graph->transitions = {
+        {"", "Waiting", "TriClose", 1}, {"", "Win", "TriWin", 1}, {"", "Lose", "TriLose", 1}};
+    graph->entry = "Waiting";
+    graphs_.emplace("raceView", graph);
+    return graph;
+}
+
 std::shared_ptr<const eng::StateMachineGraph> SceneKit::NudgeGraph() {
     auto it = graphs_.find("nudge");
     if (it != graphs_.end()) return it->second;

@@ -105,6 +105,8 @@ public:
     std::shared_ptr<const eng::StateMachineGraph> AutoHideGraph(float seconds);
     // A short bounce by "TriPlay", to draw the eye to a menu button now and then.
     std::shared_ptr<const eng::StateMachineGraph> NudgeGraph();
+    // The race's opponent view: waiting ("TriClose"), then the outcome ("TriWin", "TriLose").
+    std::shared_ptr<const eng::StateMachineGraph> RaceViewGraph();
 
 private:
     eng::World& world_;

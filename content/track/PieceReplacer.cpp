@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/track/StrictJson.h"
 #include "content/track/TrackBuilder.h"
 #include "content/track/TrackJsonReader.h"
 #include "content/track/TrackJsonWriter.h"
@@ -18,8 +19,9 @@ using Ordered = nlohmann::ordered_json;
 // Keys of a placeholder that travel with it: its components other than its look, whether it
 // starts shown (as the in-game replacement keeps it), and the alternative it has in the piece.
 // Layer and tag are the prefab's, as a copy of it has them.
-constexpr std::string_view kCarried[] = {"collider", "barrier", "barrierInfo", "item", "bonusTile",
-                                         "light",    "effect",  "shown",       "other"};
+// Its children stay below it (a child that is a placeholder is replaced in turn).
+constexpr std::string_view kCarried[] = {"collider", "barrier", "barrierInfo", "item",  "bonusTile",
+                                         "light",    "effect",  "shown",       "other", "children"};
 
 // A number as the files write it: whole numbers without a fraction, others to 4 decimals.
 Ordered Number(float v) {
@@ -53,6 +55,9 @@ bool Same(eng::Vec3 a, eng::Vec3 b) {
 bool SameTurn(eng::Quat a, eng::Quat b) {
     return std::abs(glm::dot(a, b)) > 1 - 1e-6f;
 }
+
+// The stand-in for an instance of a prefab, whose name no placeholder has.
+constexpr const char* kInstance = "<prefab instance>";
 
 // Objects built from the file, with where each came from (a JSON pointer into it).
 struct Built {
@@ -95,28 +100,37 @@ public:
     }
 
 private:
-    // Builds a file object that may be or hold placeholders. Instances of prefabs are final
-    // models already: they stand in the world under a name no placeholder has.
+    // Builds a file object that may be or hold placeholders (in its children or its
+    // alternative). Instances of prefabs are final models already: they stand in the world
+    // under a name no placeholder has.
     bool BuildPlaceholders(eng::World& world, const Ordered& node, eng::SceneObject* parent,
                            const std::string& pointer) {
         if (!node.is_object()) return Fail(pointer, "must be an object");
-        if (node.contains("prefab")) return true;
-        // The object without its children (built one by one below) and its alternative.
-        nlohmann::json own = nlohmann::json::parse(node.dump(), nullptr, false);
-        own.erase("children");
-        own.erase("other");
-        std::vector<TrackError> errors;
-        TrackJsonReader in(own, file_, FieldPath(pointer), errors);
-        TrackNode shallow;
-        TrackNodeReader(nullptr, TrackLibrary::kMaxDepth).Read(in, shallow);
-        if (!errors.empty()) return Fail(errors.front().Line());
-        eng::SceneObject* obj = builder_.BuildNode(world, shallow, parent);
-        built_.push_back({obj, pointer});
+        eng::SceneObject* obj = nullptr;
+        if (node.contains("prefab")) {
+            // Only what it holds can be a placeholder: a plain stand-in carries that.
+            obj = world.CreateObject(kInstance, parent);
+        } else {
+            // The object without its children (built one by one below) and its alternative.
+            nlohmann::json own = nlohmann::json::parse(node.dump(), nullptr, false);
+            own.erase("children");
+            own.erase("other");
+            std::vector<TrackError> errors;
+            TrackJsonReader in(own, file_, FieldPath(pointer), errors);
+            TrackNode shallow;
+            TrackNodeReader(nullptr, TrackLibrary::kMaxDepth).Read(in, shallow);
+            if (!errors.empty()) return Fail(errors.front().Line());
+            obj = builder_.BuildNode(world, shallow, parent);
+            built_.push_back({obj, pointer});
+        }
         if (node.contains("children") && node["children"].is_array())
             for (size_t i = 0; i < node["children"].size(); ++i)
                 if (!BuildPlaceholders(world, node["children"][i], obj,
                                        pointer + "/children/" + std::to_string(i)))
                     return false;
+        // The alternative stands where the object stands, in its place among the siblings.
+        if (node.contains("other") && node["other"].is_object())
+            return BuildPlaceholders(world, node["other"], parent, pointer + "/other");
         return true;
     }
 
@@ -169,8 +183,13 @@ PieceReplaceResult PieceReplacer::Replace(std::string_view pieceText, const std:
         result.errors.push_back(TrackError{file, "", "is too large"}.Line());
         return result;
     }
-    Ordered doc = Ordered::parse(pieceText.begin(), pieceText.end(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    Ordered doc;
+    std::vector<TrackError> errors;
+    if (!StrictJson::Parse(pieceText, file, doc, errors)) {
+        result.errors.push_back(errors.front().Line());
+        return result;
+    }
+    if (!doc.is_object()) {
         result.errors.push_back(TrackError{file, "", "is not a JSON object"}.Line());
         return result;
     }

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/track/StrictJson.h"
 #include "content/track/TrackJsonReader.h"
 #include "content/track/TrackNodeReader.h"
 #include "engine/core/Log.h"
@@ -38,7 +39,8 @@ bool ReadFile(const fs::path& path, std::string& out, std::string& problem) {
     return true;
 }
 
-// Parses without exceptions; an error names the file.
+// Parses without exceptions; an error names the file (and a repeated key, or where the
+// reading stopped).
 bool ParseJson(std::string_view text, const std::string& file, std::vector<TrackError>& errors,
                nlohmann::json& out) {
     if (text.size() > TrackLibrary::kMaxFileBytes) {
@@ -46,12 +48,7 @@ bool ParseJson(std::string_view text, const std::string& file, std::vector<Track
             {file, "", "is larger than " + std::to_string(TrackLibrary::kMaxFileBytes) + " bytes"});
         return false;
     }
-    out = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-    if (out.is_discarded()) {
-        errors.push_back({file, "", "is not valid JSON"});
-        return false;
-    }
-    return true;
+    return StrictJson::Parse(text, file, out, errors);
 }
 
 // Piece codes are three letters or digits, as "A00".
@@ -285,10 +282,54 @@ void TrackLibrary::Validate() {
                                           "\", so it can never stand in there"});
         }
     }
+    ValidateSubstituteReach();
     if (NormalScenes().empty() || BonusScenes().empty()) {
         errors.push_back({"track/scenes.json", "scenes",
                           "needs at least one normal and one bonus scene; using the built-in plain road"});
         AddFallback();
+    }
+}
+
+bool TrackLibrary::SubstituteCanStandIn(const std::vector<std::string>& codes, size_t k,
+                                        std::string_view substitute, int ahead) {
+    const size_t n = codes.size();
+    const size_t window = static_cast<size_t>(std::max(ahead, 1));
+    for (size_t p = 0; p < n; ++p) {
+        if (codes[p] != substitute) continue;
+        if (p >= k && p < k + window) continue;
+        // Behind k, wrapping round the scene's end as the laying does.
+        const size_t behind = (k + n - p) % n;
+        if (behind >= 1 && behind < window) continue;
+        return true;
+    }
+    return false;
+}
+
+void TrackLibrary::ValidateSubstituteReach() {
+    for (const TrackScene& scene : scenes) {
+        const int ahead = kPiecesAhead + (scene.bonus ? 1 : 0);
+        const auto& codes = scene.codes;
+        for (size_t k = 0; k < codes.size(); ++k) {
+            const TrackPiece* piece = FindPiece(codes[k]);
+            if (!piece || piece->info->percentRan <= 0) continue;
+            // Reported once, at the piece's first place, when no place of it can take it.
+            if (std::find(codes.begin(), codes.end(), codes[k]) - codes.begin() != static_cast<long>(k))
+                continue;
+            const auto& subs = piece->info->listTerrainRan;
+            for (size_t i = 0; i < subs.size(); ++i) {
+                if (std::find(codes.begin(), codes.end(), subs[i]) == codes.end())
+                    continue;  // reported above
+                bool reached = false;
+                for (size_t at = 0; at < codes.size() && !reached; ++at)
+                    reached = codes[at] == codes[k] && SubstituteCanStandIn(codes, at, subs[i], ahead);
+                if (!reached)
+                    errors.push_back(
+                        {piece->file, "substitutes[" + std::to_string(i) + "]",
+                         "\"" + subs[i] + "\" can never stand in for it in scene \"" + scene.name +
+                             "\": its places there are on show or about to be whenever this piece "
+                             "is laid"});
+            }
+        }
     }
 }
 

@@ -25,6 +25,9 @@ public:
     static constexpr size_t kMaxCoinRows = 100;
     // A scene must outlast what is on show at once (five pieces at the start of a bonus road).
     static constexpr size_t kMinSceneLength = 6;
+    // Pieces the track controller has laid ahead (its maxShowTerrainFront); on a bonus road
+    // one more. A substitute is searched for outside them and outside those still on show.
+    static constexpr int kPiecesAhead = 4;
 
     std::vector<TrackNode> prefabs;
     std::vector<TrackPiece> pieces;
@@ -44,9 +47,18 @@ public:
     // Cross-checks: scene codes name pieces, substitutes can stand in, a normal and a bonus
     // scene exist (else the built-in road is added).
     void Validate();
+    // Part of Validate: every substitute of a scene can be chosen somewhere in it.
+    void ValidateSubstituteReach();
 
     const TrackNode* FindPrefab(std::string_view name) const;
     const TrackPiece* FindPiece(std::string_view code) const;
+
+    // Whether the track controller, laying place k of a scene of these codes with `ahead`
+    // pieces laid ahead, could find a clone of `substitute` to stand in: a place of that code
+    // outside k to k + ahead - 1 (laid or about to be) and outside the ahead - 1 places before
+    // k (still on show).
+    static bool SubstituteCanStandIn(const std::vector<std::string>& codes, size_t k,
+                                     std::string_view substitute, int ahead);
     std::vector<int> NormalScenes() const;
     std::vector<int> BonusScenes() const;
 

@@ -160,23 +160,44 @@ Component* UiSystem::HandlerAt(Vec2 screenPx) const {
     return HandlerFrom(RaycastAt(screenPx));
 }
 
-std::vector<Button*> UiSystem::PressableButtons() const {
-    std::vector<Button*> out;
+std::vector<UiSystem::ButtonAt> UiSystem::ShownButtons(std::string_view name) const {
+    std::vector<ButtonAt> out;
     std::vector<Button*> here;
     for (Canvas* canvas : CanvasesInDrawOrder())
-        WalkCanvas(*canvas, [&](const SceneObject& o, const UiRect*, const UiRect::Frame&) {
+        WalkCanvas(*canvas, [&](const SceneObject& o, const UiRect*, const UiRect::Frame& frame) {
+            if (!name.empty() && o.name != name) return;
             here.clear();
             o.GetComponents<Button>(here);
             for (Button* b : here)
-                if (b->IsPressable()) out.push_back(b);
+                if (b->IsPressable()) out.push_back({b, canvas, UiRect::ScreenRectOf(frame)});
         });
     return out;
 }
 
+bool UiSystem::Reachable(const ButtonAt& at) const {
+    // The centre first, then a grid over the rect: a backdrop's button is reached around the
+    // box it frames. A button under another dialog's backdrop, or covered by another button,
+    // is reached nowhere.
+    static constexpr float kAt[] = {0.5f, 0.05f, 0.25f, 0.75f, 0.95f};
+    for (float fy : kAt)
+        for (float fx : kAt) {
+            Vec2 p{at.rect.x + at.rect.w * fx, at.rect.y + at.rect.h * fy};
+            if (HandlerAt(at.canvas->ReferenceToScreen(p)) == at.button) return true;
+        }
+    return false;
+}
+
+std::vector<Button*> UiSystem::PressableButtons() const {
+    std::vector<Button*> out;
+    for (const ButtonAt& at : ShownButtons({}))
+        if (Reachable(at)) out.push_back(at.button);
+    return out;
+}
+
 bool UiSystem::PressButton(std::string_view objectName) {
-    std::vector<Button*> buttons = PressableButtons();
-    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)
-        if ((*it)->Object().name == objectName) return (*it)->Press();
+    std::vector<ButtonAt> named = ShownButtons(objectName);
+    for (auto it = named.rbegin(); it != named.rend(); ++it)
+        if (Reachable(*it)) return it->button->Press();
     return false;
 }
 

@@ -64,9 +64,10 @@ public:
     void VisitDrawOrder(const DrawVisitor& visit) const;
 
     // --- Tooling (headless "buttons" and "press NAME")
-    // Shown, enabled, interactable buttons in draw order (topmost last).
+    // Shown, enabled, interactable buttons a tap could reach (nothing covers all of them), in
+    // draw order (topmost last).
     std::vector<Button*> PressableButtons() const;
-    // Presses the topmost pressable button whose object has that name; false when none.
+    // Presses the topmost of those buttons whose object has that name; false when none.
     bool PressButton(std::string_view objectName);
 
     // --- Canvases and bodies register themselves while shown
@@ -76,6 +77,16 @@ public:
     void RemoveBody(Body2D* body);
 
 private:
+    struct ButtonAt {
+        Button* button;
+        Canvas* canvas;
+        UiRect::Rect rect;  // reference pixels of `canvas`
+    };
+    // Shown, enabled, interactable buttons in draw order; only those so named unless empty.
+    std::vector<ButtonAt> ShownButtons(std::string_view name) const;
+    // A tap somewhere on the button would reach it.
+    bool Reachable(const ButtonAt& at) const;
+
     void Dispatch(const Input::PointerEvent& e);
     void SlideTo(Slider& slider, Vec2 screenPx);
     void StepBody(Body2D& body, float step);

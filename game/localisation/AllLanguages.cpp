@@ -9,6 +9,7 @@
 #include "game/localisation/LanguageFile.h"
 #include "game/localisation/LanguageTableFile.h"
 #include "game/state/Modules.h"
+#include "game/state/SaveLoadData.h"
 #include "game/ui/pages/GetCountryPlayer.h"
 
 namespace zd {
@@ -253,9 +254,15 @@ void AllLanguages::CheckStartLanguage() {
     CheckStartLanguage(eng::Device::Language());
 }
 
+int AllLanguages::OfferedIndexOfCode(std::string_view code) {
+    for (int i = 0; i < kLanguageCount; ++i)
+        if (listLangShort[i] == code && listSupport[i]) return i;
+    return -1;
+}
+
 void AllLanguages::CheckStartLanguage(std::string_view deviceLanguage) {
-    // Set first: the settings saved below store the code of the language in use, "EN".
-    Modules::indexLanguage = 0;
+    // Set first: the settings saved below store the code of the language in use.
+    Modules::indexLanguage = std::max(OfferedIndexOfCode(SaveLoadData::LoadData("SaveSetLanguage", true)), 0);
     if (Modules::autoCheckLang != 1) return;
     const std::string code = GetCountryPlayer::ToCountryCode(deviceLanguage);
     bool known = std::find(listLangShort.begin(), listLangShort.end(), code) != listLangShort.end();

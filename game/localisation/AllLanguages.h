@@ -34,8 +34,8 @@ struct AllLanguages {
     static inline std::array<bool, kLanguageCount> listSupport = {true, true, true, true, true, true,
                                                                   true, true, true, true, true};
     static inline const std::array<std::string, kLanguageCount> listLanguage = {
-        "English", "Русский", "Français", "Deutsche", "Español",   "Português",
-        "عربى",    "日本語",  "한국어",   "中文",     "Tiếng Việt"};
+        "English", "Русский", "Français", "Deutsch", "Español",   "Português",
+        "عربى",    "日本語",  "한국어",   "中文",    "Tiếng Việt"};
     static inline const std::array<std::string, kLanguageCount> listLangShort = {
         "EN", "RU", "FR", "DE", "ES", "PT", "SA", "JP", "KR", "CN", "VN"};
 
@@ -216,12 +216,17 @@ struct AllLanguages {
     // table at fault) and its language shows the English texts. False when the English file
     // itself is rejected: the tables are then left as they were.
     static bool Load(const std::filesystem::path& folder);
-    // The start-up language choice of LoadDataSave: reads Modules::autoCheckLang (already
-    // loaded from "SaveCheckLanguage"); while it is 1 and the device's language maps to one of
-    // listLangShort, stores autoCheckLang 0 and all settings. indexLanguage ends as 0.
+    // The start-up language choice of LoadDataSave: indexLanguage becomes the language saved
+    // with the settings ("SaveSetLanguage", a code of listLangShort; English when there is none
+    // or it is not offered). Then reads Modules::autoCheckLang (already loaded from
+    // "SaveCheckLanguage"); while it is 1 and the device's language maps to one of
+    // listLangShort, stores autoCheckLang 0 and all settings. The device picks no language.
     static void CheckStartLanguage();
     // The same with the device's language given ("English", "German", ...).
     static void CheckStartLanguage(std::string_view deviceLanguage);
+
+    // The index of an offered language by its code of listLangShort; -1 for any other code.
+    static int OfferedIndexOfCode(std::string_view code);
 
     // Names of the tables held in the language files, for checks and tools.
     static std::vector<std::string_view> TableNames();

@@ -5,7 +5,6 @@
 namespace zd {
 
 void ButtonLanguage::ClickButton() {
-    indexLang = 0;
     if (listLanguageBox) listLanguageBox->SendMessage("ChangeLanguage", indexLang);
 }
 

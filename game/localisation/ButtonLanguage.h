@@ -1,6 +1,6 @@
 #pragma once
 // A row of the language list. Its button sends "ClickButton" here; the row asks the list
-// dialog to apply language 0, as every row does.
+// dialog to apply its own language.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

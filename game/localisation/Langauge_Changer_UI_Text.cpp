@@ -6,6 +6,10 @@
 namespace zd {
 
 void Langauge_Changer_UI_Text::OnShow() {
+    Translate();
+}
+
+void Langauge_Changer_UI_Text::Translate() {
     Language_Changer_Manager* manager = Language_Changer_Manager::Instance();
     eng::Text* label = GetComponent<eng::Text>();
     if (!manager || !label) return;

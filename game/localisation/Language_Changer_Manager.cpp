@@ -1,5 +1,7 @@
 #include "game/localisation/Language_Changer_Manager.h"
 
+#include <iterator>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
@@ -10,8 +12,16 @@ namespace zd {
 
 namespace {
 
-constexpr const char* kShippedFiles[] = {"en.xml", "ru.xml", "fr.xml", "de.xml", "es.xml", "ar.xml",
-                                         "pt.xml", "ja.xml", "ko.xml", "zh.xml", "vi.xml"};
+// In language number order; each with the code the interface tables know the language by
+// (the tables number the languages otherwise: Arabic is 5 here and 6 there).
+struct ShippedFile {
+    const char* file;
+    const char* tableCode;
+};
+constexpr ShippedFile kShippedFiles[] = {{"en.xml", "EN"}, {"ru.xml", "RU"}, {"fr.xml", "FR"},
+                                         {"de.xml", "DE"}, {"es.xml", "ES"}, {"ar.xml", "SA"},
+                                         {"pt.xml", "PT"}, {"ja.xml", "JP"}, {"ko.xml", "KR"},
+                                         {"zh.xml", "CN"}, {"vi.xml", "VN"}};
 
 int SelectedLanguage() {
     return eng::Preferences::GetInt(Language_Changer_Manager::kPreference, 0);
@@ -22,9 +32,15 @@ int SelectedLanguage() {
 std::vector<std::filesystem::path> Language_Changer_Manager::ShippedLanguageFiles(
     const std::filesystem::path& contentDir) {
     std::vector<std::filesystem::path> files;
-    for (const char* name : kShippedFiles)
-        files.push_back(contentDir / "localisation" / "scene" / name);
+    for (const ShippedFile& shipped : kShippedFiles)
+        files.push_back(contentDir / "localisation" / "scene" / shipped.file);
     return files;
+}
+
+int Language_Changer_Manager::NumberOfTableCode(std::string_view code) {
+    for (size_t i = 0; i < std::size(kShippedFiles); ++i)
+        if (code == kShippedFiles[i].tableCode) return static_cast<int>(i);
+    return -1;
 }
 
 void Language_Changer_Manager::OnCreate() {

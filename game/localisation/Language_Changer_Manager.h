@@ -51,6 +51,9 @@ public:
 
     // The language files shipped under <content>/localisation/scene, in language number order.
     static std::vector<std::filesystem::path> ShippedLanguageFiles(const std::filesystem::path& contentDir);
+    // The number of a shipped language by its code in the interface tables (AllLanguages::
+    // listLangShort: "SA" is 5); -1 for a code without a file.
+    static int NumberOfTableCode(std::string_view code);
 
     void OnCreate() override;
     void OnDestroy() override;

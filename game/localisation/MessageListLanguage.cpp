@@ -4,10 +4,13 @@
 
 #include "engine/anim/StateMachine.h"
 #include "engine/core/World.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/localisation/ButtonLanguage.h"
+#include "game/localisation/Langauge_Changer_UI_Text.h"
+#include "game/localisation/Language_Changer_Manager.h"
 #include "game/state/Modules.h"
 
 namespace zd {
@@ -56,10 +59,38 @@ void MessageListLanguage::StartShowMessage() {
     }
 }
 
-void MessageListLanguage::ChangeLanguage(int) {
-    Modules::indexLanguage = 0;
+void MessageListLanguage::ChangeLanguage(int indexLang) {
+    // A number from outside the list (a stale row) keeps the language in use.
+    if (indexLang < 0 || indexLang >= kLanguageCount || !AllLanguages::listSupport[indexLang])
+        indexLang = Modules::indexLanguage;
+    Modules::indexLanguage = indexLang;
     Modules::SaveSettingValue();
+    // The scene files number the languages their own way: the code tells which is which.
+    const int sceneNumber =
+        Language_Changer_Manager::NumberOfTableCode(AllLanguages::listLangShort[indexLang]);
+    if (sceneNumber >= 0) {
+        eng::Preferences::SetInt(Language_Changer_Manager::kPreference, sceneNumber);
+        eng::Preferences::Save();
+    }
+    if (Language_Changer_Manager* manager = Language_Changer_Manager::Instance())
+        manager->language_has_been_changed();
+    TranslateShownTexts();
+    for (const eng::Ref<eng::SceneObject>* box : {&settingBox, &pauseBox})
+        if (eng::SceneObject* o = box->Get(); o && o->IsShown()) {
+            o->SendMessage("StartShowMessage");
+            o->SendMessage("UpdateLanguages");
+        }
+    if (textTitle) textTitle->text = AllLanguages::menuLanguage[Modules::indexLanguage];
     CloseListLanguage();
+}
+
+void MessageListLanguage::TranslateShownTexts() {
+    // Hidden texts take the language when they are next shown.
+    std::vector<Langauge_Changer_UI_Text*> texts;
+    for (eng::SceneObject* root : GetWorld().Roots())
+        if (root->IsShown()) root->GetComponentsInChildren(texts);
+    for (Langauge_Changer_UI_Text* text : texts)
+        text->Translate();
 }
 
 void MessageListLanguage::CloseListLanguage() {

@@ -1,8 +1,9 @@
 #pragma once
 // The language list dialog, opened from the settings dialog: one row per offered language,
-// made from the row template (the child "Item" of contentList). Every row applies English:
-// the script texts are shown in English whatever is picked (the scene texts follow the
-// start-up language panel instead).
+// made from the row template (the child "Item" of contentList). The row picked becomes the
+// language of both layers: the interface tables (Modules::indexLanguage, saved with the
+// settings by its code) and the scene texts (the preference "language_selected", numbered by
+// the scene files). The texts on show take it at once.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -27,6 +28,9 @@ public:
 
     // "StartShowMessage", "ChangeLanguage" (int), "CloseListLanguage".
     bool OnMessage(std::string_view name, const eng::MessageValue& value) override;
+
+private:
+    void TranslateShownTexts();
 };
 
 }  // namespace zd

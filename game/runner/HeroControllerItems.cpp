@@ -89,7 +89,9 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
             SetText(Modules::textCoinPlay, std::to_string(Modules::coinPlayer));
             break;
         case TypeItems::key:
+            // Owned from now on, like any other key: saved at once, not at the run's end.
             Modules::totalKey += 1;
+            Modules::SaveKey();
             break;
         case TypeItems::sneaker:
             if (!Modules::usePower) {
@@ -138,6 +140,7 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
             break;
         case TypeItems::hoverboard:
             Modules::totalSkis = std::min(Modules::totalSkis + 1, Modules::maxHoverboard);
+            Modules::SaveSkis();
             break;
         case TypeItems::scoreBooster:
             if (useBuy) {
@@ -147,10 +150,12 @@ void HeroController::RunFunctionItem(TypeItems codeItem, float pointXItems, bool
             } else {
                 Modules::totalScoreBooster =
                     std::min(Modules::totalScoreBooster + 1, Modules::maxScorebooster);
+                Modules::SaveScoreBooster();
             }
             break;
         case TypeItems::headStart:
             Modules::totalHeadStart = std::min(Modules::totalHeadStart + 1, Modules::maxHeadstart);
+            Modules::SaveHeadStart();
             break;
         case TypeItems::mysteryBox:
             Modules::totalMysteryBox += 1;

@@ -25,6 +25,7 @@
 #include "game/track/HighItemsController.h"
 #include "game/track/ItemInformation.h"
 #include "game/track/TerrainController.h"
+#include "game/track/TerrainInformation.h"
 #include "game/ui/main/PageMainGame.h"
 
 namespace zd {
@@ -106,6 +107,12 @@ bool IsTrackMarker(TypeItems kind) {
 }  // namespace
 
 void Modules::ClearAroundRunner(eng::Vec3 center) {
+    // A piece still restoring its obstacles a few a frame would bring them back after the
+    // clearing.
+    if (TerrainController* track = TrackController())
+        for (const auto& ref : track->listShowTerrain)
+            if (eng::SceneObject* piece = ref.Get())
+                if (auto* info = piece->GetComponent<TerrainInformation>()) info->FinishRestart();
     std::vector<eng::Collider*> hits;
     eng::Physics::OverlapSphere(center, Modules::rangeReborn * Modules::speedGame, hits);
     for (eng::Collider* hit : hits) {
@@ -216,6 +223,8 @@ void Modules::RebornGame() {
     useSkis = usePower = useMagnet = useRocket = useJumper = useXPoint = useCable = useBonus = false;
     distanceEnemy = 2;
     timeSaveMe += 1;
+    // The revived run ends again at its own crash.
+    runEndHandled = false;
     Hide(panelCrackGlass);
     runGameOverEffect = false;
     getPointFirst = false;

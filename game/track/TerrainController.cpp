@@ -203,12 +203,19 @@ void TerrainController::ResetTerrain() {
 void TerrainController::CheckSavedPosition() {
     // The saved position comes from the preference store: a scene the pool does not have, or
     // a negative position (which would read as the reversed bonus run), starts the first scene.
+    // A number that now names a bonus road (the scene list changed) would lay that road as the
+    // menu's track, and the runner would fall out of the world.
     const CreatePoolTerrains* pool = poolTerrains.Get();
     const auto* clones = SceneClones(indexScenesNow);
-    if (pool && pool->IsBuilt() && (!clones || clones->empty())) {
-        const int fallback = listIndexScenesNormal.empty() ? 0 : listIndexScenesNormal.front();
+    const int fallback = listIndexScenesNormal.empty() ? 0 : listIndexScenesNormal.front();
+    const bool missing = pool && pool->IsBuilt() && (!clones || clones->empty());
+    const bool notNormal = !missing && !listIndexScenesNormal.empty() &&
+                           std::find(listIndexScenesNormal.begin(), listIndexScenesNormal.end(),
+                                     indexScenesNow) == listIndexScenesNormal.end();
+    if (missing || notNormal) {
         eng::Log::Warning("TRACK: saved scene " + std::to_string(indexScenesNow) +
-                          " does not exist; laying scene " + std::to_string(fallback) + " from its start");
+                          (missing ? " does not exist" : " is not a normal scene") + "; laying scene " +
+                          std::to_string(fallback) + " from its start");
         indexScenesNow = fallback;
         runCodeTerrain = 0;
         pointCodeTerrain = 0;

@@ -74,6 +74,18 @@ void TerrainInformation::Restart(bool handleSafe) {
         RestoreDisplay(i);
 }
 
+void TerrainInformation::FinishRestart() {
+    if (!startReset) return;
+    startReset = false;
+    for (size_t i = typeReset == 0 ? static_cast<size_t>(runReset) : listInsteads.size();
+         i < listInsteads.size(); ++i)
+        RestoreInstead(i);
+    for (size_t i = typeReset == 0 ? 0 : static_cast<size_t>(runReset); i < listDisplays.size(); ++i)
+        RestoreDisplay(i);
+    runReset = 0;
+    typeReset = 0;
+}
+
 void TerrainInformation::OnFrame() {
     if (!startReset) return;
     for (int step = 0; step < handelPerTime; ++step) {

@@ -41,6 +41,9 @@ public:
     void GetStart();
     // Prepares the piece for being laid: at once, or over the next frames with handleSafe.
     void Restart(bool handleSafe);
+    // Carries out at once what is left of a gradual restart: what stands on the piece is
+    // decided before anything (the start area's clearing) looks at it.
+    void FinishRestart();
 
     void OnFrame() override;
 

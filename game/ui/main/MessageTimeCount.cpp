@@ -29,6 +29,14 @@ void MessageTimeCount::StartCount() {
     made->SetShown(true);
 }
 
+bool MessageTimeCount::StopCount() {
+    if (!Object().IsShown()) return false;
+    for (eng::SceneObject* child : Object().Children())
+        if (child->GetComponent<UpdateCountTime>()) GetWorld().Destroy(child);
+    Object().SetShown(false);
+    return true;
+}
+
 bool MessageTimeCount::OnMessage(std::string_view name, const eng::MessageValue&) {
     if (name != "StartCount") return false;
     StartCount();

@@ -18,6 +18,9 @@ public:
     TextRef textStartIn;
 
     void StartCount();
+    // Ends a countdown under way without starting the clock (the clock stays as it stands).
+    // False when none was running.
+    bool StopCount();
 
     // "StartCount".
     bool OnMessage(std::string_view name, const eng::MessageValue& value) override;

@@ -129,6 +129,10 @@ public:
 
     // --- Menu buttons
     void ButtonPauseGameClick();
+    // The player looked away (the window lost its focus) during the resume countdown: the
+    // countdown stops and the pause dialog comes back, the clock still standing. False when
+    // no countdown was running.
+    bool StopResumeCountdown();
     void ButtonRankingClick();
     void ButtonHeroClick();
     void ButtonShopClick();

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/ui/main/LocalText.h"
+#include "game/ui/main/MessageTimeCount.h"
 #include "game/ui/main/PageMainGame.h"
 
 namespace zd {
@@ -51,9 +52,20 @@ void PageMainGame::ButtonPauseGameClick() {
         gui->SendMessage("show_ads");
     }
     if (Modules::startViewOnline) return;
+    // Only a run in play pauses: after a crash the run-end dialogs (the save-me offer, its
+    // video panel, the gift) are up and the pause dialog would stack over them.
+    if (Modules::statusGame != StatusGame::play) return;
     ButtonSound();
     OpenDialog(mesPauseGame);
     eng::Time::SetScale(0);
+}
+
+bool PageMainGame::StopResumeCountdown() {
+    eng::SceneObject* countdown = mesCountTime.Get();
+    auto* count = countdown ? countdown->GetComponent<MessageTimeCount>() : nullptr;
+    if (!count || !count->StopCount()) return false;
+    ButtonPauseGameClick();
+    return true;
 }
 
 void PageMainGame::ButtonRankingClick() {

@@ -13,10 +13,16 @@ void DeactiveMessageBox::PlayAudioShow() {
     Modules::PlayAudioClipFree(Modules::audioShowMessage);
 }
 
+void DeactiveMessageBox::CloseBox() {
+    pages::ButtonSound();
+    pages::CloseDialog(Object());
+}
+
 bool DeactiveMessageBox::OnMessage(std::string_view name, const eng::MessageValue&) {
     static constexpr pages::Operation<DeactiveMessageBox> kOps[] = {
         {"DeactiveBox", &DeactiveMessageBox::DeactiveBox},
         {"PlayAudioShow", &DeactiveMessageBox::PlayAudioShow},
+        {"CloseBox", &DeactiveMessageBox::CloseBox},
     };
     return pages::CallOperation(*this, name, kOps);
 }

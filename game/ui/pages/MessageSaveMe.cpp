@@ -36,10 +36,14 @@ void MessageSaveMe::OnPhysicsStep() {
     }
 }
 
+bool MessageSaveMe::OfferOpen() const {
+    return mesShow && tunTime < totalTime;
+}
+
 void MessageSaveMe::ButtonSaveMeClick() {
     // Only while the offer is open: a second tap during the close animation would otherwise
     // pay for a second revive.
-    if (!mesShow || tunTime >= totalTime) return;
+    if (!OfferOpen()) return;
     pages::ButtonSound();
     if (!Modules::HandleReborn()) OfferAnotherWay();
     pages::CloseDialog(Object());
@@ -66,14 +70,28 @@ void MessageSaveMe::OfferAnotherWay() {
 }
 
 void MessageSaveMe::PanelOutsideClick() {
+    // While the box closes after a revive the run goes on: ending it then would open the end
+    // pages over a run in play.
+    if (!OfferOpen()) return;
+    mesShow = false;
     pages::FinishRun();
     Object().SetShown(false);
 }
 
 void MessageSaveMe::GoHome() {
+    // The box's own button counts only while the offer is open; the video panel's, while the
+    // panel is up.
+    const eng::SceneObject* video = Show_VidPanelNotEnough_Keys.Get();
+    if (!OfferOpen() && !(video && video->IsShown())) return;
     pages::Show(Show_VidPanelNotEnough_Keys, false);
     mesShow = false;
     pages::FinishRun();
+    Object().SetShown(false);
+}
+
+void MessageSaveMe::CloseWithRun() {
+    mesShow = false;
+    pages::Show(Show_VidPanelNotEnough_Keys, false);
     Object().SetShown(false);
 }
 

@@ -32,6 +32,10 @@ public:
     void ButtonSaveMeClick();
     void PanelOutsideClick();
     void GoHome();
+    // The run was left for the menu: the offer and its video panel close without ending it.
+    void CloseWithRun();
+    // The countdown runs and the player has not chosen yet.
+    bool OfferOpen() const;
 
     void OnPhysicsStep() override;
     // "StartShowMessage", "ButtonSaveMeClick", "PanelOutsideClick", "GoHome".

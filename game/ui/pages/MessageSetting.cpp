@@ -80,6 +80,9 @@ void MessageSetting::OnFrame() {
 }
 
 void MessageSetting::StartShowMessage() {
+    const int language = Modules::indexLanguage;
+    pages::SetText(valueLanguage,
+                   AllLanguages::listLanguage[language >= 0 && language < kLanguageCount ? language : 0]);
     ShowVolumeBG();
     ShowVolumeAT();
     ShowReducedEffect();

@@ -123,6 +123,8 @@ void PageOpenMysteryBox::LeavePage() {
         pages::SwitchPage(ObjectRef{}, Modules::containAchievement);
     } else if (Modules::nextPageOpenBox == "ShopItems") {
         pages::SwitchPage(ObjectRef{}, Modules::containShopItem);
+    } else if (Modules::nextPageOpenBox == pages::kOpenBoxThenMenu) {
+        pages::Show(Modules::containMainGame, true);
     }
     pages::Show(Modules::containOpenBox, false);
 }

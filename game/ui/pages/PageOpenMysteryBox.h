@@ -2,7 +2,8 @@
 // The page on which mystery boxes are opened, one tap per box: the tap bursts the box, half
 // a second later a random prize is drawn, paid and shown, and from a second after the tap
 // the next tap prepares the next box or leaves for the page named by
-// Modules::nextPageOpenBox ("ShowAchievement": the results, "ShopItems": the shop).
+// Modules::nextPageOpenBox ("ShowAchievement": the results, "ShopItems": the shop, "MainMenu":
+// the menu, after a run left from the pause dialog).
 
 #include <string>
 #include <vector>

@@ -9,6 +9,7 @@
 #include "game/runner/HeroController.h"
 #include "game/state/EffectUpScore.h"
 #include "game/ui/main/PageMainGame.h"
+#include "game/ui/pages/MessageSaveMe.h"
 
 namespace zd::pages {
 
@@ -36,13 +37,25 @@ void BackToMenu(eng::SceneObject& dialog) {
         Modules::SaveCoin();
     }
     dialog.SetShown(false);
-    // Home ends the run: its own offers (a save-me box paused under this dialog) go with it,
-    // or they would count down over the menu.
+    // Home ends the run: every dialog of it goes with it, or its offers would count down over
+    // the menu and their buttons end a run never played.
+    if (eng::SceneObject* box = Modules::mesSaveMeBox.Get())
+        if (auto* saveMe = box->GetComponent<MessageSaveMe>()) saveMe->CloseWithRun();
     Show(Modules::mesSaveMeBox, false);
     Show(Modules::mesNotEnoughKey, false);
     Show(Modules::bonusFirstBox, false);
+    Show(Modules::resultOnlineBox, false);
+    if (PageMainGame* page = PageMainGame::Current()) Show(page->mesCountTime, false);
     Modules::autoTapPlay = false;
+    // The boxes picked up in the run are still the player's: offered now, as at a run's end
+    // (the reset of the run would drop them).
+    const int boxes = Modules::runEndHandled ? 0 : Modules::totalMysteryBox;
     if (PageMainGame* page = PageMainGame::Current()) page->ResetGame();
+    if (boxes >= 1) {
+        Modules::totalMysteryBox = boxes;
+        Modules::nextPageOpenBox = kOpenBoxThenMenu;
+        SwitchPage(Modules::containMainGame, Modules::containOpenBox);
+    }
 }
 
 int ReviveCost(int revivesSoFar) {

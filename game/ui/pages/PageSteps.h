@@ -26,8 +26,12 @@ void FinishRun();
 
 // An abandoned run (home from the pause dialog, the race result acknowledged) goes back to
 // the menu: the track position, a new best score and the run's coins are kept, the dialog
-// hides and the main page resets. No run-end pages are shown.
+// hides and the main page resets. No run-end pages are shown, but the mystery boxes picked up
+// in the run are opened first (the box page then goes on to the menu).
 void BackToMenu(eng::SceneObject& dialog);
+
+// Modules::nextPageOpenBox when the box page goes on to the menu.
+inline constexpr const char* kOpenBoxThenMenu = "MainMenu";
 
 // 2 to the power revivesSoFar: the keys the next revive costs (as Modules::HandleReborn
 // charges it), kept in an int.

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "tests/content/scene/MainSceneFixture.h"
+#include "tests/content/scene/MenuDialogs.h"
 
 namespace zd::test {
 namespace {
@@ -20,6 +21,8 @@ using C = eng::DesktopCommand;
 class GameControlsTest : public MainSceneFixture {
 protected:
     void SetUp() override {
+        // The pause's full-screen card and what the keys do with it are part of these tests.
+        fullScreenAds = true;
         MainSceneFixture::SetUp();
         eng::Input::SetScreenSize(540, 960);
         Modules::gameGuide = "NO";
@@ -87,6 +90,44 @@ TEST_F(GameControlsTest, NoPauseDuringAnOnlineRace) {
     Frames(1);
     EXPECT_EQ(eng::Time::Scale(), 1.0f);
     EXPECT_FALSE(Shown("MesPauseGame"));
+}
+
+TEST_F(GameControlsTest, FocusLossDuringTheResumeCountdownStopsIt) {
+    StartRun();
+    EXPECT_TRUE(Apply(C::pause));
+    Frames(30);
+    EXPECT_TRUE(Apply(C::back));  // closes the pause's sponsor card
+    Frames(1);
+    EXPECT_TRUE(Apply(C::back));  // resume: the countdown starts
+    Seconds(1.0f);
+    ASSERT_TRUE(Shown("MesCountTime"));
+    EXPECT_TRUE(Apply(C::focusLost));
+    Seconds(5);
+    EXPECT_EQ(eng::Time::Scale(), 0.0f);
+    EXPECT_TRUE(Shown("MesPauseGame"));
+}
+
+// Escape and the controller's back button both send back.
+TEST_F(GameControlsTest, BackClosesTheTopmostDialogOfTheMenu) {
+    for (const MenuDialog& d : kMenuDialogs) {
+        SCOPED_TRACE(d.dialog);
+        Build();
+        for (const char* opener : d.openers) {
+            ASSERT_TRUE(Press(opener)) << opener;
+            Seconds(0.5f);
+        }
+        ASSERT_TRUE(Shown(d.dialog));
+        EXPECT_TRUE(Apply(C::back));
+        EXPECT_TRUE(RunUntil([&] { return !Shown(d.dialog); }, 2.0f));
+        Seconds(0.5f);
+        if (d.backTo) {
+            EXPECT_TRUE(Shown(d.backTo));
+            EXPECT_TRUE(Apply(C::back));
+            EXPECT_TRUE(RunUntil([&] { return !Shown(d.backTo); }, 2.0f));
+            Seconds(0.5f);
+        }
+        EXPECT_TRUE(Press("ButtonShopClick")) << "the menu is dead";
+    }
 }
 
 }  // namespace

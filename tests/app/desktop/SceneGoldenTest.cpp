@@ -112,11 +112,11 @@ INSTANTIATE_TEST_SUITE_P(Screens, SceneGoldenTest,
                                            Screen{"dialog",
                                                   [](MainSceneFixture& f) {
                                                       StartPlaying(f);
-                                                      RunFor(f, 2.0f);
+                                                      // Before the first crash: a crashed run
+                                                      // does not pause.
+                                                      RunFor(f, 1.0f);
+                                                      ASSERT_EQ(Modules::statusGame, StatusGame::play);
                                                       ASSERT_TRUE(f.Press("ButtonPauseGameClick"));
-                                                      // The pause brings a sponsor card; the
-                                                      // picture is of the dialog under it.
-                                                      ASSERT_TRUE(f.Press("CloseSponsorCard"));
                                                       RunFor(f, 0.5f);
                                                   }}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -96,24 +96,16 @@ void EndRun(MainSceneFixture& f, int boxes) {
     ASSERT_TRUE(f.Press("PanelOutsideClick"));
 }
 
-// The run's end brings a sponsor card; the picture is of the page under it.
-void CloseSponsorCard(MainSceneFixture& f) {
-    f.Press("CloseSponsorCard");
-    f.Seconds(0.5f);
-}
-
 void Results(MainSceneFixture& f) {
     EndRun(f, 0);
     ASSERT_TRUE(f.RunUntil([&] { return f.Shown("ContainAchievement"); }, 3.0f));
-    CloseSponsorCard(f);
-    f.Seconds(1.5f);
+    f.Seconds(2.0f);
 }
 
 void MysteryBox(MainSceneFixture& f) {
     EndRun(f, 1);
     ASSERT_TRUE(f.RunUntil([&] { return f.Shown("ContainOpenBox"); }, 3.0f));
-    CloseSponsorCard(f);
-    f.Seconds(0.5f);
+    f.Seconds(1.0f);
 }
 
 struct Picture {
@@ -128,6 +120,8 @@ class ScreenShapesGoldenTest : public MainSceneFixture, public ::testing::WithPa
 protected:
     void SetUp() override {
         eng::Device::OverrideClock(eng::LocalDateTime{2026, 6, 1, 12, 0, 0});
+        // The pictures are of the pages, not of the full-screen card that comes over them.
+        AdSettings::removeAds = true;
         const int language = GetParam().language;
         Build(
             [&] { eng::Preferences::SetInt(std::string(Language_Changer_Manager::kPreference), language); });

@@ -106,6 +106,11 @@ TEST(ScriptReader, UntilTakesItsLimitFromTheLastWordWhenAValueComesBefore) {
 TEST(ScriptReader, GesturesButtonsAndSwitches) {
     EXPECT_EQ(ReadOne("swipe left").word, "left");
     EXPECT_EQ(ReadOne("swipe down").word, "down");
+    EXPECT_EQ(ReadOne("swipe down").seconds, 120);  // the default length
+    EXPECT_EQ(ReadOne("swipe left 35.5").seconds, 35.5);
+    EXPECT_EQ(ReadOne("press Item").count, 0);
+    EXPECT_EQ(ReadOne("press Item#3").count, 3);
+    EXPECT_EQ(ReadOne("press Item#3").word, "Item");
     EXPECT_EQ(ReadOne("doubletap").kind, Kind::doubletap);
     EXPECT_EQ(ReadOne("press ClickPlayGame").word, "ClickPlayGame");
     EXPECT_EQ(ReadOne("give 16").count, 16);
@@ -119,11 +124,15 @@ TEST(ScriptReader, GesturesButtonsAndSwitches) {
 TEST(ScriptReader, CommentsAndBlankLinesAreSkippedButCounted) {
     Script script;
     std::string error;
-    ASSERT_TRUE(ScriptReader::Read("# a script\n\n   \nwait 1 # one second\r\n# done\nbuttons", "t.sim",
-                                   script, error));
-    ASSERT_EQ(script.commands.size(), 2u);
+    ASSERT_TRUE(
+        ScriptReader::Read("# a script\n\n   \nwait 1 # one second\r\n# done\nbuttons\t#after a tab\n"
+                           "press Item#2 #the second",
+                           "t.sim", script, error));
+    ASSERT_EQ(script.commands.size(), 3u);
     EXPECT_EQ(script.commands[0].line, 4);
     EXPECT_EQ(script.commands[1].line, 6);
+    EXPECT_EQ(script.commands[2].word, "Item");
+    EXPECT_EQ(script.commands[2].count, 2);
 }
 
 TEST(ScriptReader, MalformedLinesNameTheScriptAndTheLine) {
@@ -140,6 +149,14 @@ TEST(ScriptReader, MalformedLinesNameTheScriptAndTheLine) {
         {"frames 1.5", "whole number"},
         {"frames 10 20", "takes 1 word"},
         {"swipe sideways", "left, right, up or down"},
+        {"swipe left 0", "more than 0 and at most 2000"},
+        {"swipe left far", "more than 0 and at most 2000"},
+        {"swipe left 5000", "more than 0 and at most 2000"},
+        {"swipe left 10 20", "takes 1 word"},
+        {"press Item#0", "whole number from 1"},
+        {"press Item#two", "whole number from 1"},
+        {"press Item#", "whole number from 1"},
+        {"press #2", "press takes 1 word"},  // a comment after the verb
         {"doubletap twice", "takes nothing"},
         {"press", "press takes 1 word"},
         {"press Two Buttons", "takes 1 word"},

@@ -119,6 +119,27 @@ TEST_F(ScriptRunnerTest, InAFlightTheAutopilotSteersForTheAirCoins) {
     }
 }
 
+// A swipe shorter than the page's threshold (50 reference pixels) moves nothing.
+TEST_F(ScriptRunnerTest, SwipesOfAChosenLength) {
+    ASSERT_EQ(Run("set Modules.gameGuide NO\npress ClickPlayGame\nuntil Modules.statusGame == 2 5"), 0);
+    auto* runner = zd::Modules::mainCharacter->GetComponent<zd::HeroController>();
+    const int lane = runner->numberLaneOld;
+    EXPECT_EQ(Run("swipe left 40\nwait 0.5"), 0);
+    EXPECT_EQ(runner->numberLaneOld, lane);
+    EXPECT_EQ(Run("swipe left 70\nwait 0.5"), 0);
+    EXPECT_EQ(runner->numberLaneOld, lane - 1);
+}
+
+// The rows of a list share a name: NAME#N picks one, NAME alone fails.
+TEST_F(ScriptRunnerTest, PressPicksTheNthOfButtonsOfOneName) {
+    ASSERT_EQ(Run("press ButtonSettingClick\nwait 0.5\npress ButtonLanguageClick\nwait 0.5"), 0);
+    EXPECT_EQ(Run("press Item"), 1);
+    EXPECT_EQ(Run("press Item#12"), 1);
+    EXPECT_EQ(
+        Run("press Item#8\nwait 0.5\nexpect Modules.indexLanguage == 7\nexpect pref:language_selected == 7"),
+        0);
+}
+
 TEST_F(ScriptRunnerTest, WhatTheGameDidNotDoFailsWithOne) {
     EXPECT_EQ(Run("expect Modules.statusGame == 2"), 1);
     EXPECT_EQ(Run("until Modules.statusGame == 2 0.25"), 1);
@@ -143,9 +164,10 @@ TEST_F(ScriptRunnerTest, WhatTheScriptCannotAskFailsWithTwo) {
 namespace app::sim {
 namespace {
 
-// The rail yard lays a mission token and the challenge's next letter early on, in the outer
-// lanes on either side of a barrier: the autopilot makes for the one it is given when a safe
-// way reaches it (both in one piece are too far apart to take).
+// The rail yard lays a mission token and the challenge's next letter in its second piece, in
+// the outer lanes on either side of a barrier: the autopilot makes for the one it is given when
+// a safe way reaches it (both in one piece are too far apart to take). The first laying falls
+// in the start area, which is cleared; the scene's next round lays them again.
 TEST_F(ScriptRunnerTest, TheAutopilotPicksUpMissionItemsAndTheNextLetter) {
     for (const bool mission : {true, false}) {
         SCOPED_TRACE(mission ? "mission" : "challenge");
@@ -162,7 +184,7 @@ TEST_F(ScriptRunnerTest, TheAutopilotPicksUpMissionItemsAndTheNextLetter) {
         ASSERT_NE(track, nullptr);
         track->ResetTerrain();
         session->GetAutopilot().trace = std::getenv("ZD_TRACE") != nullptr;
-        ASSERT_EQ(Run("press ClickPlayGame\nuntil Modules.statusGame == 2 5\nautopilot on\nwait 20"), 0)
+        ASSERT_EQ(Run("press ClickPlayGame\nuntil Modules.statusGame == 2 5\nautopilot on\nwait 60"), 0)
             << printed;
         if (mission)
             EXPECT_GE(zd::Modules::runItemMissions, 1);

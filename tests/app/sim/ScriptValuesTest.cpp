@@ -100,9 +100,16 @@ TEST_F(ScriptValuesTest, SettingAPreferenceKeepsItsType) {
     EXPECT_FALSE(ScriptValues::Set(Parse("pref:level_number"), "seven", why));
     EXPECT_NE(why.find("whole number"), std::string::npos) << why;
     EXPECT_EQ(eng::Preferences::GetInt("level_number", -1), 7);
-    // A new key is text, as the game's saves are.
+    // A new key is a whole number when the value is one, else text.
     ASSERT_TRUE(ScriptValues::Set(Parse("pref:Note"), "left by a script", why)) << why;
     EXPECT_EQ(eng::Preferences::GetString("Note"), "left by a script");
+    ASSERT_TRUE(ScriptValues::Set(Parse("pref:language_selected"), "7", why)) << why;
+    EXPECT_EQ(eng::Preferences::GetInt("language_selected", -1), 7);
+    ASSERT_TRUE(ScriptValues::Set(Parse("pref:Ratio"), "0.5", why)) << why;
+    EXPECT_EQ(eng::Preferences::GetString("Ratio"), "0.5");
+    // A text key stays text, whatever it is given.
+    ASSERT_TRUE(ScriptValues::Set(Parse("pref:Note"), "12", why)) << why;
+    EXPECT_EQ(eng::Preferences::GetString("Note"), "12");
 }
 
 TEST_F(ScriptValuesTest, ModulesMembersByName) {

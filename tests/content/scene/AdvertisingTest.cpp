@@ -18,6 +18,7 @@ class AdvertisingTest : public MainSceneFixture {
 protected:
     void SetUp() override {
         AdSettings::Reset();
+        fullScreenAds = true;
         eng::Device::OverrideClock(eng::LocalDateTime{2026, 3, 2, 9, 0, 0});
         MainSceneFixture::SetUp();
     }

@@ -88,6 +88,13 @@ TEST_F(InRunDisplay, DuringARaceTheOpponentViewIsSetUpInstead) {
     EXPECT_FALSE(View().statusRun);
     EXPECT_EQ(View().avatarEnemy->sprite, Modules::iconAvatarNull);
     EXPECT_TRUE(View().imageLoading->ShownSelf());
+    // The view stays while the race goes on, and shows its outcome when it comes.
+    Seconds(3.0f);
+    EXPECT_TRUE(Modules::panelViewEnemy->IsShown());
+    View().StartView(true);
+    Seconds(1.0f);
+    EXPECT_TRUE(Modules::panelViewEnemy->IsShown());
+    EXPECT_TRUE(Modules::panelViewEnemy->GetComponent<eng::StateMachine>()->IsInState("Win"));
 }
 
 TEST_F(InRunDisplay, TheEndOfAWonRaceStopsTheRunAndPaysTheBonus) {

@@ -29,6 +29,7 @@
 #include "game/localisation/AllLanguages.h"
 #include "game/runner/EnemyController.h"
 #include "game/runner/HeroController.h"
+#include "game/monetisation/AdSettings.h"
 #include "game/state/Modules.h"
 #include "game/track/TerrainController.h"
 #include "game/ui/main/PageMainGame.h"
@@ -39,9 +40,15 @@ class MainSceneFixture : public ::testing::Test {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    void SetUp() override { Build(); }
+    // Full-screen advertisements come at run ends and pauses and stand over whatever a test
+    // looks at; the tests of advertising turn them on.
+    void SetUp() override {
+        if (!fullScreenAds) AdSettings::removeAds = true;
+        Build();
+    }
 
     void TearDown() override {
+        AdSettings::Reset();
         world.reset();
         Modules::ResetToInitialValues();
         eng::Preferences::Use(nullptr);
@@ -50,6 +57,8 @@ public:
     }
 
     // A new player's first start; tests that need saved progress set it in `before`.
+    bool fullScreenAds = false;
+
     void Build(const std::function<void()>& before = {}) {
         world.reset();
         Modules::ResetToInitialValues();

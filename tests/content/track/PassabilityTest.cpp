@@ -325,6 +325,25 @@ TEST_F(Passability, ShippedScenesHaveStandInsToLay) {
     EXPECT_GT(Layings(Shipped()).size(), Shipped().scenes.size());
 }
 
+// A stand-in laid on purpose above is one the game can lay too: each substitute of a scene can
+// be chosen at some place of its piece there, with as many pieces ahead as the track lays.
+TEST_F(Passability, EverySubstituteCanBeChosenInPlay) {
+    eng::World world;
+    auto* terrain = world.CreateObject("MainCamera")->AddComponent<TerrainController>();
+    TrackBuilder(Shipped()).Configure(*terrain);
+    ASSERT_EQ(terrain->maxShowTerrainFront, TrackLibrary::kPiecesAhead);
+    for (const Laying& laying : Layings(Shipped())) {
+        if (laying.at == SIZE_MAX) continue;
+        const TrackScene& scene = Shipped().scenes[laying.scene];
+        const int ahead = TrackLibrary::kPiecesAhead + (scene.bonus ? 1 : 0);
+        bool somewhere = false;
+        for (size_t k = 0; k < scene.codes.size() && !somewhere; ++k)
+            somewhere = scene.codes[k] == scene.codes[laying.at] &&
+                        TrackLibrary::SubstituteCanStandIn(scene.codes, k, laying.code, ahead);
+        EXPECT_TRUE(somewhere) << laying.Name(Shipped());
+    }
+}
+
 // A solid the runner may run onto (neverFall) in one lane, with its ends along z and the
 // height of its top just inside them.
 struct RunOn {

@@ -60,6 +60,33 @@ TEST_F(PieceReplacerTest, PlaceholdersBecomeInstancesKeepingPlaceAndBehaviour) {
     EXPECT_EQ(again.text, r.text);
 }
 
+// Nothing of the file is lost: a placeholder keeps its children (those that are placeholders
+// are replaced in turn), and placeholders in an alternative are replaced like any other.
+TEST_F(PieceReplacerTest, ChildrenAndAlternativesAreKeptAndReplacedToo) {
+    const char* piece = R"({
+      "code": "P04", "length": 60,
+      "objects": [
+        {"name": "Barrier_1", "lane": -1, "z": 0,
+         "children": [{"name": "Barrier_1", "z": 2}, {"name": "Lamp", "z": 3}]},
+        {"prefab": "Key", "lane": 0, "z": 5, "other": {"name": "Barrier_1", "lane": 1, "z": 5}},
+        {"name": "Decoration", "z": 10, "other": {"name": "Key", "z": 10,
+                                                   "other": {"name": "Barrier_1", "z": 10}}}
+      ]
+    })";
+    const PieceReplaceResult r = PieceReplacer(lib_).Replace(piece, "P04.json");
+    ASSERT_TRUE(r.ok) << (r.errors.empty() ? "" : r.errors[0]);
+    EXPECT_EQ(r.replaced, 5);
+    const auto o = nlohmann::ordered_json::parse(r.text)["objects"];
+    EXPECT_EQ(o[0]["prefab"], "Barrier_1");
+    ASSERT_EQ(o[0]["children"].size(), 2u);
+    EXPECT_EQ(o[0]["children"][0]["prefab"], "Barrier_1");
+    EXPECT_EQ(o[0]["children"][1], nlohmann::ordered_json::parse(R"({"name": "Lamp", "z": 3})"));
+    EXPECT_EQ(o[1]["other"]["prefab"], "Barrier_1");
+    EXPECT_EQ(o[2]["name"], "Decoration");
+    EXPECT_EQ(o[2]["other"]["prefab"], "Key");
+    EXPECT_EQ(o[2]["other"]["other"]["prefab"], "Barrier_1");
+}
+
 TEST_F(PieceReplacerTest, BusesGoToTheMiddleAtRoofHeight) {
     const PieceReplaceResult r = PieceReplacer(lib_).Replace(
         R"({"code": "P02", "length": 60, "objects": [{"name": "bus_01", "lane": 1, "z": 14, "scale": [1, 1, 1.5]}]})",
@@ -75,13 +102,20 @@ TEST_F(PieceReplacerTest, BrokenFilesAreRefusedWithTheirFileAndField) {
         const char* text;
         const char* expected;
     };
-    for (Case c : {Case{"{", "TRACK: P03.json: is not a JSON object"},
-                   Case{R"({"code": "P03", "length": 60, "objects": [{"name": "Barrier_1", "z": "far"}]})",
-                        "TRACK: P03.json: objects[0].z: must be a number"},
-                   Case{R"({"code": "P03", "length": 60, "objects": [{"name": "x", "children": [7]}]})",
-                        "TRACK: P03.json: objects[0].children[0]: must be an object"},
-                   Case{R"({"code": "P03", "length": 60, "objects": [{"name": "Barrier_1", "z": 40}]})",
-                        "TRACK: P03.json: objects[0].z: must lie within the piece"}}) {
+    for (Case c :
+         {Case{"{", "TRACK: P03.json: is not valid JSON (line 1, column 2)"},
+          Case{"[1, 2]", "TRACK: P03.json: is not a JSON object"},
+          Case{"{\"code\": \"P03\",\n  \"length\": 60 \"objects\": []}",
+               "TRACK: P03.json: is not valid JSON (line 2, column 16)"},
+          // The usual reading keeps the last of the two and drops the first unseen.
+          Case{R"({"code": "P03", "length": 60, "objects": [{"name": "Barrier_1", "z": 1, "z": 2}]})",
+               "TRACK: P03.json: repeats the key \"z\" in one object"},
+          Case{R"({"code": "P03", "length": 60, "objects": [{"name": "Barrier_1", "z": "far"}]})",
+               "TRACK: P03.json: objects[0].z: must be a number"},
+          Case{R"({"code": "P03", "length": 60, "objects": [{"name": "x", "children": [7]}]})",
+               "TRACK: P03.json: objects[0].children[0]: must be an object"},
+          Case{R"({"code": "P03", "length": 60, "objects": [{"name": "Barrier_1", "z": 40}]})",
+               "TRACK: P03.json: objects[0].z: must lie within the piece"}}) {
         const PieceReplaceResult r = PieceReplacer(lib_).Replace(c.text, "P03.json");
         EXPECT_FALSE(r.ok) << c.text;
         ASSERT_FALSE(r.errors.empty()) << c.text;

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "content/track/TrackLibrary.h"
 #include "engine/core/Log.h"
 
@@ -347,6 +349,49 @@ TEST(TrackLibraryLoad, SubstituteOutsideItsSceneIsReported) {
     EXPECT_EQ(lib.errors.front().Line(),
               "TRACK: track/pieces/A01.json: substitutes[0]: \"A03\" is not in scene \"N\", so it can never "
               "stand in there");
+}
+
+// The track controller looks for a substitute's clone outside the pieces laid ahead and those
+// still on show: a substitute whose every place in the scene is among them is never laid.
+TEST(TrackLibraryLoad, ASubstituteThatCanNeverBeChosenIsReported) {
+    struct Case {
+        std::vector<std::string> codes;
+        bool reported;
+    };
+    // A02 must lie outside A01's place and the 3 after it, and outside the 3 places before it
+    // (counted round the scene's end, as it is laid in a loop).
+    const Case cases[] = {
+        {{"A01", "A02", "A03", "A03", "A03", "A03", "A03"}, true},          // only ahead
+        {{"A01", "A03", "A03", "A03", "A03", "A02", "A03", "A03"}, true},   // only just behind
+        {{"A01", "A03", "A03", "A03", "A02", "A03", "A03", "A03"}, false},  // past the pieces ahead
+        {{"A03", "A03", "A02", "A03", "A03", "A03", "A03", "A01", "A03", "A03", "A03", "A03"}, false},
+        {{"A03", "A01", "A03", "A03", "A03", "A03", "A03", "A02"}, true},  // just behind, round the end
+    };
+    for (const Case& c : cases) {
+        TrackLibrary lib;
+        lib.ParsePrefabs(R"({"prefabs": []})", "track/prefabs.json");
+        lib.ParsePiece(R"({"code": "A01", "length": 60, "substitutes": ["A02"], "percentRan": 50})",
+                       "track/pieces/A01.json");
+        for (const char* code : {"A02", "A03"})
+            lib.ParsePiece(std::string(R"({"code": ")") + code + R"(", "length": 60})",
+                           std::string("track/pieces/") + code + ".json");
+        nlohmann::json scenes = {
+            {"scenes",
+             {{{"name", "N"}, {"kind", "normal"}, {"codes", c.codes}},
+              {{"name", "B"}, {"kind", "bonus"}, {"codes", std::vector<std::string>(6, "A03")}}}}};
+        ASSERT_TRUE(lib.ParseScenes(scenes.dump(), "track/scenes.json"));
+        lib.Validate();
+        const std::string joined = nlohmann::json(c.codes).dump();
+        if (c.reported) {
+            ASSERT_EQ(lib.errors.size(), 1u) << joined;
+            EXPECT_EQ(
+                lib.errors[0].Line(),
+                "TRACK: track/pieces/A01.json: substitutes[0]: \"A02\" can never stand in for it in scene "
+                "\"N\": its places there are on show or about to be whenever this piece is laid");
+        } else {
+            EXPECT_TRUE(lib.errors.empty()) << joined << ": " << lib.errors[0].Line();
+        }
+    }
 }
 
 }  // namespace

@@ -256,6 +256,29 @@ TEST_F(PointerDispatchTest, ToolingListsAndPressesShownInteractableButtonsByName
     EXPECT_EQ(clicks, std::vector<std::string>{"Play on top"});
 }
 
+TEST_F(PointerDispatchTest, ToolingSkipsButtonsATapCannotReach) {
+    SceneObject* menu = MakeCanvas(world, "Menu", 0);
+    CountedButton(menu, "Pause", {240, 700}, {100, 100});
+    CountedButton(menu, "Shop", {240, 100}, {100, 100});
+    CountedButton(menu, "Under", {400, 100}, {100, 100});
+    CountedButton(menu, "Over", {400, 100}, {100, 100});  // the later sibling covers "Under"
+    SceneObject* dialogs = MakeCanvas(world, "Dialogs", 10);
+    // A backdrop over the top half, a picture with no handler: it swallows the taps there.
+    SceneObject* backdrop = MakeBox(world, dialogs, "Backdrop", {240, 600}, {480, 400});
+    backdrop->AddComponent<Image>();
+    CountedButton(backdrop, "Close", {240, 200}, {100, 50});
+
+    std::vector<std::string> names;
+    for (Button* b : world.GetSystem<UiSystem>()->PressableButtons())
+        names.push_back(b->Object().name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Shop", "Over", "Close"}));
+    EXPECT_FALSE(world.GetSystem<UiSystem>()->PressButton("Pause"));
+    EXPECT_FALSE(world.GetSystem<UiSystem>()->PressButton("Under"));
+    backdrop->SetShown(false);
+    EXPECT_TRUE(world.GetSystem<UiSystem>()->PressButton("Pause"));
+    EXPECT_EQ(clicks, std::vector<std::string>{"Pause"});
+}
+
 TEST_F(PointerDispatchTest, DrawOrderIsTheOrderTapsSee) {
     SceneObject* dialogs = MakeCanvas(world, "Dialogs", 1);
     SceneObject* menu = MakeCanvas(world, "Menu", 0);

@@ -116,29 +116,53 @@ TEST_F(MessageListLanguageTest, LanguagesNotOfferedGetNoRow) {
     EXPECT_EQ(rows[3]->GetComponent<ButtonLanguage>()->indexLang, 4);
 }
 
-TEST_F(MessageListLanguageTest, ChoosingDeutscheKeepsEnglishAndSavesEN) {
-    Modules::indexLanguage = 0;
-    list->StartShowMessage();
-    eng::SceneObject* german = nullptr;
-    for (eng::SceneObject* row : Rows())
-        if (NameOf(row) == "Deutsche") german = row;
-    ASSERT_NE(german, nullptr);
-    ASSERT_TRUE(german->GetComponent<eng::Button>()->Press());
+// The row's language for both layers, matched by code: the scene files number Arabic 5 and
+// Portuguese 6, the tables the other way round.
+TEST_F(MessageListLanguageTest, TheRowPickedSetsBothLayersByItsCode) {
+    struct Case {
+        const char* name;
+        int tableIndex;
+        const char* code;
+        int sceneNumber;
+        const char* saveMe;
+    };
+    const Case cases[] = {
+        {"Deutsch", 3, "DE", 3, nullptr},    {"عربى", 6, "SA", 5, nullptr},
+        {"Português", 5, "PT", 6, nullptr},  {"日本語", 7, "JP", 7, nullptr},
+        {"English", 0, "EN", 0, "Save me!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        list->StartShowMessage();
+        eng::SceneObject* picked = nullptr;
+        for (eng::SceneObject* row : Rows())
+            if (NameOf(row) == c.name) picked = row;
+        ASSERT_NE(picked, nullptr);
+        animator->ResetTrigger("TriClose");
+        ASSERT_TRUE(picked->GetComponent<eng::Button>()->Press());
 
-    EXPECT_EQ(german->GetComponent<ButtonLanguage>()->indexLang, 0);
-    EXPECT_EQ(Modules::indexLanguage, 0);
-    EXPECT_EQ(AllLanguages::menuLanguage[Modules::indexLanguage], "LANGUAGE");
-    EXPECT_EQ(AllLanguages::playSaveMe[Modules::indexLanguage], "Save me!");
-    EXPECT_EQ(SaveLoadData::LoadData("SaveSetLanguage", true), "EN");
-    EXPECT_TRUE(animator->IsTriggerSet("TriClose"));
+        EXPECT_EQ(Modules::indexLanguage, c.tableIndex);
+        EXPECT_EQ(SaveLoadData::LoadData("SaveSetLanguage", true), c.code);
+        EXPECT_EQ(eng::Preferences::GetInt("language_selected", -1), c.sceneNumber);
+        if (c.saveMe) {
+            EXPECT_EQ(AllLanguages::playSaveMe[Modules::indexLanguage], c.saveMe);
+        }
+        EXPECT_EQ(title->text, AllLanguages::menuLanguage[c.tableIndex]);
+        EXPECT_TRUE(animator->IsTriggerSet("TriClose"));
+        world.FlushDestroyed();
+    }
 }
 
-TEST_F(MessageListLanguageTest, ChangeLanguageAppliesEnglishWhateverItIsGiven) {
-    Modules::indexLanguage = 5;
-    list->ChangeLanguage(9);
-    EXPECT_EQ(Modules::indexLanguage, 0);
-    EXPECT_EQ(SaveLoadData::LoadData("SaveSetLanguage", true), "EN");
-    EXPECT_TRUE(animator->IsTriggerSet("TriClose"));
+TEST_F(MessageListLanguageTest, ALanguageNotOnTheListKeepsTheOneInUse) {
+    Modules::indexLanguage = 2;
+    AllLanguages::listSupport[4] = false;
+    for (int index : {-1, 11, 4}) {
+        SCOPED_TRACE(index);
+        list->ChangeLanguage(index);
+        EXPECT_EQ(Modules::indexLanguage, 2);
+        EXPECT_EQ(SaveLoadData::LoadData("SaveSetLanguage", true), "FR");
+        EXPECT_TRUE(animator->IsTriggerSet("TriClose"));
+    }
 }
 
 }  // namespace

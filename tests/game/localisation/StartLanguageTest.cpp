@@ -24,7 +24,7 @@ protected:
 };
 
 // The device language picks nothing: it only decides whether the automatic choice is done
-// (and saved), and the index always ends on English.
+// (and saved); without a language saved the index ends on English.
 TEST_F(StartLanguageTest, DeviceLanguageOfTheListEndsTheAutomaticChoice) {
     struct Case {
         const char* device;
@@ -57,6 +57,32 @@ TEST_F(StartLanguageTest, DeviceLanguageOfTheListEndsTheAutomaticChoice) {
             EXPECT_EQ(SaveLoadData::LoadData("SaveSetLanguage", true), "EN");
         }
     }
+}
+
+// The language picked in the list comes back at the next start, and stays saved when the
+// automatic choice saves the settings.
+TEST_F(StartLanguageTest, TheSavedLanguageComesBack) {
+    struct Case {
+        const char* saved;
+        int index;
+    };
+    const Case cases[] = {{"JP", 7}, {"SA", 6}, {"PT", 5}, {"EN", 0}, {"ZZ", 0}, {"", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        eng::Preferences::Use(nullptr);
+        SaveLoadData::SaveData("SaveSetLanguage", c.saved, true);
+        Modules::autoCheckLang = 1;
+        AllLanguages::CheckStartLanguage("German");
+        EXPECT_EQ(Modules::indexLanguage, c.index);
+        EXPECT_EQ(SaveLoadData::LoadData("SaveSetLanguage", true), AllLanguages::listLangShort[c.index]);
+    }
+    // A saved language that is no longer offered falls back to English.
+    eng::Preferences::Use(nullptr);
+    SaveLoadData::SaveData("SaveSetLanguage", "JP", true);
+    AllLanguages::listSupport[7] = false;
+    Modules::autoCheckLang = 0;
+    AllLanguages::CheckStartLanguage("German");
+    EXPECT_EQ(Modules::indexLanguage, 0);
 }
 
 TEST_F(StartLanguageTest, WithoutEnglishOfferedNothingIsSaved) {

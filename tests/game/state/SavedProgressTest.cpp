@@ -229,7 +229,8 @@ TEST_F(SavedProgressTest, TotalsGoThroughAFloatWhenSaved) {
 }
 
 TEST_F(SavedProgressTest, AnOlderDataVersionDropsTheSavedTrackButNotTheRunnerPoint) {
-    for (int stored : {-1, 1, 2}) {  // -1: no version stored at all
+    const int current = Modules::versionCode;
+    for (int stored : {-1, 1, current - 1, current}) {  // -1: no version stored at all
         SCOPED_TRACE(stored);
         eng::Preferences::DeleteAll();
         Modules::ResetToInitialValues();
@@ -245,7 +246,7 @@ TEST_F(SavedProgressTest, AnOlderDataVersionDropsTheSavedTrackButNotTheRunnerPoi
         eng::Preferences::Save();
 
         Restart();
-        bool kept = stored == 2;
+        bool kept = stored == current;
         EXPECT_EQ(Modules::indexTypeTerrain, kept ? 2 : 0);
         EXPECT_EQ(Modules::indexRunTerrain, kept ? 5 : 0);
         EXPECT_FLOAT_EQ(Modules::pointRunTerrain, kept ? 3.5f : 0.0f);
@@ -253,7 +254,7 @@ TEST_F(SavedProgressTest, AnOlderDataVersionDropsTheSavedTrackButNotTheRunnerPoi
         EXPECT_FLOAT_EQ(Modules::pointHeroTerrain, 1.25f);
         EXPECT_FALSE(kept && store->SavedValues().count("SaveIndexRunTerrainmh") == 0);
         Restart();
-        EXPECT_EQ(eng::Preferences::GetInt("SaveVersionCode", 0), 2);
+        EXPECT_EQ(eng::Preferences::GetInt("SaveVersionCode", 0), current);
     }
 }
 

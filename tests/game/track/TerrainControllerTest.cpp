@@ -394,6 +394,29 @@ TEST_F(TerrainControllerTest, ASavedSceneThatDoesNotExistLaysTheFirstNormalScene
     EXPECT_EQ(lines[0].rfind("TRACK: saved scene 9", 0), 0u) << lines[0];
 }
 
+// After the scene list changed, a saved number may name a bonus road: laid as the menu's
+// track it would drop the runner out of the world.
+TEST_F(TerrainControllerTest, ASavedSceneThatIsNotANormalSceneLaysTheFirstNormalScene) {
+    auto a = SceneOf("A", 6), bonus = SceneOf("B", 6), b = SceneOf("C", 6);
+    auto pieces = PiecesOf(a);
+    for (auto& p : PiecesOf(bonus))
+        pieces.push_back(p);
+    for (auto& p : PiecesOf(b))
+        pieces.push_back(p);
+    pool_ = Pool(pieces, {a, bonus, b});
+    auto* c = Controller({2, 0}, {1});
+    std::vector<std::string> lines;
+    eng::Log::SetSink([&](eng::LogLevel, std::string_view l) { lines.emplace_back(l); });
+    Modules::indexTypeTerrain = 1;
+    Modules::indexRunTerrain = 3;
+    c->ResetTerrain();
+    eng::Log::SetSink(nullptr);
+    EXPECT_EQ(c->indexScenesNow, 2);
+    EXPECT_EQ(Code(c->listShowTerrain[0]), "C0");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("TRACK: saved scene 1 is not a normal scene", 0), 0u) << lines[0];
+}
+
 TEST_F(TerrainControllerTest, NewSceneIsADifferentNormalSceneAndKeepsThePosition) {
     auto a = SceneOf("A", 6), b = SceneOf("C", 6), bonus = SceneOf("B", 6);
     auto pieces = PiecesOf(a);
