@@ -85,7 +85,8 @@ const char* CommandLine::Usage() {
            "       zandeck-server missions add ITEM COUNT REWARD AMOUNT | missions list | missions remove "
            "ID\n"
            "       zandeck-server challenges add WORD REWARD A B | challenges list | challenges remove ID\n"
-           "       zandeck-server check\n";
+           "       zandeck-server check\n"
+           "       zandeck-server --version\n";
 }
 
 CommandLine CommandLine::Parse(int argc, char** argv) {

@@ -24,6 +24,10 @@ grep -qx "content: $prefix/share/zandeck" <<<"$version" || fail "the installed g
   fail "the installed autopilot run failed"
 grep -q '^hash = ' "$work/sim.txt" || fail "the installed autopilot run printed no summary"
 
+if [ -x "$prefix/bin/zandeck-server" ]; then
+  "$prefix/bin/zandeck-server" --version | grep -q '^zandeck-server [0-9]' || fail "the installed server does not say its version"
+fi
+
 desktop-file-validate "$prefix/share/applications/zandeck.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.example.zandeck.metainfo.xml" >"$work/appstream.txt" ||
   { cat "$work/appstream.txt"; fail "the AppStream file is not valid"; }
