@@ -69,6 +69,9 @@ struct DesktopSettings {
     // Screenshot staging: "FRAME:press:NAME" presses a button, "FRAME:item:N" gives the runner
     // item kind N (as a pick-up would), before that frame runs.
     std::vector<std::string> steps;
+    // --server was given: even a screenshot talks to that server (an offscreen picture of the
+    // leaderboards, say); without it a screenshot is offline, the same on every machine.
+    bool online = false;
     zd::SceneOptions scene;
 };
 
@@ -112,6 +115,7 @@ bool Read(Args args, DesktopSettings& s) {
     if (s.scene.dataDir.empty() && s.screenshot.empty()) s.scene.dataDir = eng::UserDataDirectory();
     s.scene.headless = false;
     if (std::optional<std::string> server = opts.ServerBase("--server")) {
+        s.online = true;
         zd::GameSettings::ServerBase() = *server;
         // The registry's links were made with the build's address.
         zd::Modules::ResetToInitialValues();
@@ -173,6 +177,11 @@ int Screenshot(DesktopSettings s) {
     } cleanup{scratch};
     HeadlessConfig config{static_cast<uint64_t>(s.seed), s.scene.dataDir, s.scene.contentDir};
     if (!PrepareHeadlessRun(config)) return 2;
+    if (s.online) {
+        eng::CurlHttp::Options http;
+        http.userAgent = "Zandeck/1.0";
+        eng::Http::Use(std::make_unique<eng::CurlHttp>(http));
+    }
     HeadlessClock clock;
     std::string error;
     auto view = OffscreenView::Open(static_cast<int>(s.width), static_cast<int>(s.height), &error);

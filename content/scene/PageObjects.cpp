@@ -102,7 +102,9 @@ struct ListTab {
     bool shown;
 };
 
-constexpr eng::Vec2 kListSize{900, 640};
+constexpr eng::Vec2 kListSize{700, 640};
+// The lists stand left of the character preview, which stands at the right of the page.
+constexpr eng::Vec2 kListAt{-110, -260};
 
 // A leaderboard list: a viewport the player drags to scroll, its rows stacked under "Content",
 // the first of them the row template "Item" (avatar, rank, name, score) that the score-server
@@ -117,14 +119,14 @@ eng::SceneObject* ListTemplate(SceneKit& kit, eng::SceneObject* canvas, const ch
     eng::SceneObject* item = kit.Rect("Item", content, Anchor::Top(), {0, 0}, {kListSize.x - 20, 84});
     kit.Picture(item, {1, 1, 1, 1});
     item->AddComponent<eng::CanvasGroup>();
-    kit.TextRect("Index", item, Anchor::Left(), {50, 0}, {80, 70}, "1", 36)->color = {0.2f, 0.2f, 0.25f, 1};
-    kit.Picture(kit.Rect("Avatar", item, Anchor::Left(), {140, 0}, {72, 72}), {1, 1, 1, 1},
+    kit.TextRect("Index", item, Anchor::Left(), {20, 0}, {80, 70}, "1", 36)->color = {0.2f, 0.2f, 0.25f, 1};
+    kit.Picture(kit.Rect("Avatar", item, Anchor::Left(), {110, 0}, {72, 72}), {1, 1, 1, 1},
                 kit.Sprite("iconAvatarNull"));
-    eng::Text* player = kit.TextRect("Name", item, Anchor::Left(), {400, 0}, {360, 70}, "", 36);
+    eng::Text* player = kit.TextRect("Name", item, Anchor::Left(), {200, 0}, {300, 70}, "", 36);
     player->color = {0.1f, 0.1f, 0.15f, 1};
     player->alignment = eng::TextAlign::middleLeft;
     player->richText = false;
-    eng::Text* score = kit.TextRect("Score", item, Anchor::Right(), {-120, 0}, {220, 70}, "0", 36);
+    eng::Text* score = kit.TextRect("Score", item, Anchor::Right(), {-20, 0}, {160, 70}, "0", 36);
     score->color = {0.1f, 0.1f, 0.15f, 1};
     score->alignment = eng::TextAlign::middleRight;
     list->SetShown(false);
@@ -175,7 +177,7 @@ void SetUpResults(SceneKit& kit, eng::SceneObject* root) {
     std::vector<eng::SceneObject*> containers, indicators;
     for (const ListTab& tab : tabs) {
         // Below the run's figures, above the offer and the navigation.
-        eng::SceneObject* list = kit.Rect(tab.container, canvas, Anchor::Center(), {0, -260}, kListSize);
+        eng::SceneObject* list = kit.Rect(tab.container, canvas, Anchor::Center(), kListAt, kListSize);
         list->SetShown(tab.shown);
         containers.push_back(list);
         if (!tab.loading) continue;
