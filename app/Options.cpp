@@ -63,7 +63,7 @@ bool IsServerAddress(const std::string& value) {
 
 }  // namespace
 
-const Flag* Options::Spec(std::string_view name) const {
+const Flag* Options::FindFlag(std::string_view name) const {
     for (const Flag& f : flags_)
         if (f.name == name) return &f;
     for (const Flag& f : shared_)
@@ -129,7 +129,7 @@ bool Options::Parse(std::span<char*> args) {
             words_.push_back(word);
             continue;
         }
-        const Flag* flag = Spec(word);
+        const Flag* flag = FindFlag(word);
         if (!flag) return Refuse("unknown option \"" + word + "\" (see zandeck --help)");
         if (!flag->repeats && Find(flag->name)) return Refuse(word + " is given more than once");
         std::string value;

@@ -64,7 +64,7 @@ private:
         const Flag* flag;
         std::string value;
     };
-    const Flag* Spec(std::string_view name) const;
+    const Flag* FindFlag(std::string_view name) const;
     const Given* Find(std::string_view flag) const;
     bool Check(const Flag& flag, const std::string& value) const;
 
