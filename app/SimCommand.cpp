@@ -31,11 +31,11 @@
 #include "app/desktop/OffscreenView.h"
 #endif
 #include "app/Options.h"
+#include "app/sim/PlayHash.h"
 #include "app/sim/ScriptReader.h"
 #include "app/sim/ScriptRunner.h"
 #include "app/sim/SimOutput.h"
 #include "app/sim/SimSession.h"
-#include "engine/core/StateHash.h"
 
 namespace app {
 
@@ -219,7 +219,7 @@ int RunSim(Args args) {
         }
         if (o.autopilot)
             output.Summary(session.Record().Final(o.script ? "the script ended" : "the time limit"),
-                           setup.seed, eng::StateHash::Of(session.World()));
+                           setup.seed, sim::PlayHash::Of(session.World()));
         if (o.screenshot && !Screenshot(session, o)) status = status ? status : 3;
     }
     return status;
