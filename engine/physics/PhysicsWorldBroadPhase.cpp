@@ -4,7 +4,7 @@
 namespace eng {
 
 int PhysicsWorld::Impl::GroupFor(SceneObject* anchor) {
-    if (int found = groupByAnchor.Find(anchor->InstanceId()); found >= 0) return found;
+    if (int existing = groupByAnchor.Find(anchor->InstanceId()); existing >= 0) return existing;
     int gi;
     if (!freeGroups.empty()) {
         gi = freeGroups.back();
@@ -14,12 +14,12 @@ int PhysicsWorld::Impl::GroupFor(SceneObject* anchor) {
         groups.emplace_back();
         // Room for a big piece up front: group slots are reused by whichever piece comes
         // next, and should not grow (allocate) when a bigger one takes a slot.
-        Group& fresh = groups.back();
-        fresh.members.reserve(kGroupRoom);
-        fresh.firstCell.reserve(kGroupRoom);
-        fresh.cellItems.reserve(8 * kGroupRoom);
-        fresh.cellStart.reserve(kMaxRows * kMaxColumns + 1);
-        fresh.wide.reserve(16);
+        Group& slot = groups.back();
+        slot.members.reserve(kGroupRoom);
+        slot.firstCell.reserve(kGroupRoom);
+        slot.cellItems.reserve(8 * kGroupRoom);
+        slot.cellStart.reserve(kMaxRows * kMaxColumns + 1);
+        slot.wide.reserve(16);
     }
     Group& g = groups[gi];
     g.anchor = anchor;
@@ -157,14 +157,14 @@ void PhysicsWorld::Impl::RebuildCells(Group& g) {
 
 // Colliders whose box meets the world-space bounds, by id; `solidOnly` skips triggers,
 // `skipBody` the colliders of that body and of bodies made before it.
-void PhysicsWorld::Impl::Gather(const Bounds& world, bool includeStatic, int skipBody, bool solidOnly) {
+void PhysicsWorld::Impl::Gather(const Bounds& reach, bool includeStatic, int skipBody, bool solidOnly) {
     candidates.clear();
     if (includeStatic) {
         for (size_t k = 0; k < activeGroups.size(); ++k) {
-            if (!world.Intersects(activeBounds[k])) continue;
+            if (!reach.Intersects(activeBounds[k])) continue;
             const Group& g = groups[activeGroups[k]];
             Vec3 mn, mx;
-            g.BoundsToFrame(world, mn, mx);
+            g.BoundsToFrame(reach, mn, mx);
             g.ForEachOverlapping(mn, mx, [&](int i) {
                 const Member& m = g.members[i];
                 if (solidOnly && m.collider->isTrigger) return;
@@ -180,7 +180,7 @@ void PhysicsWorld::Impl::Gather(const Bounds& world, bool includeStatic, int ski
             for (int s : bodies[b].colliders) {
                 const Entry& e = entries[s];
                 if (solidOnly && e.collider->isTrigger) continue;
-                if (!Usable(e.collider) || !world.Intersects(e.box.Aabb())) continue;
+                if (!Usable(e.collider) || !reach.Intersects(e.box.Aabb())) continue;
                 candidates.push_back({e.id, s, e.box});
             }
         }

@@ -319,7 +319,7 @@ struct PhysicsWorld::Impl {
 
     // --- Finding what a box meets
 
-    void Gather(const Bounds& world, bool includeStatic, int skipBody, bool solidOnly);
+    void Gather(const Bounds& reach, bool includeStatic, int skipBody, bool solidOnly);
     bool IsActivePair(int aId, int bId) const;
     void QueueEvent(EventKind kind, const Entry& a, const Entry& b, const ContactPoint* points, int count);
     void DetectPairs(int bi);

@@ -30,9 +30,9 @@ SceneObject* PhysicsWorld::Impl::ChooseAnchor(SceneObject* o) {
 }
 
 void PhysicsWorld::Impl::TakeStaticBox(Entry& e, const Group& g, Member& m) {
-    OrientedBox world =
+    OrientedBox inWorld =
         OrientedBox::FromMatrix(e.object->LocalToWorld(), e.collider->center, e.collider->size);
-    e.box = g.BoxToFrame(world);
+    e.box = g.BoxToFrame(inWorld);
     Bounds b = e.box.Aabb();
     m.min = b.min;
     m.max = b.max;
