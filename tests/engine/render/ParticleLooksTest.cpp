@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/desktop/ParticleLooks.h"
+#include "engine/render/ParticleLooks.h"
 #include "engine/render/ParticleEffect.h"
 
 namespace {
