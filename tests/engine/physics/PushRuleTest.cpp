@@ -50,7 +50,8 @@ TEST_F(PushRuleTest, AHitNearlyHeadOnIsNotTurnedIntoASidewaysShove) {
         float x;  // of the block: off to one side, a steep face meets the runner's corner
         bool shoved;
     };
-    for (const Case& c : {Case{20, 0, false}, Case{30, 0, false}, Case{60, 1.5f, true}}) {
+    for (const Case& c :
+         {Case{20, 0, false}, Case{30, 0, false}, Case{38, 0.3f, false}, Case{60, 1.5f, true}}) {
         SCOPED_TRACE(testing::Message() << c.degrees << " degrees at x " << c.x);
         World w;
         SceneObject* o = w.CreateObject("runner");
