@@ -1,9 +1,9 @@
 # Two commands do all set-up on a fresh Debian 12 machine: `make run` and `make test`.
 # Both install the Debian packages below when any is missing (as root, or through sudo).
 
-PACKAGES := cmake g++ ninja-build pkg-config make \
+PACKAGES := cmake g++ ninja-build pkg-config make clang-format \
   libsdl2-dev libopenal-dev libfreetype-dev libharfbuzz-dev libfribidi-dev libfontconfig-dev \
-  libglm-dev libstb-dev libepoxy-dev libturbojpeg0-dev libpng-dev libpugixml-dev libcurl4-openssl-dev libsqlite3-dev \
+  libglm-dev libepoxy-dev libturbojpeg0-dev libpng-dev libpugixml-dev libcurl4-openssl-dev libsqlite3-dev \
   nlohmann-json3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev \
   libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core fonts-noto-core fonts-noto-cjk xvfb xauth \
   dpkg-dev desktop-file-utils appstream file groff-base \
@@ -15,7 +15,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run server test test-asan bench format clean install package
+.PHONY: deps build run server test test-asan bench format format-check clean install package
 
 # The game's score and missions server address (the build's default) and its data folder.
 SERVER_HOST ?= 127.0.0.1
@@ -37,9 +37,12 @@ build: deps
 	cmake --preset $(PRESET) >/dev/null
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
-# Starts a zandeck-server on the SQLite default in the game's data folder when nothing answers
-# at the game's server address, and stops it when the game ends.
-run: build
+# Only what the game needs (the game and its server; no tests, no benchmarks). Starts a
+# zandeck-server on the SQLite default in the game's data folder when nothing answers at the
+# game's server address, and stops it when the game ends.
+run: deps
+	cmake --preset $(PRESET) >/dev/null
+	cmake --build --preset $(PRESET) -j $(JOBS) --target zandeck zandeck-server
 	@server=; \
 	if ! bash -c 'exec 3<>/dev/tcp/$(SERVER_HOST)/$(SERVER_PORT)' 2>/dev/null; then \
 	  mkdir -p "$(GAME_DATA)"; \
@@ -51,11 +54,13 @@ run: build
 	if [ -n "$$server" ]; then kill -TERM $$server 2>/dev/null; wait $$server; fi; \
 	exit $$status
 
-server: build
+server: deps
+	cmake --preset $(PRESET) >/dev/null
+	cmake --build --preset $(PRESET) -j $(JOBS) --target zandeck-server
 	mkdir -p "$(GAME_DATA)"
 	./build/$(PRESET)/server/zandeck-server --listen $(SERVER_HOST):$(SERVER_PORT) --data-dir "$(GAME_DATA)" $(SERVER_ARGS)
 
-test: deps
+test: deps format-check
 	cmake --preset $(TEST_PRESET) >/dev/null
 	cmake --build --preset $(TEST_PRESET) -j $(JOBS)
 	ctest --preset $(TEST_PRESET) -j $(JOBS)
@@ -68,8 +73,14 @@ bench: deps
 	cmake --build --preset release -j $(JOBS)
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
 
-format:
-	find engine game content app tests bench server -name '*.h' -o -name '*.cpp' 2>/dev/null | xargs -r clang-format -i
+# The tracked sources, whichever folders exist.
+SOURCES = git ls-files -- '*.h' '*.cpp'
+
+format: deps
+	$(SOURCES) | xargs -r clang-format -i
+
+format-check: deps
+	$(SOURCES) | xargs -r clang-format --dry-run -Werror
 
 # Installs the release build under PREFIX (/usr/local by default): bin/, share/zandeck/, the
 # desktop entry, icons, AppStream file and man pages.

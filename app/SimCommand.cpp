@@ -33,11 +33,11 @@
 #include "app/AdOptions.h"
 #include "app/HeadlessSetup.h"
 #include "app/Options.h"
+#include "app/sim/PlayHash.h"
 #include "app/sim/ScriptReader.h"
 #include "app/sim/ScriptRunner.h"
 #include "app/sim/SimOutput.h"
 #include "app/sim/SimSession.h"
-#include "engine/core/StateHash.h"
 #include "game/state/GameSettings.h"
 
 namespace app {
@@ -220,7 +220,7 @@ int RunSim(Args args) {
         }
         if (o.autopilot)
             output.Summary(session.Record().Final(o.script ? "the script ended" : "the time limit"),
-                           setup.seed, eng::StateHash::Of(session.World()));
+                           setup.seed, sim::PlayHash::Of(session.World()));
         if (o.screenshot && !Screenshot(session, o)) status = status ? status : 3;
     }
     return status;

@@ -10,18 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/image/ImageDecoder.h"
+#include "engine/image/ImageEncoder.h"
 #include "engine/net/CurlHttp.h"
 #include "engine/net/FakeHttp.h"
-#include "engine/net/ImageDecoder.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
-
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
 
 using namespace eng;
 
@@ -80,20 +73,12 @@ void BM_ReadCachedValue(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadCachedValue);
 
-void Append(void* context, void* data, int size) {
-    auto* out = static_cast<std::vector<uint8_t>*>(context);
-    out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
-}
-
 std::vector<uint8_t> Picture(int side, bool jpeg) {
-    std::vector<uint8_t> px(static_cast<size_t>(side * side * 3)), out;
+    std::vector<uint8_t> px(static_cast<size_t>(side * side * 3));
     for (size_t i = 0; i < px.size(); ++i)
         px[i] = static_cast<uint8_t>((i * 7) ^ (i / 97));
-    if (jpeg)
-        stbi_write_jpg_to_func(Append, &out, side, side, 3, px.data(), 85);
-    else
-        stbi_write_png_to_func(Append, &out, side, side, 3, px.data(), side * 3);
-    return out;
+    return jpeg ? eng::ImageEncoder::Jpeg(px.data(), side, side, 3, 85)
+                : eng::ImageEncoder::Png(px.data(), side, side, 3);
 }
 
 void BM_DecodeJpeg(benchmark::State& state) {

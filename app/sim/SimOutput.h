@@ -19,7 +19,7 @@ public:
 
     void Value(const std::string& name, const std::string& value);
     void Buttons(const std::vector<std::string>& names);
-    // `stateHash`: the world's state at the end (StateHash), so a seeded run can be checked to replay.
+    // `stateHash`: what decides play at the end (PlayHash), so a seeded run can be checked to replay.
     void Summary(const RunSummary& run, uint64_t seed, uint64_t stateHash);
 
 private:

@@ -1,6 +1,6 @@
 #include "content/looks/ParticleLookTable.h"
 
-#include "engine/desktop/ParticleLooks.h"
+#include "engine/render/ParticleLooks.h"
 
 namespace zd {
 

@@ -82,10 +82,10 @@ float Occurrence(WrapMode wrap, float eventTime, float len, long cycle) {
 }
 }  // namespace
 
-bool ClipState::SendEvents(const AnimationClip& clip, float from, float to, bool includeFrom,
+bool ClipState::SendEvents(const AnimationClip& played, float from, float to, bool includeFrom,
                            SceneObject& owner) {
-    if (clip.events.empty()) return true;
-    const float len = clip.length;
+    if (played.events.empty()) return true;
+    const float len = played.length;
     const bool forward = to >= from;
     const bool wraps = (wrapMode == WrapMode::loop || wrapMode == WrapMode::pingPong) && len > 0;
     long firstCycle = 0, lastCycle = 0;
@@ -103,9 +103,9 @@ bool ClipState::SendEvents(const AnimationClip& clip, float from, float to, bool
     const long step = forward ? 1 : -1;
     for (long cycle = firstCycle;; cycle += step) {
         due.clear();
-        for (size_t i = 0; i < clip.events.size(); ++i) {
-            float at = len > 0 ? Occurrence(wrapMode, clip.events[i].time, len, cycle) : 0.0f;
-            if (!wraps && clip.events[i].time > len && len > 0) continue;  // past the end: never reached
+        for (size_t i = 0; i < played.events.size(); ++i) {
+            float at = len > 0 ? Occurrence(wrapMode, played.events[i].time, len, cycle) : 0.0f;
+            if (!wraps && played.events[i].time > len && len > 0) continue;  // past the end: never reached
             bool atStart = includeFrom && at == from;
             bool crossed = forward ? (at > from || atStart) && at <= to : (at < from || atStart) && at >= to;
             if (crossed) due.emplace_back(at, i);
@@ -116,7 +116,7 @@ bool ClipState::SendEvents(const AnimationClip& clip, float from, float to, bool
             std::stable_sort(due.begin(), due.end(), [](auto& a, auto& b) { return a.first > b.first; });
         for (auto& [at, i] : due) {
             (void)at;
-            owner.SendMessage(clip.events[i].message, clip.events[i].value);
+            owner.SendMessage(played.events[i].message, played.events[i].value);
             if (playId != id || !enabled) return false;
             if (!owner.IsShown() || owner.IsDestroyPending()) return false;
         }

@@ -63,7 +63,7 @@ struct ClipState {
 private:
     SceneObject* Target(size_t track, SceneObject& owner);
     // false when an event restarted or stopped this state (or hid the owner): stop there.
-    bool SendEvents(const AnimationClip& clip, float from, float to, bool includeFrom, SceneObject& owner);
+    bool SendEvents(const AnimationClip& played, float from, float to, bool includeFrom, SceneObject& owner);
 };
 
 }  // namespace eng

@@ -14,8 +14,12 @@ std::vector<uint32_t> gFree;
 int gNextInstanceId = 1;
 }  // namespace
 
-Instance::Instance() { Acquire(); }
-Instance::Instance(const Instance&) { Acquire(); }
+Instance::Instance() {
+    Acquire();
+}
+Instance::Instance(const Instance&) {
+    Acquire();
+}
 
 void Instance::Acquire() {
     instanceId_ = gNextInstanceId++;

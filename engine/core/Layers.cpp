@@ -38,11 +38,14 @@ int Layers::Get(std::string_view name) {
     return 0;
 }
 
-std::string Layers::Name(int layer) { return layer >= 0 && layer < 32 ? Names()[layer] : std::string(); }
+std::string Layers::Name(int layer) {
+    return layer >= 0 && layer < 32 ? Names()[layer] : std::string();
+}
 
 LayerMask Layers::Mask(std::initializer_list<std::string_view> names) {
     LayerMask m = 0;
-    for (auto n : names) m |= MaskOf(Get(n));
+    for (auto n : names)
+        m |= MaskOf(Get(n));
     return m;
 }
 

@@ -13,7 +13,9 @@ uint64_t SplitMix(uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-uint64_t Rotl(uint64_t v, int k) { return (v << k) | (v >> (64 - k)); }
+uint64_t Rotl(uint64_t v, int k) {
+    return (v << k) | (v >> (64 - k));
+}
 
 struct Init {
     Init() { Random::Seed(0x5a4e44454b); }
@@ -21,7 +23,8 @@ struct Init {
 }  // namespace
 
 void Random::Seed(uint64_t seed) {
-    for (auto& s : gState) s = SplitMix(seed);
+    for (auto& s : gState)
+        s = SplitMix(seed);
 }
 
 uint64_t Random::Next() {
@@ -49,6 +52,8 @@ float Random::Value() {
     return static_cast<float>(Next() >> 40) / static_cast<float>((1u << 24) - 1);
 }
 
-float Random::Range(float a, float b) { return a + (b - a) * Value(); }
+float Random::Range(float a, float b) {
+    return a + (b - a) * Value();
+}
 
 }  // namespace eng

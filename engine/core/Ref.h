@@ -40,8 +40,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* p) { Set(p); }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : RefBase(other) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : RefBase(other) {}
     Ref(const Ref&) = default;
     Ref& operator=(const Ref&) = default;
     Ref& operator=(T* p) {

@@ -6,8 +6,12 @@
 namespace eng {
 
 namespace detail {
-uint64_t CurrentFrame() { return Time::FrameCount(); }
-double CurrentTime(TimeKind kind) { return kind == TimeKind::game ? Time::Internal().now : Time::Internal().realNow; }
+uint64_t CurrentFrame() {
+    return Time::FrameCount();
+}
+double CurrentTime(TimeKind kind) {
+    return kind == TimeKind::game ? Time::Internal().now : Time::Internal().realNow;
+}
 }  // namespace detail
 
 bool Routine::await_suspend(Handle parent) {
@@ -28,11 +32,16 @@ bool Routine::await_suspend(Handle parent) {
 namespace {
 bool WaitOver(const RoutineWait& w) {
     switch (w.kind) {
-        case RoutineWait::Kind::none: return true;
-        case RoutineWait::Kind::frame: return detail::CurrentFrame() > w.frame;
-        case RoutineWait::Kind::seconds: return detail::CurrentTime(w.clock) >= w.until;
-        case RoutineWait::Kind::predicate: return w.test(w.context);
-        case RoutineWait::Kind::child: return false;
+        case RoutineWait::Kind::none:
+            return true;
+        case RoutineWait::Kind::frame:
+            return detail::CurrentFrame() > w.frame;
+        case RoutineWait::Kind::seconds:
+            return detail::CurrentTime(w.clock) >= w.until;
+        case RoutineWait::Kind::predicate:
+            return w.test(w.context);
+        case RoutineWait::Kind::child:
+            return false;
     }
     return true;
 }

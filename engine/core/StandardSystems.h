@@ -1,5 +1,7 @@
 #pragma once
 // The engine services every World has (physics, interface input, HTTP, animation, audio).
+// Declared here, where World calls it, and defined above core (engine/systems/), so that core
+// includes none of the modules it installs.
 
 #include <memory>
 #include <vector>

@@ -21,16 +21,20 @@ uint64_t MixObject(uint64_t h, const SceneObject& o) {
     h = StateHash::Mix(h, &shown, sizeof shown);
     Vec3 p = o.Position();
     h = StateHash::Mix(h, &p, sizeof p);
-    for (auto* c : o.Children()) h = MixObject(h, *c);
+    for (auto* c : o.Children())
+        h = MixObject(h, *c);
     return h;
 }
 }  // namespace
 
-uint64_t StateHash::Of(const SceneObject& root) { return MixObject(kSeed, root); }
+uint64_t StateHash::Of(const SceneObject& root) {
+    return MixObject(kSeed, root);
+}
 
 uint64_t StateHash::Of(const World& world) {
     uint64_t h = kSeed;
-    for (auto* r : world.Roots()) h = MixObject(h, *r);
+    for (auto* r : world.Roots())
+        h = MixObject(h, *r);
     return h;
 }
 

@@ -14,7 +14,7 @@
 
 #include "engine/core/ImageData.h"
 #include "engine/core/Math.h"
-#include "engine/desktop/ParticleLooks.h"
+#include "engine/render/ParticleLooks.h"
 #include "engine/render/RenderList.h"
 #include "engine/render/Renderer.h"
 

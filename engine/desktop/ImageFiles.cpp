@@ -8,15 +8,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/net/ImageDecoder.h"
-
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
+#include "engine/image/ImageDecoder.h"
+#include "engine/image/ImageEncoder.h"
 
 namespace eng {
 
@@ -25,7 +18,7 @@ bool WritePng(const std::string& path, const ImageData& image) {
         Log::Error("VIDEO: no picture to write to " + path);
         return false;
     }
-    if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
+    if (!ImageEncoder::WritePngFile(path, image)) {
         Log::Error("VIDEO: cannot write " + path);
         return false;
     }

@@ -3,7 +3,7 @@
 #include <curl/curl.h>
 
 #include "engine/core/Log.h"
-#include "engine/net/ImageDecoder.h"
+#include "engine/image/ImageDecoder.h"
 
 namespace eng {
 

@@ -39,10 +39,10 @@ Mat4 Camera::ProjectionMatrix(float aspect) const {
 
 Vec3 Camera::WorldToViewport(Vec3 world, float aspect) const {
     Vec4 clip = ProjectionMatrix(aspect) * ViewMatrix() * Vec4(world, 1.0f);
-    float depth = glm::dot(world - Object().Position(), glm::normalize(Object().Forward()));
+    float distance = glm::dot(world - Object().Position(), glm::normalize(Object().Forward()));
     float w = orthographic ? 1.0f : clip.w;
-    if (w == 0) return {0.5f, 0.5f, depth};
-    return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, depth};
+    if (w == 0) return {0.5f, 0.5f, distance};
+    return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, distance};
 }
 
 Camera* Camera::Main(const World& world) {

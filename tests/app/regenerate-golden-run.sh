@@ -4,5 +4,5 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 zandeck="${1:-$root/build/ci/app/zandeck}"
-"$zandeck" sim --seed 7 --autopilot --seconds 60 > "$root/tests/app/golden-run.txt"
+"$zandeck" sim --seed 7 --autopilot --script "$root/tests/app/golden-run.sim" > "$root/tests/app/golden-run.txt"
 cat "$root/tests/app/golden-run.txt"

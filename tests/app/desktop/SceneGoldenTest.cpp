@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, SceneGoldenTest,
                                                       ASSERT_TRUE(f.Press("ButtonPauseGameClick"));
                                                       RunFor(f, 0.5f);
                                                   }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace zd::test

@@ -50,8 +50,8 @@ protected:
         Frames(1);
         return pressed;
     }
-    std::string PageText(const ObjectRef& page, std::string_view name) const {
-        const eng::SceneObject* o = page ? page->FindDescendant(name) : nullptr;
+    std::string PageText(const ObjectRef& shown, std::string_view name) const {
+        const eng::SceneObject* o = shown ? shown->FindDescendant(name) : nullptr;
         const auto* text = o ? o->GetComponent<eng::Text>() : nullptr;
         return text ? text->text : "<none>";
     }

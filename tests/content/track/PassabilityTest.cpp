@@ -319,7 +319,7 @@ TEST_P(PassableLaying, CanBeGotThrough) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedScenes, PassableLaying, ::testing::ValuesIn(Layings(Shipped())),
-                         [](const auto& info) { return info.param.Name(Shipped()); });
+                         [](const auto& test) { return test.param.Name(Shipped()); });
 
 TEST_F(Passability, ShippedScenesHaveStandInsToLay) {
     EXPECT_GT(Layings(Shipped()).size(), Shipped().scenes.size());

@@ -294,8 +294,8 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"code": "X01", "length": 60, "objects": [{"name": "Box", "layer": "Water"}]})",
                    "objects[0].layer", "is not one of"},
         BrokenCase{"number out of range", R"({"code": "X01", "length": 1e999})", "", "is not valid JSON"}),
-    [](const auto& info) {
-        std::string n = info.param.what;
+    [](const auto& test) {
+        std::string n = test.param.what;
         std::replace_if(
             n.begin(), n.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
         return n;

@@ -21,7 +21,8 @@ struct TimeFixture : ::testing::Test {
     World world;
     Counter* c = world.CreateObject("c")->AddComponent<Counter>();
     void Frames(int n, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < n; ++i) world.RunFrame(dt);
+        for (int i = 0; i < n; ++i)
+            world.RunFrame(dt);
     }
 };
 
@@ -35,7 +36,8 @@ TEST_F(TimeFixture, PhysicsStepsFollowGameTimeAtFiftyPerSecond) {
 TEST_F(TimeFixture, TimeScaleZeroStopsGameTimePhysicsAndGameTimers) {
     int game = 0, real = 0;
     c->CallRepeating("game", 0.1f, 0.1f, [&] { ++game; });
-    c->CallRepeating("real", 0.1f, 0.1f, [&] { ++real; }, TimeKind::real);
+    c->CallRepeating(
+        "real", 0.1f, 0.1f, [&] { ++real; }, TimeKind::real);
     Time::SetScale(0);
     Frames(60);
     EXPECT_EQ(c->steps, 0);

@@ -69,6 +69,6 @@ INSTANTIATE_TEST_SUITE_P(Looks, GoldenImageTest,
                                            GoldenCase{"run", BuildRunScene, 12},
                                            GoldenCase{"bonus_road", BuildBonusRoadScene, 20},
                                            GoldenCase{"dialog", BuildDialogScene, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

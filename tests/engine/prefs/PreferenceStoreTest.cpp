@@ -152,7 +152,7 @@ TEST_P(StoreTest, UnusualKeysAndValuesRoundTripExactly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, StoreTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Sqlite" : "Memory"; });
+                         [](const auto& test) { return test.param ? "Sqlite" : "Memory"; });
 
 TEST(MemoryPreferenceStore, AFailedSaveKeepsTheChangesPendingForTheNextOne) {
     MemoryPreferenceStore s;

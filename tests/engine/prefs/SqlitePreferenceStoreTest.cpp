@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](auto& p) { RunSql(p, "CREATE VIEW preferences AS SELECT 1 AS key, 2 AS type, 3 AS value;"); }},
         BrokenCase{"AnotherProgramsDatabase",
                    [](auto& p) { RunSql(p, "CREATE TABLE scores (name TEXT, score INTEGER);"); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 int RootPage(const std::filesystem::path& p, const char* name) {
     sqlite3* db = nullptr;

@@ -126,11 +126,11 @@ TEST_F(ListenerTest, SliderClampsAndRoundsToWholeNumbersTiesToEven) {
     };
     for (const SliderCase& c : cases) {
         SCOPED_TRACE(c.what);
-        auto* s = world.CreateObject(c.what)->AddConfigured<Slider>([&](Slider& s) {
-            s.minValue = c.min;
-            s.maxValue = c.max;
-            s.wholeNumbers = c.whole;
-            s.value = -100;  // so every case is a change
+        auto* s = world.CreateObject(c.what)->AddConfigured<Slider>([&](Slider& slider) {
+            slider.minValue = c.min;
+            slider.maxValue = c.max;
+            slider.wholeNumbers = c.whole;
+            slider.value = -100;  // so every case is a change
         });
         s->SetValue(c.set);
         EXPECT_EQ(s->value, c.expected);

@@ -288,13 +288,13 @@ TEST_F(Contacts, TheFaceTestReadsTheObstaclesColliderAsThePiecesBuildIt) {
         Rebuild();
         Modules::useJumper = true;
         eng::SceneObject* root = world->CreateObject("Crates");
-        eng::SceneObject* body = world->CreateObject("Body", root);
-        body->layer = eng::Layers::Get("QRT-Barrier");
-        body->SetLocalPosition({0, 2, 3});
-        body->AddConfigured<eng::Collider>([](eng::Collider& c) { c.size = {3.6f, 4, 2}; });
-        body->AddComponent<BarrierInformation>();
+        eng::SceneObject* crate = world->CreateObject("Body", root);
+        crate->layer = eng::Layers::Get("QRT-Barrier");
+        crate->SetLocalPosition({0, 2, 3});
+        crate->AddConfigured<eng::Collider>([](eng::Collider& c) { c.size = {3.6f, 4, 2}; });
+        crate->AddComponent<BarrierInformation>();
         hero->SetPosition({0, f.feetY, 0});
-        runner->OnContactBegin(ContactWith(*body, {0, f.feetY, 0.5f}, *colliderObject));
+        runner->OnContactBegin(ContactWith(*crate, {0, f.feetY, 0.5f}, *colliderObject));
         EXPECT_EQ(runner->typeCollider, f.expected);
     }
 }

@@ -37,17 +37,17 @@ protected:
         eng::SceneObject* container = Container("ContainOpenBox", Modules::containOpenBox);
         prizeHolder = Make("ContainItemBonus", container);
         prizeHolder->AddConfigured<eng::StateMachine>([](eng::StateMachine& m) { m.graph = DialogGraph(); });
-        eng::SceneObject* templates = Make("BoxTemplates");
-        templates->SetShown(false);
-        box = Make("MysteryBox", templates);
+        eng::SceneObject* holder = Make("BoxTemplates");
+        holder->SetShown(false);
+        box = Make("MysteryBox", holder);
         box->AddConfigured<eng::StateMachine>([](eng::StateMachine& m) { m.graph = DialogGraph(); });
-        aura = Make("Aura", templates);
+        aura = Make("Aura", holder);
         aura->AddConfigured<eng::StateMachine>([](eng::StateMachine& m) { m.graph = DialogGraph(); });
-        burst = Make("Explosion", templates);
+        burst = Make("Explosion", holder);
         // Each prize pays a fixed amount here, so a draw's kind decides the whole outcome.
         const char* names[] = {"Coins", "Keys", "Boards", "HeadStarts", "Boosters"};
         for (int i = 0; i < PageOpenMysteryBox::kPrizeCount; ++i) {
-            prizes.push_back(Make(names[i], templates));
+            prizes.push_back(Make(names[i], holder));
             prizes.back()->AddConfigured<ItemBonusInformation>([&](ItemBonusInformation& b) {
                 b.codeItem = i;
                 b.indexInfo = i;

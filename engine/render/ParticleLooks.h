@@ -9,9 +9,6 @@
 // case), or the table's default (a plain radial burst) when none does. A look is a motion and
 // a few numbers; what the names stand for is the program's business. A white effect colour
 // takes the look's own colour.
-//
-// The table's filling is inline, so code that only builds a table (and is built without the
-// desktop back end) needs nothing of it at link time.
 
 #include <cctype>
 #include <cstdint>

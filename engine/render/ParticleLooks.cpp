@@ -1,4 +1,4 @@
-#include "engine/desktop/ParticleLooks.h"
+#include "engine/render/ParticleLooks.h"
 
 #include <algorithm>
 #include <cctype>

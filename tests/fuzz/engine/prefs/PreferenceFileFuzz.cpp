@@ -2,7 +2,7 @@
 // Opening must give a usable store, possibly empty, and never touch the kept-aside copy.
 // For a real fuzzing run (needs the engine's Log and the prefs sources):
 //   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I.
-//       tests/fuzz/prefs/PreferenceFileFuzz.cpp engine/prefs/*.cpp engine/core/Log.cpp -lsqlite3
+//       tests/fuzz/engine/prefs/PreferenceFileFuzz.cpp engine/prefs/*.cpp engine/core/Log.cpp -lsqlite3
 //       -o /tmp/fuzz_prefs
 //   /tmp/fuzz_prefs -max_len=65536 -rss_limit_mb=1024
 

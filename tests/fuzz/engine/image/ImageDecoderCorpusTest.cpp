@@ -6,26 +6,14 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/net/ImageDecoder.h"
-
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
+#include "engine/image/ImageDecoder.h"
+#include "engine/image/ImageEncoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-void Append(void* context, void* data, int size) {
-    auto* out = static_cast<Bytes*>(context);
-    out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
-}
 
 Bytes Pixels(int w, int h, int channels) {
     Bytes px(static_cast<size_t>(w * h * channels));
@@ -35,15 +23,13 @@ Bytes Pixels(int w, int h, int channels) {
 }
 
 Bytes Png(int w, int h) {
-    Bytes out, px = Pixels(w, h, 4);
-    stbi_write_png_to_func(Append, &out, w, h, 4, px.data(), w * 4);
-    return out;
+    Bytes px = Pixels(w, h, 4);
+    return eng::ImageEncoder::Png(px.data(), w, h, 4);
 }
 
 Bytes Jpeg(int w, int h) {
-    Bytes out, px = Pixels(w, h, 3);
-    stbi_write_jpg_to_func(Append, &out, w, h, 3, px.data(), 80);
-    return out;
+    Bytes px = Pixels(w, h, 3);
+    return eng::ImageEncoder::Jpeg(px.data(), w, h, 3, 80);
 }
 
 std::vector<Bytes> HostileInputs() {

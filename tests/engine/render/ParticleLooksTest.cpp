@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "engine/desktop/ParticleLooks.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/render/ParticleLooks.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Fuzz target: downloaded pictures (avatars, promotion images) through the image decoder.
 // The gtest beside it feeds it a corpus of hostile inputs; for a real fuzzing run:
 //   clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -I.
-//       tests/fuzz/image/ImageDecoderFuzz.cpp engine/net/ImageDecoder.cpp
+//       tests/fuzz/engine/image/ImageDecoderFuzz.cpp engine/image/ImageDecoder.cpp
 //       -lturbojpeg -lpng -o /tmp/fuzz_image
 //   /tmp/fuzz_image -max_len=65536 -rss_limit_mb=2048
 
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/net/ImageDecoder.h"
+#include "engine/image/ImageDecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A small side limit keeps every run fast; the code path is the same as the game's.

@@ -1,4 +1,4 @@
-#include "engine/net/ImageDecoder.h"
+#include "engine/image/ImageDecoder.h"
 
 #include <png.h>
 #include <turbojpeg.h>
@@ -13,7 +13,9 @@ namespace {
 // libjpeg-turbo and libpng are both fuzzed continuously upstream and refuse damaged files on
 // their own; what is left to us is refusing pictures too large to be worth decoding, before
 // any pixel is allocated.
-bool SideOk(int w, int h, int maxSide) { return w > 0 && h > 0 && w <= maxSide && h <= maxSide; }
+bool SideOk(int w, int h, int maxSide) {
+    return w > 0 && h > 0 && w <= maxSide && h <= maxSide;
+}
 
 ImageData DecodeJpeg(const uint8_t* data, size_t size, int maxSide) {
     ImageData img;
@@ -22,7 +24,8 @@ ImageData DecodeJpeg(const uint8_t* data, size_t size, int maxSide) {
     int w = 0, h = 0, subsampling = 0, colorspace = 0;
     auto* bytes = const_cast<unsigned char*>(data);
     auto len = static_cast<unsigned long>(size);
-    if (tjDecompressHeader3(tj, bytes, len, &w, &h, &subsampling, &colorspace) == 0 && SideOk(w, h, maxSide)) {
+    if (tjDecompressHeader3(tj, bytes, len, &w, &h, &subsampling, &colorspace) == 0 &&
+        SideOk(w, h, maxSide)) {
         img.rgba.resize(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
         // A scan limit keeps a progressive file with thousands of tiny scans from eating the frame.
         int rc = tjDecompress2(tj, bytes, len, img.rgba.data(), w, 0, h, TJPF_RGBA, TJFLAG_LIMITSCANS);
@@ -66,7 +69,9 @@ bool IsPng(const uint8_t* d, size_t n) {
     return n >= 8 && std::memcmp(d, signature, 8) == 0;
 }
 
-bool IsJpeg(const uint8_t* d, size_t n) { return n >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF; }
+bool IsJpeg(const uint8_t* d, size_t n) {
+    return n >= 3 && d[0] == 0xFF && d[1] == 0xD8 && d[2] == 0xFF;
+}
 
 }  // namespace
 

@@ -1,4 +1,5 @@
-#include "engine/net/ImageDecoder.h"
+#include "engine/image/ImageDecoder.h"
+#include "engine/image/ImageEncoder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,23 +10,9 @@
 
 #include "engine/net/HttpRequest.h"
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#define STB_IMAGE_WRITE_STATIC
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#include <stb/stb_image_write.h>
-#pragma GCC diagnostic pop
-
 using namespace eng;
 
 namespace {
-
-void Append(void* context, void* data, int size) {
-    auto* out = static_cast<std::vector<uint8_t>*>(context);
-    auto* p = static_cast<uint8_t*>(data);
-    out->insert(out->end(), p, p + size);
-}
 
 std::vector<uint8_t> Rgba(int w, int h) {
     std::vector<uint8_t> px(static_cast<size_t>(w * h * 4));
@@ -35,19 +22,15 @@ std::vector<uint8_t> Rgba(int w, int h) {
 }
 
 std::vector<uint8_t> Png(int w, int h) {
-    std::vector<uint8_t> out;
     auto px = Rgba(w, h);
-    stbi_write_png_to_func(Append, &out, w, h, 4, px.data(), w * 4);
-    return out;
+    return ImageEncoder::Png(px.data(), w, h, 4);
 }
 
 std::vector<uint8_t> Jpeg(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
     std::vector<uint8_t> px;
     for (int i = 0; i < w * h; ++i)
         px.insert(px.end(), {r, g, b});
-    std::vector<uint8_t> out;
-    stbi_write_jpg_to_func(Append, &out, w, h, 3, px.data(), 95);
-    return out;
+    return ImageEncoder::Jpeg(px.data(), w, h, 3, 95);
 }
 
 TEST(ImageDecoder, PngDecodesToItsExactPixelsTopRowFirst) {
