@@ -38,7 +38,7 @@ std::string LoggedPath(std::string_view target) {
 
 class HttpServer::Session : public std::enable_shared_from_this<Session> {
 public:
-    Session(tcp::socket&& socket, HttpServer& server) : stream(std::move(socket)), server(server) {
+    Session(tcp::socket&& socket, HttpServer& owner) : stream(std::move(socket)), server(owner) {
         beast::error_code ec;
         const auto remote = stream.socket().remote_endpoint(ec);
         peer = ec ? "unknown" : remote.address().to_string();
@@ -187,10 +187,10 @@ private:
     bool idle = true;
 };
 
-HttpServer::HttpServer(const ServerConfig& config, RequestHandler& handler)
-    : config(config),
-      handler(handler),
-      ioc(std::max(1, config.threads)),
+HttpServer::HttpServer(const ServerConfig& settings, RequestHandler& requests)
+    : config(settings),
+      handler(requests),
+      ioc(std::max(1, settings.threads)),
       acceptor(ioc),
       signals(ioc, SIGINT, SIGTERM),
       stopTimer(ioc),

@@ -20,7 +20,7 @@ public:
     bool Healthy() override;
 
 private:
-    explicit PostgresConnection(pg_conn* conn) : conn(conn) {}
+    explicit PostgresConnection(pg_conn* connection) : conn(connection) {}
     // A dropped connection is reopened before the next statement, never after one was sent,
     // so a post is not applied twice.
     bool Ready();

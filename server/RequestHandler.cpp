@@ -51,14 +51,14 @@ std::string JoinLines(const std::vector<ScoreLine>& lines) {
 
 }  // namespace
 
-RequestHandler::RequestHandler(const ServerConfig& config, Store& store)
-    : config(config),
-      store(store),
-      promo(config.promoDir, {{".jpg", "image/jpeg"}, {".html", "text/html; charset=utf-8"}}, 4 << 20),
-      avatars(config.avatarDir, {{".png", "image/png"}}, 256 << 10),
-      devices(config.postInterval > 0 ? 1.0 / config.postInterval : 0.0, 1.0),
-      addresses(config.addressRate, config.addressRate),
-      fileAddresses(config.addressRate * 10, config.addressRate * 10) {
+RequestHandler::RequestHandler(const ServerConfig& settings, Store& records)
+    : config(settings),
+      store(records),
+      promo(settings.promoDir, {{".jpg", "image/jpeg"}, {".html", "text/html; charset=utf-8"}}, 4 << 20),
+      avatars(settings.avatarDir, {{".png", "image/png"}}, 256 << 10),
+      devices(settings.postInterval > 0 ? 1.0 / settings.postInterval : 0.0, 1.0),
+      addresses(settings.addressRate, settings.addressRate),
+      fileAddresses(settings.addressRate * 10, settings.addressRate * 10) {
 }
 
 bool RequestHandler::KnownTable(std::string_view table) const {

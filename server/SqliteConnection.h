@@ -23,7 +23,7 @@ public:
     bool Healthy() override;
 
 private:
-    explicit SqliteConnection(sqlite3* db) : db(db) {}
+    explicit SqliteConnection(sqlite3* database) : db(database) {}
     sqlite3_stmt* Prepared(const std::string& sql);
 
     sqlite3* db;

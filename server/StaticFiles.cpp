@@ -7,8 +7,8 @@
 
 namespace zds {
 
-StaticFiles::StaticFiles(std::filesystem::path folder, std::vector<Kind> kinds, size_t maxBytes)
-    : kinds(std::move(kinds)), maxBytes(maxBytes) {
+StaticFiles::StaticFiles(std::filesystem::path folder, std::vector<Kind> served, size_t largest)
+    : kinds(std::move(served)), maxBytes(largest) {
     std::error_code ec;
     root = std::filesystem::canonical(folder, ec);
     if (ec) root.clear();

@@ -141,8 +141,8 @@ std::unique_ptr<Store> Store::Open(const std::string& url, int connections, bool
     return store;
 }
 
-Store::Store(const Dialect& dialect, std::vector<std::unique_ptr<SqlConnection>> pool)
-    : dialect(dialect), idle(std::move(pool)) {
+Store::Store(const Dialect& language, std::vector<std::unique_ptr<SqlConnection>> pool)
+    : dialect(language), idle(std::move(pool)) {
 }
 
 Store::~Store() {

@@ -6,7 +6,7 @@
 
 namespace zds {
 
-TokenBuckets::TokenBuckets(double perSecond, double burst) : rate(perSecond), burst(std::max(1.0, burst)) {
+TokenBuckets::TokenBuckets(double perSecond, double most) : rate(perSecond), burst(std::max(1.0, most)) {
 }
 
 int64_t TokenBuckets::Take(std::string_view key, Clock::time_point now) {

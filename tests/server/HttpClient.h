@@ -37,7 +37,7 @@ inline std::string FormBody(const Fields& fields) {
 
 class HttpClient {
 public:
-    explicit HttpClient(int port) : port(port), socket(ioc) {}
+    explicit HttpClient(int serverPort) : port(serverPort), socket(ioc) {}
 
     HttpReply Post(const std::string& path, const Fields& fields) { return PostRaw(path, FormBody(fields)); }
 

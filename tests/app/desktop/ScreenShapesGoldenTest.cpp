@@ -189,7 +189,7 @@ std::vector<Picture> Pictures() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesGoldenTest, ::testing::ValuesIn(Pictures()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& test) { return test.param.name; });
 
 }  // namespace
 }  // namespace zd::test

@@ -168,6 +168,6 @@ TEST_P(StoreKill, EveryKillLeavesOneWholeCommittedSave) {
 
 INSTANTIATE_TEST_SUITE_P(Disks, StoreKill,
                          ::testing::Values(KillCase{"Roomy", false}, KillCase{"NearlyFull", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -143,7 +143,7 @@ TEST_P(SaveKillTest, AKilledSaveLeavesEveryValueOldOrNewAndChecked) {
 
 INSTANTIATE_TEST_SUITE_P(Disks, SaveKillTest,
                          ::testing::Values(Disk{"Roomy", false}, Disk{"NearlyFull", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace zd

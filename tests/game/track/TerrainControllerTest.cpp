@@ -267,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScoreText,
                          ::testing::Values(ScoreCase{1234.5f, "0001234"}, ScoreCase{1235.5f, "0001236"},
                                            ScoreCase{0.4f, "0000000"}, ScoreCase{9999999.0f, "9999999"},
                                            ScoreCase{12345678.0f, "12345678"}),
-                         [](const auto& info) { return "Shows" + std::string(info.param.text); });
+                         [](const auto& test) { return "Shows" + std::string(test.param.text); });
 
 TEST_F(TerrainControllerTest, BestScorePopUpAtMostOncePerFifthOfASecond) {
     auto* c = Standard();

@@ -130,9 +130,9 @@ protected:
         Modules::containAchievement->SetShown(true);
         page->CallStart();
     }
-    void AnswerLists(const std::string& world, const std::string& countryList = "null",
+    void AnswerLists(const std::string& worldList, const std::string& countryList = "null",
                      const std::string& race = "null") {
-        http->Answer(Modules::linkGet, world);
+        http->Answer(Modules::linkGet, worldList);
         http->Answer(Modules::linkGetCountry, countryList);
         http->Answer(Modules::linkGetDataMultiplayer, race);
     }
@@ -170,10 +170,10 @@ TEST_F(ScoreServerTest, TheRecordIsPostedFirstThenTheListsAreBuiltInRankOrder) {
     Modules::loseNow = 1;
     Modules::codeHeroUse = "004";
     http->Answer(Modules::linkPost, "Done");
-    std::string world;
+    std::string thirty;
     for (int i = 0; i < 30; ++i)
-        world += "p" + std::to_string(i) + ";Null;" + std::to_string(3000 - i) + "\n";
-    AnswerLists(world);
+        thirty += "p" + std::to_string(i) + ";Null;" + std::to_string(3000 - i) + "\n";
+    AnswerLists(thirty);
     Open();
     Frames(30);
 

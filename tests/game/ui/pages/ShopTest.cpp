@@ -66,7 +66,7 @@ protected:
             c.codeItem = code;
             c.textTotal = note;
         });
-        auto* button = Make("ButtonBuy", row)->AddConfigured<ButtonBuyItem>([&](ButtonBuyItem& b) {
+        auto* buy = Make("ButtonBuy", row)->AddConfigured<ButtonBuyItem>([&](ButtonBuyItem& b) {
             b.codeItem = code;
             b.textCost = cost;
             b.textNote = note;
@@ -74,7 +74,7 @@ protected:
             b.NotEnoughCOinsPanel = refusal;
         });
         world.RunFrame(0.02f);
-        return {button, cost, note};
+        return {buy, cost, note};
     }
 
     struct UpgradeRow {
@@ -95,7 +95,7 @@ protected:
             c.textCost = cost;
             c.textNote = note;
         });
-        auto* button =
+        auto* upgrade =
             Make("ButtonBuy", elements)->AddConfigured<ButtonUpgradesItem>([&](ButtonUpgradesItem& b) {
                 b.codeItem = code;
                 b.progressBox = &bar->Object();
@@ -105,7 +105,7 @@ protected:
                 b.NecPanel = refusal;
             });
         world.RunFrame(0.02f);
-        return {controller, button, cost, bar};
+        return {controller, upgrade, cost, bar};
     }
 
     eng::Text* coins = nullptr;
@@ -296,8 +296,8 @@ TEST_F(ShopTest, OpeningARowGrowsItInTenStepsAndClosesTheOtherOpenRow) {
     for (int i = 0; i < 2; ++i) {
         eng::SceneObject* row = Make("Row", list);
         row->AddConfigured<eng::UiRect>([](eng::UiRect& r) { r.sizeDelta = {900, 80}; });
-        eng::SceneObject* button = Make("OpenRow", Make("AllElements", row));
-        rows.push_back(button->AddConfigured<ButtonDownItem>([&](ButtonDownItem& d) { d.listItems = list; }));
+        eng::SceneObject* opener = Make("OpenRow", Make("AllElements", row));
+        rows.push_back(opener->AddConfigured<ButtonDownItem>([&](ButtonDownItem& d) { d.listItems = list; }));
     }
     world.RunFrame(0.02f);
     auto height = [&](int i) {
