@@ -2,6 +2,7 @@
 // the loader with the saved-progress and resource components, the one-shot sound players,
 // and the icons, sounds and mission and letter models the resource component publishes.
 
+#include <cstdio>
 #include <string>
 
 #include "content/looks/Looks.h"
@@ -17,6 +18,7 @@
 #include "game/state/ListResourcesGame.h"
 #include "game/state/LoadController.h"
 #include "game/state/LoadDataGame.h"
+#include "game/state/Modules.h"
 #include "game/state/SaveLoadData.h"
 #include "game/state/SaveNotice.h"
 #include "game/ui/pages/GetCountryPlayer.h"
@@ -113,6 +115,13 @@ void BuildDebugOverlay(SceneKit& kit) {
         o.canvas = canvas;
         o.textFrameRate = fps;
         o.textDebug = panel;
+        o.describe = [] {
+            char line[128];
+            std::snprintf(line, sizeof line, "status %d  speed %.2f  score %.0f  coins %d",
+                          static_cast<int>(Modules::statusGame), Modules::speedGame, Modules::scorePlayer,
+                          Modules::coinPlayer);
+            return std::string(line);
+        };
     });
 }
 

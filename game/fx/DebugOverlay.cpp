@@ -8,7 +8,6 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Text.h"
-#include "game/state/Modules.h"
 
 namespace zd {
 
@@ -59,11 +58,10 @@ void DebugOverlay::OnFrame() {
 void DebugOverlay::Refresh() {
     eng::Text* panel = textDebug.Get();
     if (!panel) return;
-    char head[160];
-    std::snprintf(head, sizeof head, "status %d  speed %.2f  score %.0f  coins %d\nscreen %dx%d",
-                  static_cast<int>(Modules::statusGame), Modules::speedGame, Modules::scorePlayer,
-                  Modules::coinPlayer, eng::Input::ScreenWidth(), eng::Input::ScreenHeight());
-    std::string text = head;
+    char screen[48];
+    std::snprintf(screen, sizeof screen, "screen %dx%d", eng::Input::ScreenWidth(),
+                  eng::Input::ScreenHeight());
+    std::string text = describe ? describe() + "\n" + screen : std::string(screen);
     const std::vector<std::string> recent = eng::Log::Recent();
     const size_t first = recent.size() > static_cast<size_t>(logLines) ? recent.size() - logLines : 0;
     for (size_t i = first; i < recent.size(); ++i)

@@ -4,6 +4,7 @@
 // the frame rate (averaged over a quarter second of real time, so a paused game still counts)
 // and a panel with the game's state and the last lines of the log.
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -22,6 +23,9 @@ public:
     eng::Ref<eng::Text> textFrameRate;
     eng::Ref<eng::Text> textDebug;
     int logLines = 6;
+    // The first line of the panel: what the game is doing now (the scene that builds the
+    // overlay knows the game; the overlay only shows it).
+    std::function<std::string()> describe;
 
     static void SetEnabled(bool on);
     static void Toggle();

@@ -6,6 +6,7 @@
 // reward_video_add_coins.
 
 #include "engine/core/Component.h"
+#include "game/state/LevelStartCount.h"
 #include "game/state/Modules.h"
 
 namespace zd {
@@ -13,7 +14,7 @@ namespace zd {
 class IngameGui : public eng::Behaviour<IngameGui> {
 public:
     // The number of the next level start to report; shared by every copy of the interface.
-    static inline int level_start_count = 1;
+    static inline int& level_start_count = LevelStartCount::value;
 
     ObjectRef doubled_panel;               // shown once the coins are doubled
     TextRef double_coins_text;             // the doubled amount

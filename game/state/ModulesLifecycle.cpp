@@ -15,9 +15,9 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/monetisation/IngameGui.h"
 #include "game/runner/EnemyController.h"
 #include "game/runner/HeroController.h"
+#include "game/state/LevelStartCount.h"
 #include "game/state/Modules.h"
 #include "game/track/BarrierController.h"
 #include "game/track/BarrierInformation.h"
@@ -75,8 +75,8 @@ void TellAdvertisingRunEnded() {
     eng::World* w = CurrentWorld();
     if (!w) return;
     if (eng::SceneObject* ads = w->FindWithTag("ads_obj")) {
-        ++IngameGui::level_start_count;
-        if (IngameGui::level_start_count % 2 == 0) {
+        ++LevelStartCount::value;
+        if (LevelStartCount::value % 2 == 0) {
             ads->SendMessage("check_more_inst_images");
             ads->SendMessage("check_more_native_images");
         }
