@@ -1,6 +1,9 @@
 #include "app/sim/SimSession.h"
 
 #include <chrono>
+#include <thread>
+
+#include <chrono>
 
 #include "content/MainScene.h"
 #include "engine/core/Random.h"
@@ -36,7 +39,9 @@ SimSession::SimSession(SimSetup setup) : setup_(std::move(setup)) {
     eng::Device::OverrideLocationEnabled(false);
     if (setup_.online) {
         eng::Device::OverrideInternetReachable(true);
-        eng::Http::Use(std::make_unique<eng::CurlHttp>(kOnlineHttp));
+        auto network = std::make_unique<eng::CurlHttp>(kOnlineHttp);
+        network_ = network.get();
+        eng::Http::Use(std::move(network));
     } else {
         // Offline: every request fails at once, the same way in every run.
         eng::Device::OverrideInternetReachable(false);
@@ -48,6 +53,7 @@ SimSession::SimSession(SimSetup setup) : setup_(std::move(setup)) {
 }
 
 SimSession::~SimSession() {
+    network_ = nullptr;
     finger_.Cancel();
     autopilot_.Forget();
     world_.reset();
@@ -95,6 +101,8 @@ void SimSession::AdvanceClock() {
 }
 
 void SimSession::Step() {
+    if (network_ && network_->RunningCount() > 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(1'000'000 / 60));
     if (autopilotOn_) autopilot_.BeforeFrame(finger_);
     finger_.Feed();
     world_->RunFrame(kFrameSeconds);

@@ -16,6 +16,10 @@ namespace eng {
 class World;
 }
 
+namespace eng {
+class CurlHttp;
+}
+
 namespace app::sim {
 
 struct SimSetup {
@@ -67,6 +71,9 @@ private:
     Autopilot autopilot_;
     RunRecord record_;
     bool autopilotOn_ = false;
+    // Online, the network answers in real time: while a request is out, a frame takes as long
+    // as a real one, so a script's waits mean what they say (set when online, owned by Http).
+    const eng::CurlHttp* network_ = nullptr;
     uint64_t frames_ = 0;
     int64_t clockMillis_ = 0;
 };
