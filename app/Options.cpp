@@ -102,8 +102,8 @@ bool Options::Check(const Flag& flag, const std::string& value) const {
         }
         case Flag::server:
             if (!IsServerAddress(value))
-                return Refuse(name + " expects a server address such as http://127.0.0.1:8631, got \"" + value +
-                              "\"");
+                return Refuse(name + " expects a server address such as http://127.0.0.1:8631, got \"" +
+                              value + "\"");
             return true;
         case Flag::alone:
         case Flag::text:
@@ -168,6 +168,5 @@ double Options::Number(std::string_view flag, double fallback) const {
     if (g) ParseNumber(g->value, v);
     return v;
 }
-
 
 }  // namespace app

@@ -53,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const eng::BidiParagraph bidi(cps);
     int previousEnd = 0;
     for (const eng::LineRange& r : eng::LineBreaker::Break(cps, advances, width, size % 2 == 1)) {
-        if (r.start < previousEnd || r.end < r.start || r.end > static_cast<int>(cps.size())) __builtin_trap();
+        if (r.start < previousEnd || r.end < r.start || r.end > static_cast<int>(cps.size()))
+            __builtin_trap();
         previousEnd = r.end;
         std::vector<int> order = bidi.VisualOrder(r.start, r.end);
         std::sort(order.begin(), order.end());

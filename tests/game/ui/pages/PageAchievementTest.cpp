@@ -216,8 +216,8 @@ TEST_F(AchievementTest, ACharacterCodeWithoutATemplateLeavesNoPreviewAndTheRestO
 TEST_F(AchievementTest, TheListsShowTheirLoadingIndicatorsWhileNoListExists) {
     // The server is slow to answer: the lists are still on their way.
     auto& http = eng::FakeHttp::Install();
-    for (const std::string* link : {&Modules::linkPost, &Modules::linkGet, &Modules::linkGetCountry,
-                                    &Modules::linkGetDataMultiplayer})
+    for (const std::string* link :
+         {&Modules::linkPost, &Modules::linkGet, &Modules::linkGetCountry, &Modules::linkGetDataMultiplayer})
         http.Hold(*link, "");
     Open();
     for (eng::SceneObject* loading : {loadingC, loadingB, loadingD})
