@@ -166,6 +166,10 @@ void BM_RealRun(benchmark::State& state) {
     app::sim::SimSession session(setup);
     session.SetAutopilot(true);
     zd::Modules::gameGuide = "NO";
+    // As the desktop game draws, unless ZD_BENCH_FULL asks for every pixel.
+    const bool dynamic = !std::getenv("ZD_BENCH_FULL");
+    stage.renderer->SetDynamicResolution(dynamic, 60.0f);
+    double scaleLow = 1, scaleSum = 0, scaleFrames = 0;
     std::vector<double> windows;
     double shapesLow = 1e9, shapesHigh = 0, restarts = 0;
     for (auto _ : state) {
@@ -191,6 +195,11 @@ void BM_RealRun(benchmark::State& state) {
                 shapesHigh = std::max(shapesHigh, shapes);
             }
             ++framesInWindow;
+            if (!spoilt) {
+                scaleLow = std::min<double>(scaleLow, stage.renderer->SceneScale());
+                scaleSum += stage.renderer->SceneScale();
+                ++scaleFrames;
+            }
             const auto now = Clock::now();
             const double elapsed = std::chrono::duration<double>(now - windowStart).count();
             if (elapsed < 1.0) continue;
@@ -211,6 +220,10 @@ void BM_RealRun(benchmark::State& state) {
     state.counters["shapes_min"] = shapesLow > shapesHigh ? 0 : shapesLow;
     state.counters["shapes_max"] = shapesHigh;
     state.counters["restarts"] = restarts;
+    // The 3D scene's internal resolution as a fraction of the window's (1 = full).
+    state.counters["scale_min"] = scaleLow;
+    state.counters["scale_mean"] = scaleFrames > 0 ? scaleSum / scaleFrames : 1;
+    stage.renderer->SetDynamicResolution(false);
     if (std::getenv("ZD_BENCH_WINDOWS")) {
         for (double f : windows)
             std::fprintf(stderr, "%.1f ", f);
