@@ -26,6 +26,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/desktop/GlRenderer.h"
+#include "engine/desktop/ImageFiles.h"
 #include "engine/desktop/Window.h"
 #include "engine/device/Device.h"
 #include "engine/net/FakeHttp.h"
@@ -223,6 +224,9 @@ void BM_RealRun(benchmark::State& state) {
     // The 3D scene's internal resolution as a fraction of the window's (1 = full).
     state.counters["scale_min"] = scaleLow;
     state.counters["scale_mean"] = scaleFrames > 0 ? scaleSum / scaleFrames : 1;
+    // ZD_BENCH_PICTURE=FILE.png keeps the last frame, to look at what the scale did to it.
+    if (const char* picture = std::getenv("ZD_BENCH_PICTURE"))
+        eng::WritePng(picture, stage.renderer->ReadPixels());
     stage.renderer->SetDynamicResolution(false);
     if (std::getenv("ZD_BENCH_WINDOWS")) {
         for (double f : windows)
