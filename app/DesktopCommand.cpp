@@ -276,6 +276,9 @@ int Play(const DesktopSettings& s) {
                 input.Handle(e);
             world.RunFrame(static_cast<float>(frameSeconds));
             renderer->SetViewport(window->DrawableWidth(), window->DrawableHeight());
+            // A large window on a slow GPU keeps its frame rate: the 3D scene gives up pixels.
+            const double rate = s.fpsCap.value_or(pacing.rate);
+            renderer->SetDynamicResolution(true, static_cast<float>(rate > 0 ? rate : 60.0));
             renderer->Render(world);
             window->Swap();
             pacing.Follow();

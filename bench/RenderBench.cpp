@@ -1,25 +1,32 @@
-// The desktop renderer on the game's own main scene at the window's size (540 x 960),
-// offscreen under Mesa: frames of a run (the world's frame and its drawing, finished on the
-// GPU side), the draw calls and shapes of such a frame, and the time from start to the first
-// drawn menu. The frame rate goal is 60 on llvmpipe pinned to two cores:
-//   taskset -c 0,1 build/release/bench/bench_RenderBench
+// The desktop renderer on the game's own main scene at the window's size (540 x 960, or
+// ZD_BENCH_SIZE=WxH), offscreen under Mesa: frames of a run (the world's frame and its
+// drawing, finished on the GPU side), the draw calls and shapes of such a frame, a whole run
+// played by the autopilot with the frame rate of every second of it, and the time from start
+// to the first drawn menu. The frame rate goal is 60 on llvmpipe pinned to two cores:
+//   LP_NUM_THREADS=2 taskset -c 0,1 build/release/bench/bench_RenderBench
+//   ZD_BENCH_SIZE=1080x1920 LP_NUM_THREADS=2 taskset -c 0,1 build/release/bench/bench_RenderBench
 
 #include <benchmark/benchmark.h>
 
 #if ZD_HAVE_DESKTOP
 
 #include <epoxy/gl.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "app/sim/SimSession.h"
 #include "content/MainScene.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/desktop/GlRenderer.h"
+#include "engine/desktop/ImageFiles.h"
 #include "engine/desktop/Window.h"
 #include "engine/device/Device.h"
 #include "engine/net/FakeHttp.h"
@@ -31,33 +38,57 @@
 
 namespace {
 
-constexpr int kWidth = 540, kHeight = 960;
+int kWidth = 540, kHeight = 960;
+
+void ReadSize() {
+    const char* size = std::getenv("ZD_BENCH_SIZE");
+    int w = 0, h = 0;
+    if (size && std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 8192 && h <= 8192) {
+        kWidth = w;
+        kHeight = h;
+    }
+}
+
+// A folder of its own for every run of the binary, so that two runs at once keep apart.
+std::filesystem::path FreshFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zandeck-render-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return {};
+    return pattern;
+}
 
 struct Stage {
     std::unique_ptr<eng::Window> window;
     std::unique_ptr<eng::GlRenderer> renderer;
     std::filesystem::path dataDir;
 
+    ~Stage() {
+        std::error_code ec;
+        if (!dataDir.empty()) std::filesystem::remove_all(dataDir, ec);
+    }
+
     static Stage& Get() {
-        static Stage s = [] {
+        static Stage s;
+        static const bool opened = [] {
             setenv("SDL_VIDEODRIVER", "offscreen", 0);
-            Stage st;
+            ReadSize();
             eng::WindowOptions o;
             o.width = kWidth;
             o.height = kHeight;
             o.vsync = false;
             o.resizable = false;
-            st.window = eng::Window::Open(o);
-            if (st.window) st.renderer = std::make_unique<eng::GlRenderer>();
-            st.dataDir = std::filesystem::temp_directory_path() / "zandeck-render-bench";
-            return st;
+            s.window = eng::Window::Open(o);
+            if (s.window) s.renderer = std::make_unique<eng::GlRenderer>();
+            s.dataDir = FreshFolder();
+            return s.renderer != nullptr;
         }();
+        (void)opened;
         return s;
     }
 
     void Fresh() {
-        std::filesystem::remove_all(dataDir);
-        std::filesystem::create_directories(dataDir);
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+        std::filesystem::create_directories(dataDir, ec);
         eng::Random::Seed(1);
         eng::Device::ResetOverrides();
         eng::Device::OverrideLanguage("English");
@@ -111,6 +142,99 @@ void BM_RunFrame(benchmark::State& state) {
     state.counters["playing"] = zd::Modules::statusGame == zd::StatusGame::play ? 1 : 0;
 }
 BENCHMARK(BM_RunFrame)->Unit(benchmark::kMillisecond)->MinTime(5.0)->UseRealTime();
+
+// A real run, as a player sees it: the autopilot plays from the menu at the normal speed ramp
+// with everything on show (coins, power-ups, flights, the police), each frame run and drawn.
+// Reported per second of wall time: the frames drawn in it (the lowest, the median, the
+// highest, and how many seconds fell below 60), and the shapes of the frames. A crashed run
+// starts afresh; the second it happened in is not counted. ZD_BENCH_SECONDS sets the length
+// (60 by default).
+void BM_RealRun(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Stage& stage = Stage::Get();
+    if (!stage.renderer) {
+        state.SkipWithError("no offscreen OpenGL context");
+        return;
+    }
+    stage.Fresh();
+    double seconds = 60;
+    if (const char* s = std::getenv("ZD_BENCH_SECONDS")) seconds = std::clamp(std::atof(s), 2.0, 3600.0);
+    app::sim::SimSetup setup;
+    setup.seed = 1;
+    setup.dataDir = stage.dataDir;
+    setup.screenWidth = kWidth;
+    setup.screenHeight = kHeight;
+    app::sim::SimSession session(setup);
+    session.SetAutopilot(true);
+    zd::Modules::gameGuide = "NO";
+    // As the desktop game draws, unless ZD_BENCH_FULL asks for every pixel.
+    const bool dynamic = !std::getenv("ZD_BENCH_FULL");
+    stage.renderer->SetDynamicResolution(dynamic, 60.0f);
+    double scaleLow = 1, scaleSum = 0, scaleFrames = 0;
+    std::vector<double> windows;
+    double shapesLow = 1e9, shapesHigh = 0, restarts = 0;
+    for (auto _ : state) {
+        const auto begin = Clock::now();
+        auto windowStart = begin;
+        int framesInWindow = 0;
+        bool spoilt = false;
+        while (Clock::now() - begin < std::chrono::duration<double>(seconds)) {
+            const zd::StatusGame status = zd::Modules::statusGame;
+            if (status == zd::StatusGame::over) {
+                session.Restart();
+                zd::Modules::gameGuide = "NO";
+                ++restarts;
+                spoilt = true;
+            } else if (status == zd::StatusGame::menu && !session.GetFinger().Busy()) {
+                if (eng::UiSystem* ui = eng::UiSystem::Current()) ui->PressButton("ClickPlayGame");
+            }
+            session.Step();
+            stage.Draw(session.World());
+            const double shapes = stage.renderer->LastFrame().shapes;
+            if (zd::Modules::statusGame == zd::StatusGame::play) {
+                shapesLow = std::min(shapesLow, shapes);
+                shapesHigh = std::max(shapesHigh, shapes);
+            }
+            ++framesInWindow;
+            if (!spoilt) {
+                scaleLow = std::min<double>(scaleLow, stage.renderer->SceneScale());
+                scaleSum += stage.renderer->SceneScale();
+                ++scaleFrames;
+            }
+            const auto now = Clock::now();
+            const double elapsed = std::chrono::duration<double>(now - windowStart).count();
+            if (elapsed < 1.0) continue;
+            if (!spoilt) windows.push_back(framesInWindow / elapsed);
+            windowStart = now;
+            framesInWindow = 0;
+            spoilt = false;
+        }
+    }
+    std::vector<double> sorted = windows;
+    std::sort(sorted.begin(), sorted.end());
+    const auto below = std::count_if(sorted.begin(), sorted.end(), [](double f) { return f < 60.0; });
+    state.counters["windows"] = static_cast<double>(sorted.size());
+    state.counters["fps_min"] = sorted.empty() ? 0 : sorted.front();
+    state.counters["fps_median"] = sorted.empty() ? 0 : sorted[sorted.size() / 2];
+    state.counters["fps_max"] = sorted.empty() ? 0 : sorted.back();
+    state.counters["below_60"] = static_cast<double>(below);
+    state.counters["shapes_min"] = shapesLow > shapesHigh ? 0 : shapesLow;
+    state.counters["shapes_max"] = shapesHigh;
+    state.counters["restarts"] = restarts;
+    // The 3D scene's internal resolution as a fraction of the window's (1 = full).
+    state.counters["scale_min"] = scaleLow;
+    state.counters["scale_mean"] = scaleFrames > 0 ? scaleSum / scaleFrames : 1;
+    // ZD_BENCH_PICTURE=FILE.png keeps the last frame, to look at what the scale did to it.
+    if (const char* picture = std::getenv("ZD_BENCH_PICTURE"))
+        eng::WritePng(picture, stage.renderer->ReadPixels());
+    stage.renderer->SetDynamicResolution(false);
+    if (std::getenv("ZD_BENCH_WINDOWS")) {
+        for (double f : windows)
+            std::fprintf(stderr, "%.1f ", f);
+        std::fprintf(stderr, "\n");
+    }
+}
+BENCHMARK(BM_RealRun)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 // A frame with the characters page open: seven turning thumbnails, each drawn by its own small
 // view clipped to its button, and the turning preview. Arg 1 is the hoverboards panel (ten

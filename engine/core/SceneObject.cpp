@@ -228,7 +228,15 @@ Mat4 SceneObject::WorldToLocal() const {
 }
 
 Vec3 SceneObject::Position() const {
-    return Vec3(LocalToWorld()[3]);
+    if (!worldDirty_) return Vec3(localToWorld_[3]);
+    // Only the matrix's last column is wanted: worked out as the full product would, term by
+    // term in the same order (adding zero first, as the translation's identity does, keeps a
+    // negative zero out), so the answer is the same to the bit while the matrix stays unmade
+    // for whoever needs all of it. The track moves every coin each step; most only ask where.
+    const Vec3 local = localPosition_ + 0.0f;
+    if (!parent_) return local;
+    const Mat4& p = parent_->LocalToWorld();
+    return Vec3(p[0] * local.x + p[1] * local.y + p[2] * local.z + p[3]);
 }
 
 void SceneObject::SetPosition(Vec3 p) {

@@ -326,7 +326,9 @@ void World::ReleaseComponent(Component* c) {
 }
 
 void World::DestroyNow(SceneObject* o) {
-    std::vector<SceneObject*> subtree;
+    // Borrowed, so a component's OnDestroy that destroys again gets a list of its own.
+    std::vector<SceneObject*> subtree = std::move(destroyScratch_);
+    subtree.clear();
     auto collect = [&](auto&& self, SceneObject* x) -> void {
         subtree.push_back(x);
         for (auto* ch : x->children_)
@@ -347,6 +349,8 @@ void World::DestroyNow(SceneObject* o) {
         objects_[idx]->storeIndex_ = idx;
         objects_.pop_back();
     }
+    subtree.clear();
+    destroyScratch_ = std::move(subtree);
 }
 
 void World::FlushDestroyed() {

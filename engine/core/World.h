@@ -147,6 +147,7 @@ private:
     std::vector<Component*> toStart_;
     std::vector<Component*> starting_;
     std::vector<SceneObject*> destroyQueue_;
+    std::vector<SceneObject*> destroyScratch_;  // DestroyNow's subtree, kept for its capacity
     std::vector<Component*> componentDestroyQueue_;
     struct DelayedDestroy {
         double due;

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -248,6 +249,7 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(1, &particleVao_);
     glDeleteBuffers(1, &particleVbo_);
     glDeleteBuffers(1, &particleQuadVbo_);
+    DropSceneTarget();
 }
 
 TextEngine& GlRenderer::Text() {
@@ -314,17 +316,122 @@ void GlRenderer::SetViewport(int width, int height) {
     height_ = std::max(1, height);
 }
 
+void GlRenderer::SetDynamicResolution(bool on, float targetFps) {
+    const float budget = 1.0f / std::max(1.0f, targetFps);
+    if (on == dynamic_ && budget == frameBudget_) return;  // may be called every frame
+    dynamic_ = on;
+    frameBudget_ = budget;
+    lastRender_ = -1;
+    averageFrame_ = 0;
+    framesSinceChange_ = 0;
+    if (!on) sceneScale_ = 1.0f;
+}
+
+void GlRenderer::SetSceneScale(float scale) {
+    sceneScale_ = std::clamp(scale, kMinSceneScale, 1.0f);
+    framesSinceChange_ = 0;
+}
+
+// Steered by the time between frames, which on the software renderer is mostly the drawing:
+// a clear miss of the budget steps the scale down at once; a clear margin, or a long spell on
+// budget (a synchronised display never shows a margin), steps it back up a little.
+void GlRenderer::ControlSceneScale() {
+    if (!dynamic_) return;
+    const double now =
+        std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    const double interval = lastRender_ < 0 ? 0.0 : now - lastRender_;
+    lastRender_ = now;
+    if (interval <= 0 || interval > 0.5) return;  // the first frame, or a pause: no evidence
+    averageFrame_ = averageFrame_ <= 0
+                        ? static_cast<float>(interval)
+                        : averageFrame_ + 0.15f * (static_cast<float>(interval) - averageFrame_);
+    ++framesSinceChange_;
+    if (framesSinceChange_ < 6) return;
+    float next = sceneScale_;
+    if (averageFrame_ > frameBudget_ * 1.04f)
+        next = sceneScale_ * std::clamp(std::sqrt(frameBudget_ / averageFrame_), 0.8f, 0.97f);
+    else if (averageFrame_ < frameBudget_ * 0.8f ||
+             (framesSinceChange_ > 240 && averageFrame_ < frameBudget_ * 1.01f))
+        next = sceneScale_ * 1.04f;
+    next = std::clamp(next, kMinSceneScale, 1.0f);
+    if (next == sceneScale_) return;
+    sceneScale_ = next;
+    averageFrame_ = frameBudget_;
+    framesSinceChange_ = 0;
+}
+
+void GlRenderer::DropSceneTarget() {
+    if (sceneFbo_) glDeleteFramebuffers(1, &sceneFbo_);
+    if (sceneColor_) glDeleteRenderbuffers(1, &sceneColor_);
+    if (sceneDepth_) glDeleteRenderbuffers(1, &sceneDepth_);
+    sceneFbo_ = sceneColor_ = sceneDepth_ = 0;
+    sceneFboWidth_ = sceneFboHeight_ = 0;
+}
+
+bool GlRenderer::BeginScaledScene() {
+    sceneWidth_ = width_;
+    sceneHeight_ = height_;
+    if (sceneScale_ >= 1.0f) return false;
+    const int w = std::max(1, static_cast<int>(std::lround(width_ * sceneScale_)));
+    const int h = std::max(1, static_cast<int>(std::lround(height_ * sceneScale_)));
+    if (w != sceneFboWidth_ || h != sceneFboHeight_) {
+        DropSceneTarget();
+        glGenFramebuffers(1, &sceneFbo_);
+        glGenRenderbuffers(1, &sceneColor_);
+        glGenRenderbuffers(1, &sceneDepth_);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneColor_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
+        glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, sceneColor_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
+        const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (!complete) {
+            Log::Warning("RENDER: no framebuffer for the scaled scene; drawing at full size");
+            DropSceneTarget();
+            dynamic_ = false;
+            sceneScale_ = 1.0f;
+            return false;
+        }
+        sceneFboWidth_ = w;
+        sceneFboHeight_ = h;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
+    sceneWidth_ = w;
+    sceneHeight_ = h;
+    glViewport(0, 0, w, h);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    return true;
+}
+
+void GlRenderer::EndScaledScene() {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, sceneWidth_, sceneHeight_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    ++stats_.drawCalls;
+    sceneWidth_ = width_;
+    sceneHeight_ = height_;
+}
+
 void GlRenderer::Render(World& world) {
     stats_ = {};
+    ControlSceneScale();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width_, height_);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const bool scaled = ready_ && BeginScaledScene();
     if (!ready_) return;
     list_.Gather(world);
     for (const Camera* camera : list_.cameras)
         if (!camera->overInterface) DrawCamera(*camera, list_);
+    if (scaled) EndScaledScene();
     glViewport(0, 0, width_, height_);
     glDisable(GL_SCISSOR_TEST);
     ui_->Draw(width_, height_, stats_);
@@ -387,9 +494,9 @@ void GlRenderer::DrawRun(const Run& run) {
 
 void GlRenderer::DrawCamera(const Camera& camera, const RenderList& list) {
     const Vec4 vp = camera.viewport;
-    const int x = static_cast<int>(vp.x * width_), y = static_cast<int>(vp.y * height_);
-    const int w = std::max(1, static_cast<int>(vp.z * width_)),
-              h = std::max(1, static_cast<int>(vp.w * height_));
+    const int x = static_cast<int>(vp.x * sceneWidth_), y = static_cast<int>(vp.y * sceneHeight_);
+    const int w = std::max(1, static_cast<int>(vp.z * sceneWidth_)),
+              h = std::max(1, static_cast<int>(vp.w * sceneHeight_));
     glViewport(x, y, w, h);
     glEnable(GL_SCISSOR_TEST);
     glScissor(x, y, w, h);
@@ -502,7 +609,7 @@ void GlRenderer::DrawParticles(const Camera& camera, const RenderList& list, con
         data.insert(data.end(), v, v + 11);
     }
     const Vec4 vp = camera.viewport;
-    const float aspect = std::max(1.0f, vp.z * width_) / std::max(1.0f, vp.w * height_);
+    const float aspect = std::max(1.0f, vp.z * sceneWidth_) / std::max(1.0f, vp.w * sceneHeight_);
     const ViewSetup setup = SetupOf(camera, aspect);
     particleProgram_->Use();
     SetView(*particleProgram_, setup);

@@ -45,6 +45,16 @@ public:
     int ViewportWidth() const { return width_; }
     int ViewportHeight() const { return height_; }
 
+    // Dynamic resolution: when frames run longer than the target's budget the 3D scene is
+    // drawn at a lower internal resolution and stretched to the window; the interface is
+    // always drawn at the window's own. Off by default (pictures and tests want every pixel).
+    void SetDynamicResolution(bool on, float targetFps = 60.0f);
+    // The fraction of the window's width and height the 3D scene is drawn at (1 = full).
+    float SceneScale() const { return sceneScale_; }
+    // Fixes the scale (clamped to [kMinSceneScale, 1]); the dynamic control starts from it.
+    void SetSceneScale(float scale);
+    static constexpr float kMinSceneScale = 0.35f;
+
     void Render(World& world) override;
     const GlFrameStats& LastFrame() const { return stats_; }
     GlUiRenderer& Ui() { return *ui_; }
@@ -79,9 +89,25 @@ private:
     void UploadRuns();
     void DrawRun(const Run& run);
     void DrawParticles(const Camera& camera, const RenderList& list, const Mat4& view);
+    void ControlSceneScale();
+    // Binds the scene's own framebuffer at the current scale; false when drawing straight to
+    // the window (full scale, or the framebuffer could not be made).
+    bool BeginScaledScene();
+    void EndScaledScene();
+    void DropSceneTarget();
 
     bool ready_ = false;
     int width_ = 1, height_ = 1;
+    // What the world's cameras draw into: the window, or the smaller scene framebuffer.
+    int sceneWidth_ = 1, sceneHeight_ = 1;
+    bool dynamic_ = false;
+    float frameBudget_ = 1.0f / 60.0f;
+    float sceneScale_ = 1.0f;
+    double lastRender_ = -1;  // seconds, steady clock
+    float averageFrame_ = 0;  // seconds, smoothed
+    int framesSinceChange_ = 0;
+    unsigned sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
+    int sceneFboWidth_ = 0, sceneFboHeight_ = 0;
     std::unique_ptr<class GlProgram> shapeProgram_, skyProgram_, particleProgram_;
     // The five shapes of MeshShape, then the long box (see BuildLongBoxMesh).
     static constexpr int kMeshCount = 6;

@@ -618,7 +618,10 @@ void HeroController::CheckCeintBlock() {
 
 CameraController* HeroController::FollowCamera() const {
     if (cameraFollow) return cameraFollow.Get();
-    return GetWorld().FindComponent<CameraController>();
+    // Jumps and flights ask several times a frame: the world is searched once, not each time.
+    CameraController* found = GetWorld().FindComponent<CameraController>();
+    if (found) cameraFollow = found;
+    return found;
 }
 
 void HeroController::ResetCamera() {

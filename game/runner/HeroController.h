@@ -48,7 +48,7 @@ public:
     eng::Ref<eng::SceneObject> SkisDownParent;  // board attach point while rolling (state machine)
     eng::Ref<eng::SceneObject> SkisUpParent;    // board attach point while running (state machine)
     // Camera whose follow time the runner sets; the first CameraController of the world when empty.
-    eng::Ref<CameraController> cameraFollow;
+    mutable eng::Ref<CameraController> cameraFollow;  // found once when the scene leaves it unset
 
     // --- Tuning (the scene's values are in RunnerTuning.h)
     float moveLeftRight = 5;

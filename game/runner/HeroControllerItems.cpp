@@ -69,7 +69,7 @@ void FireBonusCover(std::string_view trigger) {
 }
 
 TerrainController* Track(const eng::World& world) {
-    return world.FindComponent<TerrainController>(true);
+    return TerrainController::In(world);
 }
 
 HighItemsController* HighItems() {

@@ -83,7 +83,7 @@ void HighItemsController::PlayEffectEatItems(eng::Vec3 point) {
 }
 
 eng::SceneObject* HighItemsController::NewestPiece() {
-    if (!terrain_) terrain_ = Object().GetWorld().FindComponent<TerrainController>(true);
+    if (!terrain_) terrain_ = TerrainController::In(Object().GetWorld());
     TerrainController* terrain = terrain_.Get();
     if (!terrain || terrain->listShowTerrain.empty()) return nullptr;
     return terrain->listShowTerrain.back().Get();

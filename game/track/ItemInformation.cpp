@@ -99,11 +99,8 @@ void ItemInformation::ResetItem() {
 void ItemInformation::OnPhysicsStep() {
     if (!startNow) return;
     eng::SceneObject& self = Object();
-    if (eng::SceneObject* mesh = meshShow.Get(); mesh && mesh->IsShown() && speedRotate != 0) {
-        const float degrees = speedRotate * eng::Time::FixedDelta();
-        mesh->SetLocalRotation(mesh->LocalRotation() *
-                               glm::angleAxis(degrees * eng::kDegToRad, eng::Vec3(0, 1, 0)));
-    }
+    if (eng::SceneObject* mesh = meshShow.Get(); mesh && mesh->IsShown() && speedRotate != 0)
+        mesh->SetLocalRotation(mesh->LocalRotation() * StepSpin());
     const float z = self.Position().z;
     if (Modules::statusGame == StatusGame::play && z <= -Modules::rangeHireBack) {
         self.SetShown(false);
@@ -112,10 +109,22 @@ void ItemInformation::OnPhysicsStep() {
     if (checkShowItems) TryReveal(z);
 }
 
+eng::Quat ItemInformation::StepSpin() {
+    // The same turn every step while the speed holds: worked out once, not per coin per step.
+    const float step = eng::Time::FixedDelta();
+    if (speedRotate != spinSpeed_ || step != spinStep_) {
+        spinSpeed_ = speedRotate;
+        spinStep_ = step;
+        spin_ = glm::angleAxis(speedRotate * step * eng::kDegToRad, eng::Vec3(0, 1, 0));
+    }
+    return spin_;
+}
+
 void ItemInformation::TryReveal(float z) {
-    if (GetComponent<MoveToMagnet>()) return;
+    // The cheap tests first: most items are still far off, and the magnet's look-up is a search.
     const bool allowed = heightItem ? FlightOn() : !(Modules::useRocket || Modules::useCable);
     if (!allowed || z > Modules::rangeShowCoin) return;
+    if (GetComponent<MoveToMagnet>()) return;
     const eng::SceneObject* hero = Modules::mainCharacter.Get();
     if (z <= (hero ? hero->Position().z : 0.0f)) return;
     if (Modules::reducedEffect < 2 && Modules::statusGame == StatusGame::play) {

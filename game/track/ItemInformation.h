@@ -40,6 +40,11 @@ private:
     bool TakeChallengeModel();
     bool TakeMissionModel();
     void ReplaceModel(const eng::SceneObject& model);
+    eng::Quat StepSpin();
+
+    float spinSpeed_ = 0;
+    float spinStep_ = 0;
+    eng::Quat spin_{1, 0, 0, 0};
 };
 
 }  // namespace zd

@@ -37,9 +37,24 @@ void SetTextIfChanged(const TextRef& ref, const char* value) {
     if (eng::Text* t = ref.Get(); t && t->text != value) t->text = value;
 }
 
+// The track registers itself so that items and the runner need no whole-world search to
+// find it, which cost a visible frame at the first flight.
+eng::Ref<TerrainController> current;
+
 }  // namespace
 
 // --- Set-up
+
+TerrainController* TerrainController::In(const eng::World& world) {
+    if (TerrainController* track = current.Get();
+        track && !track->IsDestroyPending() && &track->GetWorld() == &world)
+        return track;
+    return world.FindComponent<TerrainController>(true);
+}
+
+void TerrainController::OnCreate() {
+    current = this;
+}
 
 void TerrainController::OnStart() {
     EnsureReady();

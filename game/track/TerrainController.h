@@ -67,6 +67,10 @@ public:
     void UpdateSpeedBack();
     void CreateEffectAvatar(std::shared_ptr<eng::Sprite> image, std::string_view text);
 
+    // The track of that world (also while its object is hidden), or nullptr.
+    static TerrainController* In(const eng::World& world);
+
+    void OnCreate() override;
     void OnStart() override;
     void OnLateFrame() override;
 

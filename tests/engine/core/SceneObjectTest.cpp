@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 
@@ -84,6 +86,33 @@ TEST(SceneObject, ParentingWithAndWithoutKeepingWorldPlacement) {
     b->SetParent(parent, false);
     ExpectNear(b->LocalPosition(), {1, 0, 0});
     ExpectNear(b->Position(), {0, 0, 3});  // yaw 90 turns +x into -z, scaled by 2
+}
+
+// A moved parent leaves its children's matrices unmade; asking only where a child is must give
+// the very bits the full matrix gives, or seeded replays drift. Many random placements, as the
+// rounding of a differently ordered sum shows only now and then; negative zeros among them.
+TEST(SceneObject, PositionOfAStaleChildMatchesItsMatrixToTheBit) {
+    Random::Seed(11);
+    auto any = [](float range) { return Random::Range(-range, range); };
+    World w;
+    SceneObject* root = w.CreateObject("root");
+    SceneObject* parent = w.CreateObject("parent", root);
+    SceneObject* child = w.CreateObject("child", parent);
+    int mismatches = 0;
+    for (int i = 0; i < 2000; ++i) {
+        root->SetLocalEuler({0, any(180), 0});
+        parent->SetLocalPosition({any(20), any(5), any(300)});
+        parent->SetLocalEuler({any(180), any(180), any(180)});
+        parent->SetLocalScale(Vec3(Random::Range(0.2f, 3.0f)));
+        child->SetLocalPosition(i % 7 == 0 ? Vec3(-0.0f, any(2), -0.0f) : Vec3(any(3), any(3), any(3)));
+        child->SetLocalEuler({any(90), any(90), any(90)});
+        const Vec3 quick = child->Position();
+        const Vec3 full = Vec3(child->LocalToWorld()[3]);
+        if (std::memcmp(&quick, &full, sizeof quick) != 0) ++mismatches;
+        const Vec3 made = child->Position();  // and once the matrix is made
+        EXPECT_EQ(std::memcmp(&full, &made, sizeof full), 0);
+    }
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST(SceneObject, EulerRoundTripsThroughQuaternions) {

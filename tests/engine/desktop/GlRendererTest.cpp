@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "DesktopScenes.h"
 #include "engine/core/World.h"
@@ -302,3 +303,45 @@ TEST_F(GlUiTest, TheGradientHookShadesATextFromTopToBottom) {
 }
 
 }  // namespace
+
+// Dynamic resolution: at half scale the 3D scene is drawn small and stretched over the window,
+// so a box stays where it was, about as large; the interface is still drawn at the window's own
+// resolution, pixel for pixel as at full scale.
+TEST_F(GlUiTest, AScaledSceneKeepsItsPlaceAndTheInterfaceStaysSharp) {
+    MakeBox({0, 0, 12}, Vec3(2.0f), {1, 1, 1, 1});
+    Element(canvas, {60, 60}, {80, 80})->AddConfigured<Image>([](Image& i) {
+        i.color = {0.2f, 0.9f, 0.4f, 1};
+    });
+    GlRenderer& renderer = *View::Get().renderer;
+    auto uiRegion = [](const ImageData& img) {
+        std::vector<uint8_t> out;
+        // The element and a margin round it: its edges would blur if it were stretched too.
+        const int from = static_cast<int>(20 * Scale()) - 3, to = static_cast<int>(100 * Scale()) + 3;
+        for (int y = from; y < to; ++y)
+            for (int x = from; x < to; ++x) {
+                const Rgb c = At(img, x, y);
+                out.insert(out.end(), {uint8_t(c.r), uint8_t(c.g), uint8_t(c.b)});
+            }
+        return out;
+    };
+    int fullCount = 0, halfCount = 0;
+    const ImageData full = Draw();
+    const Vec2 fullCentre = BrightCentre(full, &fullCount);
+    ASSERT_GT(fullCount, 100);
+
+    renderer.SetSceneScale(0.5f);
+    EXPECT_FLOAT_EQ(renderer.SceneScale(), 0.5f);
+    const ImageData half = Draw();
+    const Vec2 halfCentre = BrightCentre(half, &halfCount);
+    EXPECT_NEAR(halfCentre.x, fullCentre.x, 1.5);
+    EXPECT_NEAR(halfCentre.y, fullCentre.y, 1.5);
+    EXPECT_NEAR(static_cast<double>(halfCount) / fullCount, 1.0, 0.15);
+    EXPECT_EQ(uiRegion(half), uiRegion(full)) << "the interface is drawn at full resolution";
+    EXPECT_GT(half.rgba.size(), 0u);
+
+    renderer.SetSceneScale(0.01f);  // held at the floor
+    EXPECT_FLOAT_EQ(renderer.SceneScale(), GlRenderer::kMinSceneScale);
+    renderer.SetSceneScale(1.0f);
+    const ImageData back = Draw();
+    EXPECT_EQ(back.rgba, full.rgba) << "full scale draws straight to the window again";
+}
