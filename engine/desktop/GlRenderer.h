@@ -108,7 +108,7 @@ private:
     int framesSinceChange_ = 0;
     unsigned sceneFbo_ = 0, sceneColor_ = 0, sceneDepth_ = 0;
     int sceneFboWidth_ = 0, sceneFboHeight_ = 0;
-    std::unique_ptr<class GlProgram> shapeProgram_, skyProgram_, particleProgram_;
+    std::unique_ptr<class GlProgram> shapeProgram_, skyProgram_, particleProgram_, stretchProgram_;
     // The five shapes of MeshShape, then the long box (see BuildLongBoxMesh).
     static constexpr int kMeshCount = 6;
     static constexpr int kLongBox = 5;
