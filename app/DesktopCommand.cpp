@@ -6,8 +6,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cinttypes>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -48,6 +50,8 @@
 #include "game/state/GameSettings.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveStore.h"
+#include "game/tools/ReplayFolder.h"
+#include "game/tools/ReplayRecorder.h"
 
 namespace app {
 
@@ -77,7 +81,7 @@ constexpr Flag kFlags[] = {
     {"--width", Flag::whole, 64, 8192},
     {"--height", Flag::whole, 64, 8192},
     {"--seed", Flag::whole, 0, 9'007'199'254'740'992.0},
-    {"--fps", Flag::number, 1, 1000},
+    {"--fps", Flag::number, 1, 1.0 / zd::Replay::kMinFrameSeconds},
     {"--at", Flag::text, 0, 0, true},
     {"--vsync"},
     {"--no-vsync"},
@@ -211,6 +215,16 @@ struct FramePacing {
     }
 };
 
+// The frame time the game runs with, as its replay records it: within the range a replay may
+// hold (a stalled window catches up over several frames, as the world does anyway), and to a
+// tenth of a millisecond, which keeps replays small and changes nothing a player can see.
+float RecordedFrameSeconds(double measured) {
+    const double clamped = std::clamp(measured, static_cast<double>(zd::Replay::kMinFrameSeconds),
+                                      static_cast<double>(zd::Replay::kMaxFrameSeconds));
+    return std::clamp(static_cast<float>(std::nearbyint(clamped * 1e4) / 1e4), zd::Replay::kMinFrameSeconds,
+                      zd::Replay::kMaxFrameSeconds);
+}
+
 int Play(const DesktopSettings& s) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "zandeck: SDL: %s\n", SDL_GetError());
@@ -252,7 +266,11 @@ int Play(const DesktopSettings& s) {
         eng::FrameLimiter limiter(s.fpsCap.value_or(eng::Device::TargetFrameRate()));
         FramePacing pacing{s, *window, limiter};
         // Each game differs unless a seed is asked for (to replay one).
-        eng::Random::Seed(s.seedGiven ? static_cast<uint64_t>(s.seed) : std::random_device{}());
+        const uint64_t seed = s.seedGiven ? static_cast<uint64_t>(s.seed) : std::random_device{}();
+        eng::Random::Seed(seed);
+        eng::Input::SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
+        zd::ReplayRecorder recorder;
+        recorder.Start(seed, s.scene.contentDir);
         LoadScene(world, s);
         double frameSeconds = 1.0 / 60.0;
         // The settings' quit button asks through the device facts.
@@ -262,7 +280,11 @@ int Play(const DesktopSettings& s) {
             SDL_Event e;
             while (SDL_PollEvent(&e))
                 input.Handle(e);
-            world.RunFrame(static_cast<float>(frameSeconds));
+            const float dt = RecordedFrameSeconds(frameSeconds);
+            recorder.BeforeFrame(dt);
+            world.RunFrame(dt);
+            if (recorder.AfterFrame() && !s.scene.dataDir.empty())
+                zd::ReplayFolder::Keep(s.scene.dataDir, recorder.Current());
             renderer->SetViewport(window->DrawableWidth(), window->DrawableHeight());
             renderer->Render(world);
             window->Swap();

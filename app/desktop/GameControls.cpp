@@ -12,6 +12,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/monetisation/IngameGui.h"
 #include "game/state/Modules.h"
+#include "game/tools/ReplayRecorder.h"
 #include "game/ui/main/PageMainGame.h"
 
 namespace app {
@@ -33,7 +34,7 @@ bool GameControls::Pause(eng::World& world) {
     if (!page) return false;
     eng::SceneObject* button = page->buttonPause.Get();
     auto* b = button ? button->GetComponent<eng::Button>() : nullptr;
-    return b && b->Press();
+    return b && zd::ReplayRecorder::Press(*b);
 }
 
 bool GameControls::Back(eng::World& world) {
@@ -48,7 +49,7 @@ bool GameControls::Back(eng::World& world) {
         bool closes = name.find("close") != std::string::npos || name.find("back") != std::string::npos ||
                       (paused && (name.find("resume") != std::string::npos ||
                                   name.find("continue") != std::string::npos));
-        if (closes) return (*it)->Press();
+        if (closes) return zd::ReplayRecorder::Press(**it);
     }
     return false;
 }
@@ -59,7 +60,8 @@ bool GameControls::Play() {
     if (!ui || zd::Modules::statusGame != zd::StatusGame::menu) return false;
     std::vector<eng::Button*> buttons = ui->PressableButtons();
     for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)
-        if (Lower((*it)->Object().name).find("play") != std::string::npos) return (*it)->Press();
+        if (Lower((*it)->Object().name).find("play") != std::string::npos)
+            return zd::ReplayRecorder::Press(**it);
     return false;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/runner/HeroController.h"
 #include "game/state/Modules.h"
+#include "game/tools/ReplayRecorder.h"
 
 namespace app::sim {
 
@@ -116,7 +117,7 @@ ScriptRunner::Result ScriptRunner::Press(const Command& cmd) {
         return Fail("no shown button is named " + cmd.word + " (shown: " + Join(PressableNames()) + ")");
     if (matching.size() > 1)
         return Fail(std::to_string(matching.size()) + " shown buttons are named " + cmd.word);
-    if (!matching.front()->Press()) return Fail(cmd.word + " did not take the press");
+    if (!zd::ReplayRecorder::Press(*matching.front())) return Fail(cmd.word + " did not take the press");
     return Result::ok;
 }
 

@@ -12,6 +12,8 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Input.h"
 #include "game/state/Modules.h"
+#include "game/state/SaveStore.h"
+#include "game/tools/ReplayFolder.h"
 
 namespace app::sim {
 
@@ -47,6 +49,7 @@ SimSession::SimSession(SimSetup setup) : setup_(std::move(setup)) {
 }
 
 SimSession::~SimSession() {
+    KeepReplay();
     finger_.Cancel();
     autopilot_.Forget();
     world_.reset();
@@ -64,6 +67,9 @@ void SimSession::Build() {
     world_ = std::make_unique<eng::World>();
     zd::SceneOptions scene;
     scene.contentDir = setup_.contentDir.empty() ? zd::DefaultContentDir() : setup_.contentDir;
+    // The store is installed before the scene is made, so the replay starts from what it holds.
+    zd::SaveStore::Open(setup_.dataDir);
+    recorder_.Start(setup_.seed, scene.contentDir);
     scene.dataDir = setup_.dataDir;
     scene.headless = true;
     world_->LoadScene([scene](eng::World& w) { zd::BuildMainScene(w, scene); });
@@ -71,8 +77,16 @@ void SimSession::Build() {
     Step();
 }
 
+void SimSession::KeepReplay() {
+    if (recorder_.Current().frames.size() <= keptFrames_) return;
+    keptFrames_ = recorder_.Current().frames.size();
+    zd::ReplayFolder::Keep(setup_.dataDir, recorder_.Current());
+}
+
 void SimSession::Restart() {
     record_.Interrupt("restart");
+    KeepReplay();
+    keptFrames_ = 0;
     finger_.Cancel();
     autopilot_.Forget();
     world_.reset();
@@ -91,10 +105,12 @@ void SimSession::AdvanceClock() {
 void SimSession::Step() {
     if (autopilotOn_) autopilot_.BeforeFrame(finger_);
     finger_.Feed();
+    recorder_.BeforeFrame(kFrameSeconds);
     world_->RunFrame(kFrameSeconds);
     ++frames_;
     AdvanceClock();
     record_.AfterFrame(*world_);
+    if (recorder_.AfterFrame()) KeepReplay();
 }
 
 void SimSession::Steps(uint64_t frames) {
