@@ -284,7 +284,7 @@ int Play(const DesktopSettings& s) {
             recorder.BeforeFrame(dt);
             world.RunFrame(dt);
             if (recorder.AfterFrame() && !s.scene.dataDir.empty())
-                zd::ReplayFolder::Keep(s.scene.dataDir, recorder.Current());
+                zd::ReplayFolder::Keep(s.scene.dataDir, recorder.LastRunFile());
             renderer->SetViewport(window->DrawableWidth(), window->DrawableHeight());
             renderer->Render(world);
             window->Swap();

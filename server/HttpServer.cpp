@@ -64,7 +64,7 @@ private:
         if (server.stopping && idle) return Close();
         parser.emplace();
         parser->header_limit(kMaxHeaderBytes);
-        parser->body_limit(FormParser::kMaxBody);
+        parser->body_limit(FormParser::kMaxBodyWithReplay);
         stream.expires_after(std::chrono::seconds(server.config.headerTimeout));
         http::async_read_header(stream, buffer, *parser,
                                 beast::bind_front_handler(&Session::OnHeader, shared_from_this()));

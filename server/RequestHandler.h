@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "server/ReplayVerifier.h"
 #include "server/ServerConfig.h"
 #include "server/StaticFiles.h"
 #include "server/TokenBuckets.h"
@@ -53,6 +54,7 @@ private:
     StaticFiles avatars;
     TokenBuckets devices;
     TokenBuckets addresses;
+    ReplayVerifier replays;
 };
 
 }  // namespace zds

@@ -25,6 +25,9 @@ struct ServerConfig {
     int bodyTimeout = 10;
     bool accessLog = true;
     std::optional<int64_t> fixedDay;  // serve this day's missions instead of today's
+    bool verifiedOnly = false;        // lists hold only records whose run was replayed
+    double replaySecondsPerMinute = 2;  // server time a minute of posted play may take to replay
+    std::filesystem::path contentDir;   // the game's content, for replays (empty: the build's)
 
     std::string StoreUrl() const;
 };

@@ -20,11 +20,13 @@ namespace zds {
 struct ScorePost {
     std::string table, idUser, name, avatar, country;
     int64_t score = 0, win = 0, lose = 0, fail = 0;
+    bool verified = false;  // the server replayed the run and it scored this
 };
 
 struct ScoreLine {
     std::string name, avatar;
     int64_t score = 0;
+    bool verified = false;
 };
 
 enum class ListKind { world, country, multiplayer };
@@ -42,7 +44,7 @@ public:
 
     bool Post(const ScorePost& post);
     std::optional<std::vector<ScoreLine>> List(ListKind kind, const std::string& table, const std::string& country,
-                                               int limit);
+                                               int limit, bool verifiedOnly = false);
 
     std::optional<std::vector<Mission>> Missions();
     std::optional<int64_t> AddMission(const Mission& m);

@@ -80,7 +80,7 @@ void SimSession::Build() {
 void SimSession::KeepReplay() {
     if (recorder_.Current().frames.size() <= keptFrames_) return;
     keptFrames_ = recorder_.Current().frames.size();
-    zd::ReplayFolder::Keep(setup_.dataDir, recorder_.Current());
+    zd::ReplayFolder::Keep(setup_.dataDir, recorder_.Current().Encode());
 }
 
 void SimSession::Restart() {

@@ -293,8 +293,60 @@ bool Replay::Decode(std::span<const uint8_t> bytes, Replay& out, std::string& wh
     return false;
 }
 
+namespace {
+constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+int DigitValue(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '-') return 62;
+    if (c == '_') return 63;
+    return -1;
+}
+}  // namespace
+
+std::string Replay::ToText(std::span<const uint8_t> file) {
+    std::string out;
+    out.reserve((file.size() + 2) / 3 * 4);
+    uint32_t bits = 0;
+    int count = 0;
+    for (uint8_t b : file) {
+        bits = (bits << 8) | b;
+        count += 8;
+        while (count >= 6) {
+            count -= 6;
+            out.push_back(kDigits[(bits >> count) & 63]);
+        }
+    }
+    if (count > 0) out.push_back(kDigits[(bits << (6 - count)) & 63]);
+    return out;
+}
+
+bool Replay::FromText(std::string_view text, std::vector<uint8_t>& file) {
+    file.clear();
+    if (text.size() > kMaxTextBytes || text.size() % 4 == 1) return false;
+    file.reserve(text.size() * 3 / 4);
+    uint32_t bits = 0;
+    int count = 0;
+    for (char c : text) {
+        const int v = DigitValue(c);
+        if (v < 0) return false;
+        bits = (bits << 6) | static_cast<uint32_t>(v);
+        count += 6;
+        if (count >= 8) {
+            count -= 8;
+            file.push_back(static_cast<uint8_t>(bits >> count));
+        }
+    }
+    // The unused low bits of the last digit are zero in a text this writer made.
+    return (bits & ((1u << count) - 1)) == 0;
+}
+
 bool Replay::Write(const std::string& path, const Replay& replay, std::string& why) {
-    const std::vector<uint8_t> bytes = replay.Encode();
+    return WriteFile(path, replay.Encode(), why);
+}
+
+bool Replay::WriteFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& why) {
     const std::string temporary = path + ".part";
     {
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);

@@ -70,7 +70,15 @@ struct Replay {
     // limits above.
     static bool Decode(std::span<const uint8_t> bytes, Replay& out, std::string& why);
 
+    // The file as text that travels in a form field unescaped (base64url, no padding), and back;
+    // false for anything else.
+    static std::string ToText(std::span<const uint8_t> file);
+    static bool FromText(std::string_view text, std::vector<uint8_t>& file);
+    static constexpr size_t kMaxTextBytes = (kMaxFileBytes + 2) / 3 * 4;
+
     static bool Write(const std::string& path, const Replay& replay, std::string& why);
+    // Writes an encoded file whole (through a temporary beside it) or not at all.
+    static bool WriteFile(const std::string& path, const std::vector<uint8_t>& file, std::string& why);
     static bool Read(const std::string& path, Replay& out, std::string& why);
 };
 

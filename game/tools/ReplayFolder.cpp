@@ -31,7 +31,7 @@ std::vector<std::pair<long, std::filesystem::path>> Numbered(const std::filesyst
 
 }  // namespace
 
-bool ReplayFolder::Keep(const std::filesystem::path& dataDir, const Replay& replay) {
+bool ReplayFolder::Keep(const std::filesystem::path& dataDir, const std::vector<uint8_t>& file) {
     const std::filesystem::path folder = dataDir / kFolderName;
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -40,7 +40,7 @@ bool ReplayFolder::Keep(const std::filesystem::path& dataDir, const Replay& repl
     char name[32];
     std::snprintf(name, sizeof name, "run-%06ld.zdr", next);
     std::string why;
-    if (!Replay::Write((folder / name).string(), replay, why)) {
+    if (!Replay::WriteFile((folder / name).string(), file, why)) {
         eng::Log::Warning("REPLAY: " + why);
         return false;
     }

@@ -16,7 +16,7 @@ public:
 
     // Writes the replay as the newest and removes the oldest beyond kKept; false (and one
     // "REPLAY:" line) when it cannot be written.
-    static bool Keep(const std::filesystem::path& dataDir, const Replay& replay);
+    static bool Keep(const std::filesystem::path& dataDir, const std::vector<uint8_t>& file);
     // The newest replay file, if any.
     static std::optional<std::filesystem::path> Newest(const std::filesystem::path& dataDir);
 };

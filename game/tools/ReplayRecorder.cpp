@@ -1,6 +1,7 @@
 #include "game/tools/ReplayRecorder.h"
 
 #include <chrono>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/device/BuildInfo.h"
@@ -54,6 +55,7 @@ void ReplayRecorder::Start(uint64_t seed, const std::filesystem::path& contentDi
     replay_.screenHeight = screenHeight_ = eng::Input::ScreenHeight();
     replay_.preferences = SavedState();
     pendingPresses_.clear();
+    lastRunFile_.clear();
     played_ = 0;
     recording_ = true;
     ended_ = false;
@@ -93,12 +95,19 @@ bool ReplayRecorder::AfterFrame() {
     if (justEnded) {
         replay_.score = Modules::scorePlayer;
         replay_.coins = Modules::coinPlayer;
+        lastRunFile_ = replay_.Encode();
     }
     if (played_ <= Replay::kMaxPlaySeconds - Replay::kMaxFrameSeconds) return justEnded;
     // Beyond what a replay may hold: the rest of this game goes unrecorded.
     eng::Log::Info("REPLAY: the game is longer than a replay holds; recording stops");
     Stop();
     return justEnded;
+}
+
+std::string ReplayRecorder::LastRunText(float score) {
+    if (!gActive || gActive->lastRunFile_.empty()) return "";
+    if (std::nearbyint(gActive->replay_.score) != std::nearbyint(score)) return "";
+    return Replay::ToText(gActive->lastRunFile_);
 }
 
 bool ReplayRecorder::Press(eng::Button& button) {

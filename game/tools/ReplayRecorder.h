@@ -35,6 +35,12 @@ public:
     bool AfterFrame();
 
     const Replay& Current() const { return replay_; }
+    // The file of the game up to the end of the last run (empty before one has ended).
+    const std::vector<uint8_t>& LastRunFile() const { return lastRunFile_; }
+
+    // The replay of the active recorder's last run as form text, when that run scored `score`
+    // (rounded to the nearest whole number); empty otherwise.
+    static std::string LastRunText(float score);
 
     // Presses a button as a tap would, recording the press when a recorder records.
     static bool Press(eng::Button& button);
@@ -43,6 +49,7 @@ public:
 
 private:
     Replay replay_;
+    std::vector<uint8_t> lastRunFile_;
     std::vector<uint16_t> pendingPresses_;
     int screenWidth_ = 0, screenHeight_ = 0;
     double played_ = 0;

@@ -138,7 +138,7 @@ TEST(ReplayTest, TheDataFolderKeepsTheLastTenRuns) {
     Replay r = Sample();
     for (int run = 1; run <= 13; ++run) {
         r.seed = static_cast<uint64_t>(run);
-        ASSERT_TRUE(ReplayFolder::Keep(dir, r));
+        ASSERT_TRUE(ReplayFolder::Keep(dir, r.Encode()));
     }
     int files = 0;
     for (const auto& e : std::filesystem::directory_iterator(dir / ReplayFolder::kFolderName)) {
