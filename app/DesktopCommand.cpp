@@ -43,6 +43,7 @@
 #include "engine/device/Device.h"
 #include "engine/net/CurlHttp.h"
 #include "engine/net/Http.h"
+#include "engine/net/RecordingHttp.h"
 #include "engine/prefs/UserDataDirectory.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UiSystem.h"
@@ -248,7 +249,8 @@ int Play(const DesktopSettings& s) {
     eng::AudioSystem::Use(eng::OpenAlAudio::OpenDevice());
     eng::CurlHttp::Options http;
     http.userAgent = "Zandeck/1.0";
-    eng::Http::Use(std::make_unique<eng::CurlHttp>(http));
+    // Its answers go into the replays, which then play without the server.
+    eng::Http::Use(std::make_unique<eng::RecordingHttp>(std::make_unique<eng::CurlHttp>(http)));
     // A player's links (privacy policy, store pages) open in the system browser.
     eng::Device::EnableSystemBrowser(true);
     zd::SaveStore::Open(s.scene.dataDir);

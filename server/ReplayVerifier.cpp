@@ -42,6 +42,8 @@ ReplayVerifier::Result ReplayVerifier::Verify(std::string_view replayText, std::
         eng::Log::SetLevel(eng::LogLevel::error);
         outcome = zd::ReplayPlayer::PlayHeadless(replay, contentDir, budget);
     }
+    // A game that went elsewhere proves nothing, but a player's post is not lost for it.
+    if (outcome.diverged) return {Verdict::unverified, outcome.why};
     if (!outcome.complete) return {Verdict::refused, outcome.why};
     const auto score = static_cast<int64_t>(std::nearbyint(outcome.score));
     if (score != postedScore) return {Verdict::unverified, "the replay scores " + std::to_string(score)};

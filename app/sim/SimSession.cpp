@@ -1,6 +1,7 @@
 #include "app/sim/SimSession.h"
 
 #include <chrono>
+#include <thread>
 
 #include "content/MainScene.h"
 #include "engine/core/Random.h"
@@ -9,6 +10,7 @@
 #include "engine/net/CurlHttp.h"
 #include "engine/net/FakeHttp.h"
 #include "engine/net/Http.h"
+#include "engine/net/RecordingHttp.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Input.h"
 #include "game/state/Modules.h"
@@ -37,7 +39,8 @@ SimSession::SimSession(SimSetup setup) : setup_(std::move(setup)) {
     eng::Device::OverrideLocationEnabled(false);
     if (setup_.online) {
         eng::Device::OverrideInternetReachable(true);
-        eng::Http::Use(std::make_unique<eng::CurlHttp>(kOnlineHttp));
+        // Its answers go into the replay, which then plays without the server.
+        eng::Http::Use(std::make_unique<eng::RecordingHttp>(std::make_unique<eng::CurlHttp>(kOnlineHttp)));
     } else {
         // Offline: every request fails at once, the same way in every run.
         eng::Device::OverrideInternetReachable(false);
@@ -103,6 +106,11 @@ void SimSession::AdvanceClock() {
 }
 
 void SimSession::Step() {
+    // Frames run far faster than real time; while a request waits for the server they slow to
+    // real time, so that a script's waits give the server (which may be replaying the run just
+    // posted) the seconds they say.
+    if (auto* http = dynamic_cast<eng::RecordingHttp*>(&eng::Http::Backend()); http && http->Waiting() > 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(16667));
     if (autopilotOn_) autopilot_.BeforeFrame(finger_);
     finger_.Feed();
     recorder_.BeforeFrame(kFrameSeconds);

@@ -10,6 +10,7 @@
 #include "engine/device/Device.h"
 #include "engine/net/FakeHttp.h"
 #include "engine/net/Http.h"
+#include "engine/net/RecordingHttp.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
@@ -57,7 +58,13 @@ ReplayPlayer::ReplayPlayer(const Replay& replay, const std::filesystem::path& co
     eng::Device::OverrideTerritory(replay.territory);
     eng::Device::OverrideLocationEnabled(false);
     eng::Device::OverrideInternetReachable(false);
-    eng::FakeHttp::Install();
+    if (replay.networkRecorded) {
+        auto http = std::make_unique<eng::ReplayedHttp>();
+        network_ = http.get();
+        eng::Http::Use(std::move(http));
+    } else {
+        eng::FakeHttp::Install();
+    }
     eng::Preferences::Use(StartingStore(replay));
     Modules::ResetToInitialValues();
     eng::Input::Reset();
@@ -89,13 +96,14 @@ bool ReplayPlayer::Step() {
         eng::UiSystem* ui = eng::UiSystem::Current();
         std::vector<eng::Button*> buttons = ui ? ui->PressableButtons() : std::vector<eng::Button*>{};
         if (index >= buttons.size()) {
-            failed_ = true;
+            failed_ = diverged_ = true;
             why_ = "frame " + std::to_string(next_ - 1) + " presses a button that is not there";
             return false;
         }
         buttons[index]->Press();
     }
     const StatusGame before = Modules::statusGame;
+    if (network_) network_->Deliver(f.answers);
     world_->RunFrame(f.seconds);
     // A run's distance counts from its start.
     if (before == StatusGame::menu && Modules::statusGame != StatusGame::menu) runStart_ = Travelled();
@@ -111,6 +119,7 @@ ReplayOutcome ReplayPlayer::Outcome() const {
     ReplayOutcome o;
     o.complete = next_ >= replay_.frames.size() && !failed_;
     o.why = why_;
+    o.diverged = diverged_;
     o.frames = next_;
     o.score = Modules::scorePlayer;
     o.coins = Modules::coinPlayer;

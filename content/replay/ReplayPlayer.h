@@ -14,12 +14,14 @@
 
 namespace eng {
 class World;
-}
+class ReplayedHttp;
+}  // namespace eng
 
 namespace zd {
 
 struct ReplayOutcome {
     bool complete = false;  // every frame ran
+    bool diverged = false;  // the game went elsewhere than the recording (a press found no button)
     std::string why;        // why not
     uint64_t frames = 0;
     float score = 0;  // the last run's
@@ -56,11 +58,13 @@ private:
 
     const Replay& replay_;
     double runStart_ = 0;
+    eng::ReplayedHttp* network_ = nullptr;
     std::unique_ptr<eng::World> world_;
     size_t next_ = 0;
     double clockSeconds_ = 0;
     int64_t clockMillis_ = 0;
     bool failed_ = false;
+    bool diverged_ = false;
     std::string why_;
 };
 

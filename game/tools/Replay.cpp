@@ -16,7 +16,7 @@ constexpr uint8_t kMagic[4] = {'Z', 'D', 'R', 'P'};
 constexpr uint8_t kFormat = 1;
 
 // Per-frame flags.
-constexpr uint8_t kNewTime = 1, kPointers = 2, kPresses = 4, kScreen = 8;
+constexpr uint8_t kNewTime = 1, kPointers = 2, kPresses = 4, kScreen = 8, kAnswers = 16;
 
 class Writer {
 public:
@@ -125,6 +125,7 @@ void WriteFrame(Writer& w, const ReplayFrame& f, float& lastSeconds) {
     if (!f.pointers.empty()) flags |= kPointers;
     if (!f.presses.empty()) flags |= kPresses;
     if (f.screenWidth > 0) flags |= kScreen;
+    if (!f.answers.empty()) flags |= kAnswers;
     w.Byte(flags);
     if (flags & kNewTime) w.Float(f.seconds);
     lastSeconds = f.seconds;
@@ -145,6 +146,15 @@ void WriteFrame(Writer& w, const ReplayFrame& f, float& lastSeconds) {
         w.Varint(static_cast<uint64_t>(f.screenWidth));
         w.Varint(static_cast<uint64_t>(f.screenHeight));
     }
+    if (flags & kAnswers) {
+        w.Varint(f.answers.size());
+        for (const eng::RecordedAnswer& a : f.answers) {
+            w.Varint(a.request);
+            w.Signed(a.status);
+            w.Text(a.body);
+            w.Text(a.error);
+        }
+    }
 }
 
 bool ReadScreen(Reader& r, int& w, int& h) {
@@ -157,7 +167,7 @@ bool ReadScreen(Reader& r, int& w, int& h) {
 
 bool ReadFrame(Reader& r, ReplayFrame& f, float& lastSeconds, std::string& why) {
     uint8_t flags;
-    if (!r.Byte(flags) || (flags & ~(kNewTime | kPointers | kPresses | kScreen))) return false;
+    if (!r.Byte(flags) || (flags & ~(kNewTime | kPointers | kPresses | kScreen | kAnswers))) return false;
     if (flags & kNewTime) {
         if (!r.Float(lastSeconds)) return false;
         if (lastSeconds < Replay::kMinFrameSeconds || lastSeconds > Replay::kMaxFrameSeconds) {
@@ -186,6 +196,19 @@ bool ReadFrame(Reader& r, ReplayFrame& f, float& lastSeconds, std::string& why) 
         }
     }
     if ((flags & kScreen) && !ReadScreen(r, f.screenWidth, f.screenHeight)) return false;
+    if (flags & kAnswers) {
+        if (!r.Bounded(n, Replay::kMaxAnswersPerFrame) || n == 0) return false;
+        f.answers.resize(n);
+        for (eng::RecordedAnswer& a : f.answers) {
+            uint64_t request;
+            int64_t status;
+            if (!r.Bounded(request, UINT32_MAX) || !r.Signed(status) || status < 0 || status > 999 ||
+                !r.Text(a.body, eng::RecordingHttp::kMaxBody) || !r.Text(a.error, Replay::kMaxText))
+                return false;
+            a.request = static_cast<uint32_t>(request);
+            a.status = static_cast<int>(status);
+        }
+    }
     return true;
 }
 
@@ -209,6 +232,9 @@ bool DecodeRaw(std::span<const uint8_t> raw, Replay& out, std::string& why) {
     int64_t coins;
     if (!r.Signed(coins) || coins < INT32_MIN || coins > INT32_MAX) return false;
     out.coins = static_cast<int>(coins);
+    uint8_t network;
+    if (!r.Byte(network) || network > 1) return false;
+    out.networkRecorded = network == 1;
     if (!r.Bounded(n, Replay::kMaxPreferences)) return false;
     out.preferences.resize(n);
     for (ReplayPreference& p : out.preferences)
@@ -254,6 +280,7 @@ std::vector<uint8_t> Replay::Encode() const {
     w.Varint(static_cast<uint64_t>(screenHeight));
     w.Float(score);
     w.Signed(coins);
+    w.Byte(networkRecorded ? 1 : 0);
     w.Varint(preferences.size());
     for (const ReplayPreference& p : preferences)
         WritePreference(w, p);

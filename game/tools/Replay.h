@@ -11,6 +11,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/net/RecordingHttp.h"
+
 namespace zd {
 
 struct ReplayPointer {
@@ -23,7 +25,8 @@ struct ReplayFrame {
     float seconds = 0;                    // the frame time the game ran with
     std::vector<ReplayPointer> pointers;  // queued for this frame, in order
     std::vector<uint16_t> presses;  // buttons pressed before it, by their place among the pressable ones
-    int screenWidth = 0, screenHeight = 0;  // 0: unchanged
+    int screenWidth = 0, screenHeight = 0;     // 0: unchanged
+    std::vector<eng::RecordedAnswer> answers;  // network answers that arrived in this frame
 };
 
 struct ReplayPreference {
@@ -41,6 +44,7 @@ struct Replay {
     static constexpr size_t kMaxPreferenceText = 8192;
     static constexpr size_t kMaxEventsPerFrame = 64;
     static constexpr size_t kMaxPressesPerFrame = 8;
+    static constexpr size_t kMaxAnswersPerFrame = 16;
     // The frame times a frame loop can give the game: the desktop loop clamps its measured
     // times into this range, and a reader refuses anything outside (slowed or sped up play).
     static constexpr float kMinFrameSeconds = 1.0f / 250.0f;
@@ -57,6 +61,9 @@ struct Replay {
     std::string language, territory;
     int screenWidth = 480, screenHeight = 800;
     std::vector<ReplayPreference> preferences;
+    // The game talked to a server: its answers are in the frames (otherwise every request
+    // failed at once, as offline).
+    bool networkRecorded = false;
     std::vector<ReplayFrame> frames;
     // What the recording game saw at the end, for a quick look; a verifier plays it instead.
     float score = 0;

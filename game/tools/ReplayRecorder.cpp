@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/BuildInfo.h"
 #include "engine/device/Device.h"
+#include "engine/net/Http.h"
 #include "engine/prefs/CachedPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
@@ -54,6 +55,7 @@ void ReplayRecorder::Start(uint64_t seed, const std::filesystem::path& contentDi
     replay_.screenWidth = screenWidth_ = eng::Input::ScreenWidth();
     replay_.screenHeight = screenHeight_ = eng::Input::ScreenHeight();
     replay_.preferences = SavedState();
+    replay_.networkRecorded = dynamic_cast<eng::RecordingHttp*>(&eng::Http::Backend()) != nullptr;
     pendingPresses_.clear();
     lastRunFile_.clear();
     played_ = 0;
@@ -88,6 +90,12 @@ void ReplayRecorder::BeforeFrame(float seconds) {
 
 bool ReplayRecorder::AfterFrame() {
     if (!recording_) return false;
+    if (auto* http = dynamic_cast<eng::RecordingHttp*>(&eng::Http::Backend());
+        http && !replay_.frames.empty()) {
+        std::vector<eng::RecordedAnswer> answers = http->TakeAnswers();
+        if (answers.size() > Replay::kMaxAnswersPerFrame) answers.resize(Replay::kMaxAnswersPerFrame);
+        replay_.frames.back().answers = std::move(answers);
+    }
     // The end of a run shows its score; a new run hides it again.
     const bool ended = Modules::showScorePlay;
     const bool justEnded = ended && !ended_;

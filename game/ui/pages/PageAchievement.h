@@ -36,6 +36,8 @@ public:
     static constexpr double kListRefreshSeconds = 30;
     // Avatars are shown at most this many pixels wide and high.
     static constexpr int kAvatarSide = 128;
+    // Follows the name of a record whose run the server replayed (a check mark).
+    static constexpr const char* kVerifiedTick = " \u2713";
 
     TextRef textKey, textCoin;            // keys and coins owned
     TextRef textHighScore, textHighCoin;  // score and coins presented, counting up

@@ -224,7 +224,8 @@ void PageAchievement::BuildList(Board board, const std::string& answer) {
                 row->FindChild("Name") ? row->FindChild("Name")->GetComponent<eng::Text>() : nullptr) {
             // A name is the player's own words: never read as styling.
             name->richText = false;
-            name->text = record.name;
+            // A tick after the name: the server played this record's run again and found it true.
+            name->text = record.verified ? record.name + kVerifiedTick : record.name;
         }
         f.avatars.emplace_back();
         eng::SceneObject* avatarObject = row->FindChild("Avatar");

@@ -35,7 +35,9 @@ Replay Sample() {
         if (i == 6) f.pointers = {{ReplayPointer::Kind::up, 5, 6}};
         if (i == 7) f.presses = {0, 17};
         if (i == 8) f.screenWidth = 800, f.screenHeight = 480;
+        if (i == 9) f.answers = {{3, 200, "M1;20260105;0;5;0;200", ""}, {4, 0, "", "could not connect"}};
     }
+    r.networkRecorded = true;
     return r;
 }
 
@@ -77,6 +79,11 @@ TEST(ReplayTest, ReadsBackWhatWasWritten) {
     }
     EXPECT_EQ(back.frames[5].pointers[1].kind, ReplayPointer::Kind::move);
     EXPECT_EQ(back.frames[5].pointers[0].y, 2.5f);
+    EXPECT_TRUE(back.networkRecorded);
+    ASSERT_EQ(back.frames[9].answers.size(), 2u);
+    EXPECT_EQ(back.frames[9].answers[0].request, 3u);
+    EXPECT_EQ(back.frames[9].answers[0].body, "M1;20260105;0;5;0;200");
+    EXPECT_EQ(back.frames[9].answers[1].error, "could not connect");
 }
 
 TEST(ReplayTest, RefusesFilesThatCannotBeWhole) {

@@ -97,6 +97,32 @@ TEST_F(ReplayPostTest, ATrueReplayIsMarkedAndAnAlteredScoreIsNot) {
                                        std::to_string(score) + ";0\nPlain;Null;5;0");
 }
 
+TEST_F(ReplayPostTest, TheGamePostsItsRunWithItsReplayAndTheServerMarksIt) {
+    zdtest::ServerProcess server(store.path, kQuiet);
+    ASSERT_TRUE(server.Running()) << server.Errors();
+    zdtest::TempFolder game{"replay-game"};
+    const zdtest::CommandResult sim = zdtest::RunProgram(
+        {ZD_ZANDECK_BINARY, "sim", "--seed", "2", "--server",
+         "http://127.0.0.1:" + std::to_string(server.Port()), "--data-dir", game.path.string(), "--script",
+         std::string(ZD_SOURCE_DIR) + "/tests/app/scripts/replay_verified_post.sim"},
+        scratch->path);
+    ASSERT_EQ(sim.status, 0) << sim.out << sim.err;
+    const std::string world = World(server.Port());
+    EXPECT_EQ(world.rfind("Replayer;", 0), 0u) << world;
+    EXPECT_EQ(world.substr(world.size() - 2), ";1") << world;
+    // The data folder keeps the run, server answers and all: it plays again offline to the
+    // score the server holds.
+    zd::Replay kept;
+    std::string why;
+    ASSERT_TRUE(zd::Replay::Read((game.path / "replays" / "run-000001.zdr").string(), kept, why)) << why;
+    EXPECT_TRUE(kept.networkRecorded);
+    const zd::ReplayOutcome o =
+        zd::ReplayPlayer::PlayHeadless(kept, zd::DefaultContentDir(), std::chrono::hours(1));
+    EXPECT_NE(world.find(";" + std::to_string(static_cast<int64_t>(std::nearbyint(o.score))) + ";1"),
+              std::string::npos)
+        << world;
+}
+
 TEST_F(ReplayPostTest, ReplaysThatCannotProveAnythingAreRefused) {
     zdtest::ServerProcess server(store.path, kQuiet);
     ASSERT_TRUE(server.Running()) << server.Errors();
