@@ -56,6 +56,9 @@
 
 namespace app {
 
+bool WatchReplay(eng::Window& window, eng::GlRenderer& renderer, const zd::Replay& replay,
+                 const std::string& contentDir);
+
 namespace {
 
 constexpr float kScreenshotFrameSeconds = 1.0f / 60.0f;
@@ -226,6 +229,26 @@ float RecordedFrameSeconds(double measured) {
                       zd::Replay::kMaxFrameSeconds);
 }
 
+void InstallNetwork() {
+    eng::CurlHttp::Options http;
+    http.userAgent = "Zandeck/1.0";
+    // Its answers go into the replays, which then play without the server.
+    eng::Http::Use(std::make_unique<eng::RecordingHttp>(std::make_unique<eng::CurlHttp>(http)));
+    // A player's links (privacy policy, store pages) open in the system browser.
+    eng::Device::EnableSystemBrowser(true);
+}
+
+void Watch(eng::Window& window, eng::GlRenderer& renderer, const std::vector<uint8_t>& file,
+           const DesktopSettings& s) {
+    zd::Replay replay;
+    std::string why;
+    if (!zd::Replay::Decode(file, replay, why)) {
+        eng::Log::Warning("REPLAY: the last run cannot be watched: " + why);
+        return;
+    }
+    WatchReplay(window, renderer, replay, s.scene.contentDir.string());
+}
+
 int Play(const DesktopSettings& s) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "zandeck: SDL: %s\n", SDL_GetError());
@@ -247,33 +270,31 @@ int Play(const DesktopSettings& s) {
     auto renderer = std::make_unique<eng::GlRenderer>();
     InstallGameLooks(*renderer);
     eng::AudioSystem::Use(eng::OpenAlAudio::OpenDevice());
-    eng::CurlHttp::Options http;
-    http.userAgent = "Zandeck/1.0";
-    // Its answers go into the replays, which then play without the server.
-    eng::Http::Use(std::make_unique<eng::RecordingHttp>(std::make_unique<eng::CurlHttp>(http)));
-    // A player's links (privacy policy, store pages) open in the system browser.
-    eng::Device::EnableSystemBrowser(true);
+    InstallNetwork();
     zd::SaveStore::Open(s.scene.dataDir);
 
     bool running = true;
     {
-        eng::World world;
+        auto world = std::make_unique<eng::World>();
         GameControls controls;
         eng::DesktopInput input([&](eng::DesktopCommand c) {
             if (c == eng::DesktopCommand::quit) running = false;
             if (c == eng::DesktopCommand::fullscreen) window->ToggleFullscreen();
-            controls.Apply(c, world);
+            controls.Apply(c, *world);
         });
         input.SetWindow(window->Handle());
         eng::FrameLimiter limiter(s.fpsCap.value_or(eng::Device::TargetFrameRate()));
         FramePacing pacing{s, *window, limiter};
         // Each game differs unless a seed is asked for (to replay one).
-        const uint64_t seed = s.seedGiven ? static_cast<uint64_t>(s.seed) : std::random_device{}();
-        eng::Random::Seed(seed);
-        eng::Input::SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
         zd::ReplayRecorder recorder;
-        recorder.Start(seed, s.scene.contentDir);
-        LoadScene(world, s);
+        auto begin = [&] {
+            const uint64_t seed = s.seedGiven ? static_cast<uint64_t>(s.seed) : std::random_device{}();
+            eng::Random::Seed(seed);
+            eng::Input::SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
+            recorder.Start(seed, s.scene.contentDir);
+            LoadScene(*world, s);
+        };
+        begin();
         double frameSeconds = 1.0 / 60.0;
         // The settings' quit button asks through the device facts.
         eng::Device::ClearQuit();
@@ -284,11 +305,27 @@ int Play(const DesktopSettings& s) {
                 input.Handle(e);
             const float dt = RecordedFrameSeconds(frameSeconds);
             recorder.BeforeFrame(dt);
-            world.RunFrame(dt);
+            world->RunFrame(dt);
             if (recorder.AfterFrame() && !s.scene.dataDir.empty())
                 zd::ReplayFolder::Keep(s.scene.dataDir, recorder.LastRunFile());
+            if (zd::ReplayRecorder::TakeWatchRequest()) {
+                // "Watch again": the game makes way for its last run played again, then starts
+                // afresh from what it saved.
+                const std::vector<uint8_t> file = recorder.LastRunFile();
+                recorder.Stop();
+                world.reset();
+                zd::Modules::ResetToInitialValues();
+                eng::Input::Reset();
+                Watch(*window, *renderer, file, s);
+                zd::SaveStore::Open(s.scene.dataDir);
+                InstallNetwork();
+                world = std::make_unique<eng::World>();
+                begin();
+                frameSeconds = 1.0 / 60.0;
+                continue;
+            }
             renderer->SetViewport(window->DrawableWidth(), window->DrawableHeight());
-            renderer->Render(world);
+            renderer->Render(*world);
             window->Swap();
             pacing.Follow();
             frameSeconds = limiter.Wait();

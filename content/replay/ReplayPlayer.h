@@ -43,6 +43,8 @@ public:
     bool Done() const { return next_ >= replay_.frames.size() || failed_; }
     eng::World& World() { return *world_; }
     const Replay& Recorded() const { return replay_; }
+    // The frame the next Step() plays.
+    size_t Next() const { return next_; }
     ReplayOutcome Outcome() const;
 
     // The build identity a replay must carry to be played by this build with that content.

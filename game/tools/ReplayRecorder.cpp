@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/device/BuildInfo.h"
@@ -20,6 +21,7 @@ namespace zd {
 namespace {
 
 ReplayRecorder* gActive = nullptr;
+bool gWatchRequested = false;
 
 std::vector<ReplayPreference> SavedState() {
     std::vector<ReplayPreference> out;
@@ -110,6 +112,18 @@ bool ReplayRecorder::AfterFrame() {
     eng::Log::Info("REPLAY: the game is longer than a replay holds; recording stops");
     Stop();
     return justEnded;
+}
+
+bool ReplayRecorder::CanWatch() {
+    return gActive && !gActive->lastRunFile_.empty();
+}
+
+void ReplayRecorder::RequestWatch() {
+    gWatchRequested = CanWatch();
+}
+
+bool ReplayRecorder::TakeWatchRequest() {
+    return std::exchange(gWatchRequested, false);
 }
 
 std::string ReplayRecorder::LastRunText(float score) {

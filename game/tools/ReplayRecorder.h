@@ -42,6 +42,11 @@ public:
     // (rounded to the nearest whole number); empty otherwise.
     static std::string LastRunText(float score);
 
+    // "Watch again": the front end plays the last run again when it sees the request.
+    static bool CanWatch();
+    static void RequestWatch();
+    static bool TakeWatchRequest();
+
     // Presses a button as a tap would, recording the press when a recorder records.
     static bool Press(eng::Button& button);
     // The topmost pressable button of that object name; false when none took the press.

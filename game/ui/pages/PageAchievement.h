@@ -45,6 +45,7 @@ public:
     eng::Vec3 pointShowHero{0.0f};
     eng::Vec3 scaleShowHero{1.0f};
     eng::Ref<eng::Button> doubleCoin;  // its image and its child label blink
+    ObjectRef watchAgain;              // plays the last run again
     eng::Color colorBlinkCoinA{1, 1, 1, 1}, colorBlinkCoinB{0, 1, 0, 1};
     eng::Color colorBlinkTextA{0, 0, 0, 1}, colorBlinkTextB{1, 1, 1, 1};
     ObjectRef listTempCountry, listTempWorld, listTempMultiplayer;
@@ -56,6 +57,7 @@ public:
 
     void CallStart();
     void DoubleCoins();
+    void WatchAgain();
     void ButtonTopCountryClick();
     void ButtonTopWorldClick();
     void ButtonTopMultiplayerClick();
