@@ -8,10 +8,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <system_error>
 
@@ -26,7 +29,9 @@ int main(int argc, char** argv) {
     const double seconds = argc > 2 ? std::atof(argv[2]) : 180;
     eng::Log::SetLevel(eng::LogLevel::error);
     int same = 0;
-    double playMinutes = 0, verifySeconds = 0, bytes = 0;
+    double playMinutes = 0, verifySeconds = 0, bytes = 0, desktopBytes = 0;
+    std::mt19937 jitter(1);
+    std::normal_distribution<double> around(1.0 / 60.0, 0.0015);
     for (int seed = 1; seed <= seeds; ++seed) {
         std::string pattern = (std::filesystem::temp_directory_path() / "zandeck-rbench-XXXXXX").string();
         if (!mkdtemp(pattern.data())) return 1;
@@ -47,6 +52,13 @@ int main(int argc, char** argv) {
         std::error_code ec;
         std::filesystem::remove_all(pattern, ec);
         const size_t size = replay.Encode().size();
+        // The same game's file as a desktop would write it: measured frame times that wander
+        // around 1/60 s, kept to 0.1 ms as the desktop loop keeps them (for the size only).
+        zd::Replay desktop = replay;
+        for (zd::ReplayFrame& f : desktop.frames)
+            f.seconds =
+                static_cast<float>(std::nearbyint(std::clamp(around(jitter), 0.004, 0.25) * 1e4) / 1e4);
+        desktopBytes += static_cast<double>(desktop.Encode().size());
         const auto start = std::chrono::steady_clock::now();
         const zd::ReplayOutcome o =
             zd::ReplayPlayer::PlayHeadless(replay, zd::DefaultContentDir(), std::chrono::hours(1));
@@ -60,7 +72,8 @@ int main(int argc, char** argv) {
                     size, spent, o.complete && o.hash == hash ? "same state" : "DIFFERENT STATE");
     }
     std::printf("%d of %d replays gave the recorded state\n", same, seeds);
-    std::printf("replay size: %.0f bytes per minute of play\n", bytes / playMinutes);
+    std::printf("replay size: %.0f bytes per minute of play (sim frames), %.0f with desktop frame times\n",
+                bytes / playMinutes, desktopBytes / playMinutes);
     std::printf("verification: %.4f s per minute of play (%.0fx real time)\n", verifySeconds / playMinutes,
                 60.0 * playMinutes / verifySeconds);
     return same == seeds ? 0 : 1;
