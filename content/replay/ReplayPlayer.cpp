@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UiSystem.h"
+#include "game/monetisation/AdSettings.h"
 #include "game/state/Modules.h"
 #include "game/tools/ReplayContent.h"
 #include "game/track/TerrainController.h"
@@ -67,6 +68,10 @@ ReplayPlayer::ReplayPlayer(const Replay& replay, const std::filesystem::path& co
     }
     eng::Preferences::Use(StartingStore(replay));
     Modules::ResetToInitialValues();
+    AdSettings::Reset();
+    AdSettings::removeAds = replay.removeAds;
+    AdSettings::rewardedOffers = replay.rewardedOffers;
+    AdSettings::sponsorCardSeconds = replay.sponsorCardSeconds;
     eng::Input::Reset();
     eng::Input::SetScreenSize(replay.screenWidth, replay.screenHeight);
     eng::Random::Seed(replay.seed);

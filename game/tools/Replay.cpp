@@ -235,6 +235,12 @@ bool DecodeRaw(std::span<const uint8_t> raw, Replay& out, std::string& why) {
     uint8_t network;
     if (!r.Byte(network) || network > 1) return false;
     out.networkRecorded = network == 1;
+    uint8_t ads;
+    if (!r.Byte(ads) || ads > 3 || !r.Float(out.sponsorCardSeconds) || out.sponsorCardSeconds < 0 ||
+        out.sponsorCardSeconds > 60)
+        return false;
+    out.removeAds = ads & 1;
+    out.rewardedOffers = ads & 2;
     if (!r.Bounded(n, Replay::kMaxPreferences)) return false;
     out.preferences.resize(n);
     for (ReplayPreference& p : out.preferences)
@@ -281,6 +287,8 @@ std::vector<uint8_t> Replay::Encode() const {
     w.Float(score);
     w.Signed(coins);
     w.Byte(networkRecorded ? 1 : 0);
+    w.Byte(static_cast<uint8_t>((removeAds ? 1 : 0) | (rewardedOffers ? 2 : 0)));
+    w.Float(sponsorCardSeconds);
     w.Varint(preferences.size());
     for (const ReplayPreference& p : preferences)
         WritePreference(w, p);

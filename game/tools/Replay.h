@@ -64,6 +64,9 @@ struct Replay {
     // The game talked to a server: its answers are in the frames (otherwise every request
     // failed at once, as offline).
     bool networkRecorded = false;
+    // The advertising settings the game ran with (they decide which pages and dialogs show).
+    bool removeAds = false, rewardedOffers = true;
+    float sponsorCardSeconds = 5;
     std::vector<ReplayFrame> frames;
     // What the recording game saw at the end, for a quick look; a verifier plays it instead.
     float score = 0;

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UiSystem.h"
+#include "game/monetisation/AdSettings.h"
 #include "game/state/Modules.h"
 #include "game/tools/ReplayContent.h"
 
@@ -57,6 +58,9 @@ void ReplayRecorder::Start(uint64_t seed, const std::filesystem::path& contentDi
     replay_.screenWidth = screenWidth_ = eng::Input::ScreenWidth();
     replay_.screenHeight = screenHeight_ = eng::Input::ScreenHeight();
     replay_.preferences = SavedState();
+    replay_.removeAds = AdSettings::removeAds;
+    replay_.rewardedOffers = AdSettings::rewardedOffers;
+    replay_.sponsorCardSeconds = AdSettings::sponsorCardSeconds;
     replay_.networkRecorded = dynamic_cast<eng::RecordingHttp*>(&eng::Http::Backend()) != nullptr;
     pendingPresses_.clear();
     lastRunFile_.clear();
