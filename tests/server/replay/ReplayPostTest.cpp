@@ -74,7 +74,10 @@ protected:
     zdtest::TempFolder store{"replay-store"};
 };
 
-const std::vector<std::string> kQuiet = {"--no-access-log", "--post-interval", "0", "--address-rate", "0"};
+// Replays get the most server time allowed: debug and sanitizer builds on a busy machine play
+// far slower than the release build the default is meant for.
+const std::vector<std::string> kQuiet = {
+    "--no-access-log", "--post-interval", "0", "--address-rate", "0", "--replay-seconds", "60"};
 
 TEST_F(ReplayPostTest, ATrueReplayIsMarkedAndAnAlteredScoreIsNot) {
     zdtest::ServerProcess server(store.path, kQuiet);
@@ -168,8 +171,8 @@ TEST_F(ReplayPostTest, AReplayOfAnotherBuildIsStoredUnmarked) {
 
 TEST_F(ReplayPostTest, AReplayThatTakesTooLongIsCutOff) {
     // A millisecond of server time per minute of play: no run can be replayed in that.
-    std::vector<std::string> args = kQuiet;
-    args.insert(args.end(), {"--replay-seconds", "0.001"});
+    std::vector<std::string> args = {
+        "--no-access-log", "--post-interval", "0", "--address-rate", "0", "--replay-seconds", "0.001"};
     zdtest::ServerProcess server(store.path, args);
     ASSERT_TRUE(server.Running()) << server.Errors();
     const zdtest::HttpReply r = Send(server.Port(), Post(replay->device, "Runner", score, Text(*replay)));
