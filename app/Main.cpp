@@ -15,7 +15,7 @@ void PrintUsage() {
         "  zandeck                                   play in a window\n"
         "  zandeck --screenshot FILE.png [--frames N] draw the main scene offscreen and write a PNG\n"
         "  zandeck --headless --frames N --seed S    run the main scene N frames without a window\n"
-        "  zandeck sim [--seed N] [--script FILE|-] [--autopilot] [--seconds S] [--json] [--data-dir DIR]\n"
+        "  zandeck sim [--seed N] [--script FILE|-] [--autopilot] [--seconds S] [--json] [--data-dir DIR] [--record FILE]\n"
         "  zandeck replay FILE [--headless]          watch a recorded game again (or print its outcome)\n"
         "  zandeck level replace PIECE_FILE [--out FILE] [--dry-run]\n"
         "  zandeck level check\n"
