@@ -7,7 +7,7 @@ PACKAGES := cmake g++ ninja-build pkg-config make clang-format \
   nlohmann-json3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev \
   libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core fonts-noto-core fonts-noto-cjk xvfb xauth \
   dpkg-dev desktop-file-utils appstream file groff-base \
-  libboost-dev libpq-dev postgresql-15
+  libboost-dev libpq-dev postgresql-15 libzstd-dev
 
 PRESET ?= release
 TEST_PRESET ?= ci

@@ -11,6 +11,8 @@ using Args = std::span<char*>;  // the arguments after the command word
 int RunHeadless(Args args);
 // zandeck sim [options]: the scenario runner and autopilot.
 int RunSim(Args args);
+// zandeck replay FILE [--headless]: a recorded game played again.
+int RunReplay(Args args);
 // zandeck level ...: authoring operations on track-piece files.
 int RunLevel(Args args);
 // zandeck [--screenshot FILE] ...: the desktop game in a window.

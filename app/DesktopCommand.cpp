@@ -6,8 +6,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cinttypes>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -41,6 +43,7 @@
 #include "engine/device/Device.h"
 #include "engine/net/CurlHttp.h"
 #include "engine/net/Http.h"
+#include "engine/net/RecordingHttp.h"
 #include "engine/prefs/UserDataDirectory.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/UiSystem.h"
@@ -49,8 +52,13 @@
 #include "game/state/GameSettings.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveStore.h"
+#include "game/tools/ReplayFolder.h"
+#include "game/tools/ReplayRecorder.h"
 
 namespace app {
+
+bool WatchReplay(eng::Window& window, eng::GlRenderer& renderer, const zd::Replay& replay,
+                 const std::string& contentDir);
 
 namespace {
 
@@ -81,7 +89,7 @@ constexpr Flag kFlags[] = {
     {"--width", Flag::whole, 64, 8192},
     {"--height", Flag::whole, 64, 8192},
     {"--seed", Flag::whole, 0, 9'007'199'254'740'992.0},
-    {"--fps", Flag::number, 1, 1000},
+    {"--fps", Flag::number, 1, 1.0 / zd::Replay::kMinFrameSeconds},
     {"--at", Flag::text, 0, 0, true},
     {"--vsync"},
     {"--no-vsync"},
@@ -223,6 +231,36 @@ struct FramePacing {
     }
 };
 
+// The frame time the game runs with, as its replay records it: within the range a replay may
+// hold (a stalled window catches up over several frames, as the world does anyway), and to a
+// tenth of a millisecond, which keeps replays small and changes nothing a player can see.
+float RecordedFrameSeconds(double measured) {
+    const double clamped = std::clamp(measured, static_cast<double>(zd::Replay::kMinFrameSeconds),
+                                      static_cast<double>(zd::Replay::kMaxFrameSeconds));
+    return std::clamp(static_cast<float>(std::nearbyint(clamped * 1e4) / 1e4), zd::Replay::kMinFrameSeconds,
+                      zd::Replay::kMaxFrameSeconds);
+}
+
+void InstallNetwork() {
+    eng::CurlHttp::Options http;
+    http.userAgent = "Zandeck/1.0";
+    // Its answers go into the replays, which then play without the server.
+    eng::Http::Use(std::make_unique<eng::RecordingHttp>(std::make_unique<eng::CurlHttp>(http)));
+    // A player's links (privacy policy, store pages) open in the system browser.
+    eng::Device::EnableSystemBrowser(true);
+}
+
+void Watch(eng::Window& window, eng::GlRenderer& renderer, const std::vector<uint8_t>& file,
+           const DesktopSettings& s) {
+    zd::Replay replay;
+    std::string why;
+    if (!zd::Replay::Decode(file, replay, why)) {
+        eng::Log::Warning("REPLAY: the last run cannot be watched: " + why);
+        return;
+    }
+    WatchReplay(window, renderer, replay, s.scene.contentDir.string());
+}
+
 int Play(const DesktopSettings& s) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "zandeck: SDL: %s\n", SDL_GetError());
@@ -244,28 +282,31 @@ int Play(const DesktopSettings& s) {
     auto renderer = std::make_unique<eng::GlRenderer>();
     InstallGameLooks(*renderer);
     eng::AudioSystem::Use(eng::OpenAlAudio::OpenDevice());
-    eng::CurlHttp::Options http;
-    http.userAgent = "Zandeck/1.0";
-    eng::Http::Use(std::make_unique<eng::CurlHttp>(http));
-    // A player's links (privacy policy, store pages) open in the system browser.
-    eng::Device::EnableSystemBrowser(true);
+    InstallNetwork();
     zd::SaveStore::Open(s.scene.dataDir);
 
     bool running = true;
     {
-        eng::World world;
+        auto world = std::make_unique<eng::World>();
         GameControls controls;
         eng::DesktopInput input([&](eng::DesktopCommand c) {
             if (c == eng::DesktopCommand::quit) running = false;
             if (c == eng::DesktopCommand::fullscreen) window->ToggleFullscreen();
-            controls.Apply(c, world);
+            controls.Apply(c, *world);
         });
         input.SetWindow(window->Handle());
         eng::FrameLimiter limiter(s.fpsCap.value_or(eng::Device::TargetFrameRate()));
         FramePacing pacing{s, *window, limiter};
         // Each game differs unless a seed is asked for (to replay one).
-        eng::Random::Seed(s.seedGiven ? static_cast<uint64_t>(s.seed) : std::random_device{}());
-        LoadScene(world, s);
+        zd::ReplayRecorder recorder;
+        auto begin = [&] {
+            const uint64_t seed = s.seedGiven ? static_cast<uint64_t>(s.seed) : std::random_device{}();
+            eng::Random::Seed(seed);
+            eng::Input::SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
+            recorder.Start(seed, s.scene.contentDir);
+            LoadScene(*world, s);
+        };
+        begin();
         double frameSeconds = 1.0 / 60.0;
         // The settings' quit button asks through the device facts.
         eng::Device::ClearQuit();
@@ -274,12 +315,32 @@ int Play(const DesktopSettings& s) {
             SDL_Event e;
             while (SDL_PollEvent(&e))
                 input.Handle(e);
-            world.RunFrame(static_cast<float>(frameSeconds));
+            const float dt = RecordedFrameSeconds(frameSeconds);
+            recorder.BeforeFrame(dt);
+            world->RunFrame(dt);
+            if (recorder.AfterFrame() && !s.scene.dataDir.empty())
+                zd::ReplayFolder::Keep(s.scene.dataDir, recorder.LastRunFile());
+            if (zd::ReplayRecorder::TakeWatchRequest()) {
+                // "Watch again": the game makes way for its last run played again, then starts
+                // afresh from what it saved.
+                const std::vector<uint8_t> file = recorder.LastRunFile();
+                recorder.Stop();
+                world.reset();
+                zd::Modules::ResetToInitialValues();
+                eng::Input::Reset();
+                Watch(*window, *renderer, file, s);
+                zd::SaveStore::Open(s.scene.dataDir);
+                InstallNetwork();
+                world = std::make_unique<eng::World>();
+                begin();
+                frameSeconds = 1.0 / 60.0;
+                continue;
+            }
             renderer->SetViewport(window->DrawableWidth(), window->DrawableHeight());
             // A large window on a slow GPU keeps its frame rate: the 3D scene gives up pixels.
             const double rate = s.fpsCap.value_or(pacing.rate);
             renderer->SetDynamicResolution(true, static_cast<float>(rate > 0 ? rate : 60.0));
-            renderer->Render(world);
+            renderer->Render(*world);
             window->Swap();
             pacing.Follow();
             frameSeconds = limiter.Wait();

@@ -15,8 +15,10 @@ void PrintUsage() {
         "  zandeck                                   play in a window\n"
         "  zandeck --screenshot FILE.png [--frames N] draw the main scene offscreen and write a PNG\n"
         "  zandeck --headless --frames N --seed S    run the main scene N frames without a window\n"
-        "  zandeck sim [--seed N] [--script FILE|-] [--autopilot] [--seconds S] [--json] [--data-dir DIR]\n"
+        "  zandeck sim [--seed N] [--script FILE|-] [--autopilot] [--seconds S] [--json] [--data-dir DIR] "
+        "[--record FILE]\n"
         "      [--screen WxH] [--language N] [--screenshot FILE.png]  (N: the scene texts' language, 0-10)\n"
+        "  zandeck replay FILE [--headless]          watch a recorded game again (or print its outcome)\n"
         "  zandeck level replace PIECE_FILE [--out FILE] [--dry-run]\n"
         "  zandeck level check\n"
         "  zandeck --version                         print the version, build and content folder\n"
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!args.empty() && std::string_view(args[0]) == "sim") return app::RunSim(args.subspan(1));
+    if (!args.empty() && std::string_view(args[0]) == "replay") return app::RunReplay(args.subspan(1));
     if (!args.empty() && std::string_view(args[0]) == "level") return app::RunLevel(args.subspan(1));
     if (HasFlag(args, "--headless")) return app::RunHeadless(args);
     return app::RunDesktop(args);

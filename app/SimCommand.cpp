@@ -12,6 +12,8 @@
 //   --trace           the autopilot's decisions on standard error
 //   --rides           the autopilot takes the bonus road and the balloon rides
 //   --content-dir DIR the game's content folder
+//   --record FILE     write the game as a replay file when it is over (the data folder keeps
+//                     the last runs' replays in any case)
 //   --screenshot FILE when it is over, a PNG of the screen as it stands (the screen's size;
 //                     drawn offscreen, no display needed)
 //
@@ -57,6 +59,7 @@ constexpr Flag kFlags[] = {
     {"--screen", Flag::text},
     {"--content-dir", Flag::folder},
     {"--screenshot", Flag::text},
+    {"--record", Flag::text},
     {"--server", Flag::server},
     {"--language", Flag::whole, 0, 10},
     {"--autopilot"},
@@ -102,7 +105,7 @@ struct SimOptions {
     int64_t seed = 1;
     double seconds = 0;  // 0: the default of the mode
     bool autopilot = false, json = false, trace = false, rides = false;
-    std::optional<std::string> script, dataDir, contentDir, screenshot, server;
+    std::optional<std::string> script, dataDir, contentDir, screenshot, server, record;
     int screenWidth = 480, screenHeight = 800;
     int64_t language = -1;
 };
@@ -128,6 +131,7 @@ bool ReadOptions(Args args, SimOptions& o) {
     o.dataDir = opts.Value("--data-dir");
     o.contentDir = opts.Value("--content-dir");
     o.screenshot = opts.Value("--screenshot");
+    o.record = opts.Value("--record");
     o.server = opts.ServerBase("--server");
 #ifndef ZD_HAVE_DESKTOP
     if (o.screenshot) {
@@ -222,6 +226,10 @@ int RunSim(Args args) {
             output.Summary(session.Record().Final(o.script ? "the script ended" : "the time limit"),
                            setup.seed, sim::PlayHash::Of(session.World()));
         if (o.screenshot && !Screenshot(session, o)) status = status ? status : 3;
+        if (std::string why; o.record && !zd::Replay::Write(*o.record, session.Replay(), why)) {
+            std::fprintf(stderr, "zandeck sim: --record: %s\n", why.c_str());
+            status = status ? status : 3;
+        }
     }
     return status;
 }

@@ -81,7 +81,8 @@ const char* CommandLine::Usage() {
            "                      [--avatar-dir DIR] [--threads N] [--tables T1,T2] [--post-interval S]\n"
            "                      [--address-rate N] [--forwarded-for] [--header-timeout S] [--body-timeout "
            "S]\n"
-           "                      [--no-access-log] [--date YYYY-MM-DD]\n"
+           "                      [--no-access-log] [--date YYYY-MM-DD] [--verified-only]\n"
+           "                      [--replay-seconds S] [--content-dir DIR]\n"
            "       zandeck-server missions add ITEM COUNT REWARD AMOUNT | missions list | missions remove "
            "ID\n"
            "       zandeck-server challenges add WORD REWARD A B | challenges list | challenges remove ID\n"
@@ -109,6 +110,10 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             c.accessLog = false;
             continue;
         }
+        if (flag("--verified-only")) {
+            c.verifiedOnly = true;
+            continue;
+        }
         if (flag("--help")) {
             cl.words = {"help"};
             return cl;
@@ -129,7 +134,13 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             c.promoDir = value;
         else if (flag("--avatar-dir"))
             c.avatarDir = value;
-        else if (flag("--tables"))
+        else if (flag("--content-dir"))
+            c.contentDir = value;
+        else if (flag("--replay-seconds")) {
+            const auto d = Decimal(value);
+            ok = d && *d > 0 && *d <= 60;
+            if (ok) c.replaySecondsPerMinute = *d;
+        } else if (flag("--tables"))
             ok = !(c.tables = SplitCommas(value)).empty();
         else if (flag("--threads")) {
             const auto n = SmallInt(value);

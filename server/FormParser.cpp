@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <algorithm>
+
 namespace zds {
 
 namespace {
@@ -59,8 +61,12 @@ std::string FormParser::Encode(std::string_view text) {
 
 FormParser::Result FormParser::Parse(std::string_view body) {
     Result r;
-    if (body.size() > kMaxBody) return {Outcome::bodyTooLarge, {}};
-    size_t start = 0;
+    // Past the limit only the replay field may take the room; anything else is refused whole
+    // before a field is read.
+    if (body.size() > kMaxBodyWithReplay ||
+        (body.size() > kMaxBody && body.find(std::string(kReplayField) + "=") == std::string_view::npos))
+        return {Outcome::bodyTooLarge, {}};
+    size_t start = 0, replayBytes = 0;
     while (start <= body.size()) {
         size_t end = body.find('&', start);
         if (end == std::string_view::npos) end = body.size();
@@ -75,12 +81,15 @@ FormParser::Result FormParser::Parse(std::string_view body) {
         auto key = Decode(piece.substr(0, eq));
         auto value = Decode(eq == std::string_view::npos ? std::string_view() : piece.substr(eq + 1));
         if (!key || !value) return {Outcome::badEncoding, {}};
-        if (key->size() > kMaxFieldBytes || value->size() > kMaxFieldBytes)
+        const bool replay = *key == kReplayField;
+        if (key->size() > kMaxFieldBytes || value->size() > (replay ? kMaxReplayField : kMaxFieldBytes))
             return {Outcome::fieldTooLarge, {}};
+        if (replay) replayBytes = piece.size() + 1;
         if (r.Get(*key)) return {Outcome::duplicateField, {}};
         r.fields.emplace_back(std::move(*key), std::move(*value));
         if (end == body.size()) break;
     }
+    if (body.size() - std::min(replayBytes, body.size()) > kMaxBody) return {Outcome::bodyTooLarge, {}};
     return r;
 }
 

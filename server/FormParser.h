@@ -16,6 +16,11 @@ public:
     static constexpr size_t kMaxBody = 16 * 1024;
     static constexpr size_t kMaxFields = 32;
     static constexpr size_t kMaxFieldBytes = 1024;
+    // A score post may carry its run's replay in one field, "replay", of up to this many bytes
+    // (a 256 KiB replay as base64url); the rest of the body keeps the limits above.
+    static constexpr std::string_view kReplayField = "replay";
+    static constexpr size_t kMaxReplayField = 349528;
+    static constexpr size_t kMaxBodyWithReplay = kMaxBody + kMaxReplayField + kReplayField.size() + 2;
 
     enum class Outcome { ok, bodyTooLarge, tooManyFields, fieldTooLarge, badEncoding, duplicateField };
     struct Result {

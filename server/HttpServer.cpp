@@ -73,7 +73,7 @@ private:
         if (server.stopping && idle && stream.socket().available(ec) == 0) return Close();
         parser.emplace();
         parser->header_limit(kMaxHeaderBytes);
-        parser->body_limit(FormParser::kMaxBody);
+        parser->body_limit(FormParser::kMaxBodyWithReplay);
         stream.expires_after(std::chrono::seconds(server.config.headerTimeout));
         http::async_read_header(stream, buffer, *parser,
                                 beast::bind_front_handler(&Session::OnHeader, shared_from_this()));

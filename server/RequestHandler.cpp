@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "content/MainScene.h"
 #include "server/FormParser.h"
 #include "server/Store.h"
 #include "server/TextCleaner.h"
@@ -44,7 +45,9 @@ std::string JoinLines(const std::vector<ScoreLine>& lines) {
     std::string out;
     for (const ScoreLine& l : lines) {
         if (!out.empty()) out.push_back('\n');
-        out += l.name + ";" + l.avatar + ";" + std::to_string(l.score);
+        // The fourth field marks a record whose run this server replayed; the game's older
+        // builds read three fields and ignore the rest.
+        out += l.name + ";" + l.avatar + ";" + std::to_string(l.score) + (l.verified ? ";1" : ";0");
     }
     return out;
 }
@@ -58,7 +61,9 @@ RequestHandler::RequestHandler(const ServerConfig& settings, Store& records)
       avatars(settings.avatarDir, {{".png", "image/png"}}, 256 << 10),
       devices(settings.postInterval > 0 ? 1.0 / settings.postInterval : 0.0, 1.0),
       addresses(settings.addressRate, settings.addressRate),
-      fileAddresses(settings.addressRate * 10, settings.addressRate * 10) {
+      fileAddresses(settings.addressRate * 10, settings.addressRate * 10),
+      replays(settings.contentDir.empty() ? zd::DefaultContentDir() : settings.contentDir,
+              settings.replaySecondsPerMinute) {
 }
 
 bool RequestHandler::KnownTable(std::string_view table) const {
@@ -136,6 +141,15 @@ HttpAnswer RequestHandler::PostScore(std::string_view body) {
         a.logNote = p.table;
         return a;
     }
+    // Replayed after the rate limit, so that a flood of posts costs no replays.
+    if (const auto replay = form.Get(FormParser::kReplayField)) {
+        const ReplayVerifier::Result verdict = replays.Verify(*replay, p.idUser, p.score);
+        if (verdict.verdict == ReplayVerifier::Verdict::refused) {
+            refused.body = "Bad replay: " + verdict.why;
+            return refused;
+        }
+        p.verified = verdict.verdict == ReplayVerifier::Verdict::verified;
+    }
     HttpAnswer a = store.Post(p) ? Plain(200, "Done") : Plain(503, "Not stored");
     a.logNote = p.table;
     return a;
@@ -169,7 +183,7 @@ HttpAnswer RequestHandler::ListScores(std::string_view path, std::string_view bo
     } else if (path == "/GetDataMultiplayerZD.php") {
         kind = ListKind::multiplayer;
     }
-    const auto lines = store.List(kind, std::string(*table), country, clamped);
+    const auto lines = store.List(kind, std::string(*table), country, clamped, config.verifiedOnly);
     HttpAnswer a = !lines ? Plain(503, "null") : Plain(200, lines->empty() ? "null" : JoinLines(*lines));
     a.logNote = bad.logNote;
     return a;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "server/ReplayVerifier.h"
 #include "server/ServerConfig.h"
 #include "server/StaticFiles.h"
 #include "server/TokenBuckets.h"
@@ -54,6 +55,7 @@ private:
     TokenBuckets devices;
     TokenBuckets addresses;
     TokenBuckets fileAddresses;
+    ReplayVerifier replays;
 };
 
 }  // namespace zds

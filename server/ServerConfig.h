@@ -24,7 +24,10 @@ struct ServerConfig {
     int headerTimeout = 10;     // seconds, also how long an idle keep-alive connection may wait
     int bodyTimeout = 10;
     bool accessLog = true;
-    std::optional<int64_t> fixedDay;  // serve this day's missions instead of today's
+    std::optional<int64_t> fixedDay;    // serve this day's missions instead of today's
+    bool verifiedOnly = false;          // lists hold only records whose run was replayed
+    double replaySecondsPerMinute = 2;  // server time a minute of posted play may take to replay
+    std::filesystem::path contentDir;   // the game's content, for replays (empty: the build's)
 
     std::string StoreUrl() const;
 };

@@ -42,12 +42,16 @@ const Store::Dialect kSqlite = {
         CREATE TABLE challenges(id INTEGER PRIMARY KEY AUTOINCREMENT, word TEXT NOT NULL,
           reward INTEGER NOT NULL, low INTEGER NOT NULL, high INTEGER NOT NULL);)",
      "",
-     "CREATE INDEX records_raced ON records(tbl, win DESC, best DESC, reached) WHERE win + lose + fail > 0"},
-    R"(INSERT INTO records(tbl, id_user, name, avatar, country, best, reached, win, lose, fail)
-       VALUES($1, $2, $3, $4, $5, $6, (SELECT coalesce(max(reached), 0) + 1 FROM records), $7, $8, $9)
+     "CREATE INDEX records_raced ON records(tbl, win DESC, best DESC, reached) WHERE win + lose + fail > 0",
+     "ALTER TABLE records ADD COLUMN verified INTEGER NOT NULL DEFAULT 0"},
+    R"(INSERT INTO records(tbl, id_user, name, avatar, country, best, reached, win, lose, fail, verified)
+       VALUES($1, $2, $3, $4, $5, $6, (SELECT coalesce(max(reached), 0) + 1 FROM records), $7, $8, $9, $10)
        ON CONFLICT(tbl, id_user) DO UPDATE SET name = excluded.name, avatar = excluded.avatar,
          country = excluded.country,
          reached = CASE WHEN excluded.best > records.best THEN excluded.reached ELSE records.reached END,
+         verified = CASE WHEN excluded.best > records.best THEN excluded.verified
+           WHEN excluded.best = records.best THEN max(records.verified, excluded.verified)
+           ELSE records.verified END,
          best = max(records.best, excluded.best), win = records.win + excluded.win,
          lose = records.lose + excluded.lose, fail = records.fail + excluded.fail)",
     true,
@@ -69,12 +73,16 @@ const Store::Dialect kPostgres = {
         CREATE TABLE challenges(id BIGSERIAL PRIMARY KEY, word TEXT NOT NULL,
           reward INTEGER NOT NULL, low INTEGER NOT NULL, high INTEGER NOT NULL);)",
      "",
-     "CREATE INDEX records_raced ON records(tbl, win DESC, best DESC, reached) WHERE win + lose + fail > 0"},
-    R"(INSERT INTO records(tbl, id_user, name, avatar, country, best, reached, win, lose, fail)
-       VALUES($1, $2, $3, $4, $5, $6, nextval('records_reached'), $7, $8, $9)
+     "CREATE INDEX records_raced ON records(tbl, win DESC, best DESC, reached) WHERE win + lose + fail > 0",
+     "ALTER TABLE records ADD COLUMN verified INTEGER NOT NULL DEFAULT 0"},
+    R"(INSERT INTO records(tbl, id_user, name, avatar, country, best, reached, win, lose, fail, verified)
+       VALUES($1, $2, $3, $4, $5, $6, nextval('records_reached'), $7, $8, $9, $10)
        ON CONFLICT(tbl, id_user) DO UPDATE SET name = excluded.name, avatar = excluded.avatar,
          country = excluded.country,
          reached = CASE WHEN excluded.best > records.best THEN excluded.reached ELSE records.reached END,
+         verified = CASE WHEN excluded.best > records.best THEN excluded.verified
+           WHEN excluded.best = records.best THEN GREATEST(records.verified, excluded.verified)
+           ELSE records.verified END,
          best = GREATEST(records.best, excluded.best), win = records.win + excluded.win,
          lose = records.lose + excluded.lose, fail = records.fail + excluded.fail)",
     false,
@@ -189,7 +197,8 @@ bool Store::Migrate(SqlConnection& c) {
         return fail();
     }
     for (int version = found + 1; version <= LatestSchemaVersion(); ++version) {
-        // Version 1 makes the tables, version 2 fills in the shipped missions and challenges.
+        // Version 1 makes the tables, version 2 fills in the shipped missions and challenges,
+        // version 3 indexes the racers, version 4 marks records whose run the server has replayed.
         const bool ok =
             version == 2 ? Seed(c) : c.Script(dialect.migrations[static_cast<size_t>(version - 1)]);
         if (!ok || !c.Query("INSERT INTO schema_migrations(version) VALUES($1)", {int64_t(version)}))
@@ -223,8 +232,8 @@ bool Store::Post(const ScorePost& p) {
     std::unique_lock writing(writeMutex, std::defer_lock);
     if (dialect.serialWrites) writing.lock();
     if (*dialect.beginWrite && !c->Script(dialect.beginWrite)) return false;
-    const bool ok = c->Query(dialect.upsert,
-                             {p.table, p.idUser, p.name, p.avatar, p.country, p.score, p.win, p.lose, p.fail})
+    const bool ok = c->Query(dialect.upsert, {p.table, p.idUser, p.name, p.avatar, p.country, p.score, p.win,
+                                              p.lose, p.fail, int64_t(p.verified ? 1 : 0)})
                         .has_value();
     if (!*dialect.commitWrite) return ok;
     if (!ok) {
@@ -235,25 +244,32 @@ bool Store::Post(const ScorePost& p) {
 }
 
 std::optional<std::vector<ScoreLine>> Store::List(ListKind kind, const std::string& table,
-                                                  const std::string& country, int limit) {
-    static const std::string kWorld =
-        "SELECT name, avatar, best FROM records WHERE tbl = $1 ORDER BY best DESC, reached ASC LIMIT $2";
-    static const std::string kCountry =
-        "SELECT name, avatar, best FROM records WHERE tbl = $1 AND country = $3 "
-        "ORDER BY best DESC, reached ASC LIMIT $2";
-    static const std::string kRaced =
-        "SELECT name, avatar, best FROM records WHERE tbl = $1 AND win + lose + fail > 0 "
-        "ORDER BY win DESC, best DESC, reached ASC LIMIT $2";
+                                                  const std::string& country, int limit, bool verifiedOnly) {
+    // [verified only][kind]
+    static const std::string kQueries[2][3] = {
+        {"SELECT name, avatar, best, verified FROM records WHERE tbl = $1 "
+         "ORDER BY best DESC, reached ASC LIMIT $2",
+         "SELECT name, avatar, best, verified FROM records WHERE tbl = $1 AND country = $3 "
+         "ORDER BY best DESC, reached ASC LIMIT $2",
+         "SELECT name, avatar, best, verified FROM records WHERE tbl = $1 AND win + lose + fail > 0 "
+         "ORDER BY win DESC, best DESC, reached ASC LIMIT $2"},
+        {"SELECT name, avatar, best, verified FROM records WHERE tbl = $1 AND verified = 1 "
+         "ORDER BY best DESC, reached ASC LIMIT $2",
+         "SELECT name, avatar, best, verified FROM records WHERE tbl = $1 AND verified = 1 AND country = $3 "
+         "ORDER BY best DESC, reached ASC LIMIT $2",
+         "SELECT name, avatar, best, verified FROM records WHERE tbl = $1 AND verified = 1 "
+         "AND win + lose + fail > 0 ORDER BY win DESC, best DESC, reached ASC LIMIT $2"}};
+    const std::string& query = kQueries[verifiedOnly ? 1 : 0][static_cast<int>(kind)];
     Lease c(*this);
     std::optional<SqlRows> rows;
     if (kind == ListKind::country)
-        rows = c->Query(kCountry, {table, int64_t(limit), country});
+        rows = c->Query(query, {table, int64_t(limit), country});
     else
-        rows = c->Query(kind == ListKind::world ? kWorld : kRaced, {table, int64_t(limit)});
+        rows = c->Query(query, {table, int64_t(limit)});
     if (!rows) return std::nullopt;
     std::vector<ScoreLine> lines;
     for (auto& r : *rows)
-        lines.push_back({std::move(r[0]), std::move(r[1]), Number(r[2])});
+        lines.push_back({std::move(r[0]), std::move(r[1]), Number(r[2]), Number(r[3]) != 0});
     return lines;
 }
 

@@ -22,11 +22,13 @@ class SqliteCheckpointer;
 struct ScorePost {
     std::string table, idUser, name, avatar, country;
     int64_t score = 0, win = 0, lose = 0, fail = 0;
+    bool verified = false;  // the server replayed the run and it scored this
 };
 
 struct ScoreLine {
     std::string name, avatar;
     int64_t score = 0;
+    bool verified = false;
 };
 
 enum class ListKind { world, country, multiplayer };
@@ -44,7 +46,8 @@ public:
 
     bool Post(const ScorePost& post);
     std::optional<std::vector<ScoreLine>> List(ListKind kind, const std::string& table,
-                                               const std::string& country, int limit);
+                                               const std::string& country, int limit,
+                                               bool verifiedOnly = false);
 
     std::optional<std::vector<Mission>> Missions();
     std::optional<int64_t> AddMission(const Mission& m);

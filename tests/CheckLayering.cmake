@@ -90,7 +90,7 @@ foreach(f IN LISTS engine_files)
 endforeach()
 
 # Ranks of the folders of game/, lowest first; a folder not listed is not checked yet.
-set(game_ranks fx=0 tools=0 localisation=1 state=2 track=3 runner=4 ui/main=5 monetisation=6 ui/pages=7)
+set(game_ranks fx=0 localisation=1 state=2 track=3 runner=4 ui/main=5 monetisation=6 tools=7 ui/pages=8)
 # Source files that still reach up today (the run's lifecycle in state/ works the runner, the
 # track and the main page). Each goes when it is moved; nothing may join the list.
 set(game_upward_known

@@ -14,6 +14,7 @@
 #include "game/fx/DebugOverlay.h"
 #include "game/monetisation/IngameGui.h"
 #include "game/state/Modules.h"
+#include "game/tools/ReplayRecorder.h"
 #include "game/ui/main/PageMainGame.h"
 
 namespace app {
@@ -35,7 +36,7 @@ bool GameControls::Pause(eng::World& world) {
     if (!page) return false;
     eng::SceneObject* button = page->buttonPause.Get();
     auto* b = button ? button->GetComponent<eng::Button>() : nullptr;
-    return b && b->Press();
+    return b && zd::ReplayRecorder::Press(*b);
 }
 
 bool GameControls::LoseFocusInCountdown(eng::World& world) {
@@ -61,7 +62,7 @@ bool GameControls::Back(eng::World& world) {
     for (const auto& wanted :
          {std::function<bool(const std::string&)>(closes), std::function<bool(const std::string&)>(cancels)})
         for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)
-            if (wanted(Lower((*it)->Object().name))) return (*it)->Press();
+            if (wanted(Lower((*it)->Object().name))) return zd::ReplayRecorder::Press(**it);
     return false;
 }
 
@@ -71,7 +72,8 @@ bool GameControls::Play() {
     if (!ui || zd::Modules::statusGame != zd::StatusGame::menu) return false;
     std::vector<eng::Button*> buttons = ui->PressableButtons();
     for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)
-        if (Lower((*it)->Object().name).find("play") != std::string::npos) return (*it)->Press();
+        if (Lower((*it)->Object().name).find("play") != std::string::npos)
+            return zd::ReplayRecorder::Press(**it);
     return false;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/runner/HeroController.h"
 #include "game/state/Modules.h"
+#include "game/tools/ReplayRecorder.h"
 #include "game/track/HighItemsController.h"
 #include "game/track/ItemInformation.h"
 #include "game/track/TerrainController.h"
@@ -56,8 +57,7 @@ const char* MoveName(RunPlanner::Move m) {
 }
 
 bool PressShown(std::string_view name) {
-    eng::UiSystem* ui = eng::UiSystem::Current();
-    return ui && ui->PressButton(name);
+    return zd::ReplayRecorder::PressNamed(name);
 }
 
 zd::HeroController* Runner() {

@@ -17,6 +17,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/runner/HeroController.h"
 #include "game/state/Modules.h"
+#include "game/tools/ReplayRecorder.h"
 
 namespace app::sim {
 
@@ -124,7 +125,7 @@ ScriptRunner::Result ScriptRunner::Press(const Command& cmd) {
         return Fail(std::to_string(matching.size()) + " shown buttons are named " + cmd.word + " (press " +
                     cmd.word + "#N picks one)");
     }
-    if (!button->Press()) return Fail(cmd.word + " did not take the press");
+    if (!zd::ReplayRecorder::Press(*button)) return Fail(cmd.word + " did not take the press");
     return Result::ok;
 }
 

@@ -12,10 +12,12 @@
 #include "engine/net/CurlHttp.h"
 #include "engine/net/FakeHttp.h"
 #include "engine/net/Http.h"
+#include "engine/net/RecordingHttp.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Input.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveStore.h"
+#include "game/tools/ReplayFolder.h"
 
 namespace app::sim {
 
@@ -39,9 +41,8 @@ SimSession::SimSession(SimSetup setup) : setup_(std::move(setup)) {
     eng::Device::OverrideLocationEnabled(false);
     if (setup_.online) {
         eng::Device::OverrideInternetReachable(true);
-        auto network = std::make_unique<eng::CurlHttp>(kOnlineHttp);
-        network_ = network.get();
-        eng::Http::Use(std::move(network));
+        // Its answers go into the replay, which then plays without the server.
+        eng::Http::Use(std::make_unique<eng::RecordingHttp>(std::make_unique<eng::CurlHttp>(kOnlineHttp)));
     } else {
         // Offline: every request fails at once, the same way in every run.
         eng::Device::OverrideInternetReachable(false);
@@ -53,7 +54,7 @@ SimSession::SimSession(SimSetup setup) : setup_(std::move(setup)) {
 }
 
 SimSession::~SimSession() {
-    network_ = nullptr;
+    KeepReplay();
     finger_.Cancel();
     autopilot_.Forget();
     world_.reset();
@@ -71,6 +72,9 @@ void SimSession::Build() {
     world_ = std::make_unique<eng::World>();
     zd::SceneOptions scene;
     scene.contentDir = setup_.contentDir.empty() ? zd::DefaultContentDir() : setup_.contentDir;
+    // The store is installed before the scene is made, so the replay starts from what it holds.
+    zd::SaveStore::Open(setup_.dataDir);
+    recorder_.Start(setup_.seed, scene.contentDir);
     scene.dataDir = setup_.dataDir;
     scene.headless = true;
     if (setup_.language >= 0) {
@@ -83,8 +87,16 @@ void SimSession::Build() {
     Step();
 }
 
+void SimSession::KeepReplay() {
+    if (recorder_.Current().frames.size() <= keptFrames_) return;
+    keptFrames_ = recorder_.Current().frames.size();
+    zd::ReplayFolder::Keep(setup_.dataDir, recorder_.Current().Encode());
+}
+
 void SimSession::Restart() {
     record_.Interrupt("restart");
+    KeepReplay();
+    keptFrames_ = 0;
     finger_.Cancel();
     autopilot_.Forget();
     world_.reset();
@@ -101,14 +113,19 @@ void SimSession::AdvanceClock() {
 }
 
 void SimSession::Step() {
-    if (network_ && network_->RunningCount() > 0)
-        std::this_thread::sleep_for(std::chrono::microseconds(1'000'000 / 60));
+    // Frames run far faster than real time; while a request waits for the server they slow to
+    // real time, so that a script's waits give the server (which may be replaying the run just
+    // posted) the seconds they say.
+    if (auto* http = dynamic_cast<eng::RecordingHttp*>(&eng::Http::Backend()); http && http->Waiting() > 0)
+        std::this_thread::sleep_for(std::chrono::microseconds(16667));
     if (autopilotOn_) autopilot_.BeforeFrame(finger_);
     finger_.Feed();
+    recorder_.BeforeFrame(kFrameSeconds);
     world_->RunFrame(kFrameSeconds);
     ++frames_;
     AdvanceClock();
     record_.AfterFrame(*world_);
+    if (recorder_.AfterFrame()) KeepReplay();
 }
 
 void SimSession::Steps(uint64_t frames) {

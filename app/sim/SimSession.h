@@ -11,13 +11,10 @@
 #include "app/sim/Autopilot.h"
 #include "app/sim/Finger.h"
 #include "app/sim/RunRecord.h"
+#include "game/tools/ReplayRecorder.h"
 
 namespace eng {
 class World;
-}
-
-namespace eng {
-class CurlHttp;
 }
 
 namespace app::sim {
@@ -55,6 +52,8 @@ public:
     Finger& GetFinger() { return finger_; }
     Autopilot& GetAutopilot() { return autopilot_; }
     const RunRecord& Record() const { return record_; }
+    // The game so far as a replay (from the scene's start; a restart begins a new one).
+    const zd::Replay& Replay() const { return recorder_.Current(); }
     void SetAutopilot(bool on) { autopilotOn_ = on; }
     bool AutopilotOn() const { return autopilotOn_; }
     // Frames run since the program began (restarts included), and the same in seconds.
@@ -64,16 +63,18 @@ public:
 private:
     void Build();
     void AdvanceClock();
+    // The game so far joins the data folder's last replays (at each run's end, and when the
+    // scene goes away with frames not yet kept).
+    void KeepReplay();
 
     SimSetup setup_;
     std::unique_ptr<eng::World> world_;
     Finger finger_;
     Autopilot autopilot_;
     RunRecord record_;
+    zd::ReplayRecorder recorder_;
+    size_t keptFrames_ = 0;
     bool autopilotOn_ = false;
-    // Online, the network answers in real time: while a request is out, a frame takes as long
-    // as a real one, so a script's waits mean what they say (set when online, owned by Http).
-    const eng::CurlHttp* network_ = nullptr;
     uint64_t frames_ = 0;
     int64_t clockMillis_ = 0;
 };

@@ -155,6 +155,9 @@ void SetUpResults(SceneKit& kit, eng::SceneObject* root) {
         eng::SceneObject* offer = kit.Button("DoubleCoins", holder, Anchor::Center(), {0, 0}, {420, 120},
                                              nullptr, {}, "DOUBLE COINS", p.colorBlinkCoinA);
         p.doubleCoin = offer->GetComponent<eng::Button>();
+        // The run just played, played again (shown when there is one to watch).
+        p.watchAgain = kit.Button("WatchAgain", canvas, Anchor::Bottom(), {-385, 230}, {270, 100}, nullptr, {},
+                                  "WATCH AGAIN");
         // The character stands to the right of the figures, turned to the viewer.
         p.pointShowHero = {1.3f, 0.8f, -1.0f};
         p.scaleShowHero = {1, 1, 1};
@@ -167,6 +170,7 @@ void SetUpResults(SceneKit& kit, eng::SceneObject* root) {
     });
     SceneKit::Bind(button, page, "DoubleCoins");
     SceneKit::Bind(button, video, "double_coins_pressed");
+    SceneKit::Bind(page->watchAgain.Get(), page, "WatchAgain");
 
     // The lists of the three tabs are built by the score-server code; each tab shows its loading
     // indicator until then. The world tab is the one shown first.

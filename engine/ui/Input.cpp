@@ -73,6 +73,10 @@ void Input::TakeQueued(std::vector<PointerEvent>& out) {
     out.swap(gState.queue);
 }
 
+const std::vector<Input::PointerEvent>& Input::Queued() {
+    return gState.queue;
+}
+
 void Input::Apply(const PointerEvent& e) {
     gState.position = e.position;
     if (e.kind == PointerEvent::Kind::down) gState.held = true;

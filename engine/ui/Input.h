@@ -42,6 +42,8 @@ public:
     // Swaps the waiting events into `out` (cleared first), handing its buffer back to the queue,
     // so a frame loop that reads into the same vector allocates nothing.
     static void TakeQueued(std::vector<PointerEvent>& out);
+    // What waits for the next frame, oldest first (a replay records it).
+    static const std::vector<PointerEvent>& Queued();
     // Makes the state answer as of this event.
     static void Apply(const PointerEvent& e);
 };

@@ -331,6 +331,7 @@ void TerrainController::OnLateFrame() {
     if (listShowTerrain.empty()) return;
     const float step = numEditSpeed * Modules::speedGame * Modules::speedAddMoreUse * eng::Time::Delta();
     MoveAndRecycle(step);
+    distanceRun += step;
     if (!GuideOn() && runFront >= 0) CountScore(step);
 }
 

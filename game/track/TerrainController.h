@@ -50,6 +50,8 @@ public:
     float distanEffect = 3;
     float speedEffect = 0.25f;
     float oldTimeEffect = 0;
+    // How far the track has moved under the runner since the scene began (replays report it).
+    double distanceRun = 0;
 
     // Lays the track at the saved position.
     void ResetTerrain();

@@ -34,6 +34,10 @@ set(cases
   "--dryrun|level|replace|${WORKDIR}/a-file|--dryrun"
   "--out|level|replace|${WORKDIR}/a-file|--out"
   "--bogus|level|check|--bogus"
+  "replay|replay|--headless"
+  "missing|replay|${WORKDIR}/missing|--headless"
+  "a-file|replay|${WORKDIR}/a-file|--headless"
+  "--bogus|replay|${WORKDIR}/a-file|--bogus"
 )
 set(failures "")
 foreach(case IN LISTS cases)

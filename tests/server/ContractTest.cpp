@@ -47,10 +47,10 @@ void CheckContract(int port) {
         "Done");
     // Ann reached 500 before Cem did, so Ann ranks first among equals.
     EXPECT_EQ(Answer(c, "/GetScoreZD.php", List()),
-              "Bob;Null;700\nAnna;Null;500\nCem;https://a.example/c.png;500");
+              "Bob;Null;700;0\nAnna;Null;500;0\nCem;https://a.example/c.png;500;0");
     EXPECT_EQ(
         Answer(c, "/GetScoreCountryZD.php", {{"table", "useZandeck"}, {"limit", "30"}, {"country", "PK"}}),
-        "Anna;Null;500\nCem;https://a.example/c.png;500");
+        "Anna;Null;500;0\nCem;https://a.example/c.png;500;0");
     EXPECT_EQ(
         Answer(c, "/GetScoreCountryZD.php", {{"table", "useZandeck"}, {"limit", "30"}, {"country", "Null"}}),
         "null");
@@ -59,15 +59,15 @@ void CheckContract(int port) {
         "null");
     // Raced players only, most wins first (Anna 3 wins, Cem none but a loss); Bob never raced.
     EXPECT_EQ(Answer(c, "/GetDataMultiplayerZD.php", List()),
-              "Anna;Null;500\nCem;https://a.example/c.png;500");
+              "Anna;Null;500;0\nCem;https://a.example/c.png;500;0");
     // A higher post raises the best and moves the record up.
     EXPECT_EQ(
         Answer(c, "/PostScoreZD.php", Post("dev-c", "Cem", "900", "PK", "0", "0", "https://a.example/c.png")),
         "Done");
-    EXPECT_EQ(Answer(c, "/GetScoreZD.php", List("2")), "Cem;https://a.example/c.png;900\nBob;Null;700");
+    EXPECT_EQ(Answer(c, "/GetScoreZD.php", List("2")), "Cem;https://a.example/c.png;900;0\nBob;Null;700;0");
 
     // Limits are clamped into 1..100; a limit that is no number is refused.
-    EXPECT_EQ(Answer(c, "/GetScoreZD.php", List("0")), "Cem;https://a.example/c.png;900");
+    EXPECT_EQ(Answer(c, "/GetScoreZD.php", List("0")), "Cem;https://a.example/c.png;900;0");
     EXPECT_EQ(Answer(c, "/GetScoreZD.php", List("100000")), Answer(c, "/GetScoreZD.php", List("100")));
     for (const char* limit : {"-1", "abc", "3.5", ""}) {
         SCOPED_TRACE(limit);
@@ -76,7 +76,8 @@ void CheckContract(int port) {
         EXPECT_EQ(r.body, "null");
     }
 
-    // Names and avatars come out safe: three fields per line, whatever was sent.
+    // Names and avatars come out safe: four fields per line (the last the replay mark),
+    // whatever was sent.
     const std::string longName(200, 'x');
     EXPECT_EQ(
         Answer(c, "/PostScoreZD.php",
@@ -87,7 +88,7 @@ void CheckContract(int port) {
                Post("dev-e", longName, "1900", "PK", "0", "0", "http://a/" + longName + longName + longName)),
         "Done");
     EXPECT_EQ(Answer(c, "/GetScoreZD.php", List("2")),
-              "color=redEveX/color;Null;2000\n" + std::string(24, 'x') + ";Null;1900");
+              "color=redEveX/color;Null;2000;0\n" + std::string(24, 'x') + ";Null;1900;0");
 
     // Refusals: a post is never "Done", a list is "null".
     struct Refused {

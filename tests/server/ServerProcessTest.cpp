@@ -47,7 +47,7 @@ TEST(ServerProcess, LimitsPostsPerDeviceAndRequestsPerAddress) {
     EXPECT_EQ(d.Post("/PostScoreZD.php", Post("dev-3", "30")).body, "Done");  // another device may post
     // The refused post did not count.
     EXPECT_EQ(d.Post("/GetScoreZD.php", {{"table", "useZandeck"}, {"limit", "30"}}).body,
-              "N;Null;30\nN;Null;20\nN;Null;10");
+              "N;Null;30;0\nN;Null;20;0\nN;Null;10;0");
 }
 
 TEST(ServerProcess, ServesAvatarsAndPromotionFilesAndNothingElse) {
@@ -92,7 +92,7 @@ TEST(ServerProcess, AnswersMalformedRequestsAndKeepsServing) {
         {"bad version", "GET /health HTTP/9\r\n\r\n", 400},
         {"header too large", "GET /health HTTP/1.1\r\nX: " + std::string(10000, 'a') + "\r\n\r\n", 431},
         {"declared body too large",
-         "POST /PostScoreZD.php HTTP/1.1\r\nHost: x\r\nContent-Length: 20000\r\n\r\n", 413},
+         "POST /PostScoreZD.php HTTP/1.1\r\nHost: x\r\nContent-Length: 400000\r\n\r\n", 413},
         {"bad content length", "POST /GetScoreZD.php HTTP/1.1\r\nContent-Length: x\r\n\r\n", 400},
         {"chunked body over the bound",
          "POST /GetScoreZD.php HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n5000\r\n" +
@@ -150,11 +150,11 @@ TEST(ServerProcess, StopsGracefullyOnSigterm) {
     zdtest::ServerProcess again(dir.path, {"--address-rate", "0"}, "again");
     ASSERT_TRUE(again.Running());
     HttpClient c(again.Port());
-    EXPECT_EQ(c.Post("/GetScoreZD.php", {{"table", "useZandeck"}, {"limit", "5"}}).body, "N;Null;77");
+    EXPECT_EQ(c.Post("/GetScoreZD.php", {{"table", "useZandeck"}, {"limit", "5"}}).body, "N;Null;77;0");
     // One access line per request: no form values but the table.
     again.Stop();
     const std::string log = again.Output();
-    EXPECT_NE(log.find("POST /GetScoreZD.php 200 9 "), std::string::npos) << log;
+    EXPECT_NE(log.find("POST /GetScoreZD.php 200 11 "), std::string::npos) << log;
     EXPECT_NE(log.find("table=useZandeck"), std::string::npos);
     EXPECT_EQ(server.Output().find("dev-stop"), std::string::npos);
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/runner/HeroController.h"
+#include "game/tools/ReplayRecorder.h"
 #include "game/ui/main/PageMainGame.h"
 #include "game/ui/pages/PageSteps.h"
 #include "game/ui/pages/TextLoading.h"
@@ -46,6 +47,7 @@ void PageAchievement::CallStart() {
 
     ShowPreview(afterRun);
     Modules::showScorePlay = false;
+    if (eng::SceneObject* watch = watchAgain.Get()) watch->SetShown(ReplayRecorder::CanWatch());
 
     ShowLoading(panelTopCountry, panelLoadingC);
     ShowLoading(panelTopWorld, panelLoadingB);
@@ -184,10 +186,15 @@ void PageAchievement::OnHide() {
     onlineRunning = false;
 }
 
+void PageAchievement::WatchAgain() {
+    ReplayRecorder::RequestWatch();
+}
+
 bool PageAchievement::OnMessage(std::string_view name, const eng::MessageValue&) {
     static constexpr pages::Operation<PageAchievement> kOps[] = {
         {"CallStart", &PageAchievement::CallStart},
         {"DoubleCoins", &PageAchievement::DoubleCoins},
+        {"WatchAgain", &PageAchievement::WatchAgain},
         {"ButtonTopCountryClick", &PageAchievement::ButtonTopCountryClick},
         {"ButtonTopWorldClick", &PageAchievement::ButtonTopWorldClick},
         {"ButtonTopMultiplayerClick", &PageAchievement::ButtonTopMultiplayerClick},

@@ -36,6 +36,8 @@ public:
     static constexpr double kListRefreshSeconds = 30;
     // Avatars are shown at most this many pixels wide and high.
     static constexpr int kAvatarSide = 128;
+    // Follows the name of a record whose run the server replayed (a check mark).
+    static constexpr const char* kVerifiedTick = " \u2713";
 
     TextRef textKey, textCoin;            // keys and coins owned
     TextRef textHighScore, textHighCoin;  // score and coins presented, counting up
@@ -43,6 +45,7 @@ public:
     eng::Vec3 pointShowHero{0.0f};
     eng::Vec3 scaleShowHero{1.0f};
     eng::Ref<eng::Button> doubleCoin;  // its image and its child label blink
+    ObjectRef watchAgain;              // plays the last run again
     eng::Color colorBlinkCoinA{1, 1, 1, 1}, colorBlinkCoinB{0, 1, 0, 1};
     eng::Color colorBlinkTextA{0, 0, 0, 1}, colorBlinkTextB{1, 1, 1, 1};
     ObjectRef listTempCountry, listTempWorld, listTempMultiplayer;
@@ -54,6 +57,7 @@ public:
 
     void CallStart();
     void DoubleCoins();
+    void WatchAgain();
     void ButtonTopCountryClick();
     void ButtonTopWorldClick();
     void ButtonTopMultiplayerClick();

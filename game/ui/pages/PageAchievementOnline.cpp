@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/state/SaveLoadData.h"
+#include "game/tools/ReplayRecorder.h"
 #include "game/ui/main/LocalText.h"
 #include "game/ui/pages/PageAchievement.h"
 #include "game/ui/pages/PageSteps.h"
@@ -135,6 +136,10 @@ eng::Routine PageAchievement::PostScore() {
                           {"win", std::to_string(win)},
                           {"lose", std::to_string(lose)},
                           {"fail", std::to_string(fail)}};
+    // The run that made this best goes with it, so the server can play it again and mark the
+    // record as proven; servers that do not replay ignore the field.
+    if (std::string replay = ReplayRecorder::LastRunText(score); !replay.empty())
+        form.emplace_back("replay", std::move(replay));
     auto request = eng::Http::PostForm(Modules::linkPost, std::move(form));
     co_await AwaitAnswer(request);
     statusPost = !request->Failed() && request->text == "Done";
@@ -219,7 +224,8 @@ void PageAchievement::BuildList(Board board, const std::string& answer) {
                 row->FindChild("Name") ? row->FindChild("Name")->GetComponent<eng::Text>() : nullptr) {
             // A name is the player's own words: never read as styling.
             name->richText = false;
-            name->text = record.name;
+            // A tick after the name: the server played this record's run again and found it true.
+            name->text = record.verified ? record.name + kVerifiedTick : record.name;
         }
         f.avatars.emplace_back();
         eng::SceneObject* avatarObject = row->FindChild("Avatar");

@@ -36,8 +36,8 @@ std::vector<ScoreRecord> ScoreRecords::Parse(std::string_view answer) {
         if (!line.empty()) {
             const std::vector<std::string_view> fields = Fields(line);
             if (fields.size() >= 3)
-                records.push_back(
-                    {position, std::string(fields[0]), std::string(fields[1]), std::string(fields[2])});
+                records.push_back({position, std::string(fields[0]), std::string(fields[1]),
+                                   std::string(fields[2]), fields.size() >= 4 && fields[3] == "1"});
         }
         if (end == std::string_view::npos) break;
         start = end + 1;

@@ -4,7 +4,8 @@
 // first line leaves rank 1 to the row template as designed. Lines the server could not have
 // meant as records are dropped here, so the page never reads a field that is not there:
 // empty lines, lines with fewer than three fields; a carriage return before the line feed
-// (a server on another platform) is not part of the score.
+// (a server on another platform) is not part of the score. A fourth field of "1" marks a
+// record whose run the server replayed and found true.
 
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@ struct ScoreRecord {
     std::string name;
     std::string avatar;  // an address, or "Null"
     std::string score;
+    bool verified = false;
 };
 
 class ScoreRecords {

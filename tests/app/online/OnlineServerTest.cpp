@@ -50,7 +50,9 @@ public:
 
 TEST_F(OnlineServerTest, TwoDevicesPostRaceAndShareTheLists) {
     zdtest::ServerProcess server(store.path,
-                                 {"--no-access-log", "--post-interval", "0", "--address-rate", "0"});
+                                 {"--no-access-log", "--post-interval", "0", "--address-rate", "0",
+                                  // the posts carry replays, slow to play in debug builds
+                                  "--replay-seconds", "60"});
     ASSERT_TRUE(server.Running()) << server.Errors();
     const int port = server.Port();
 

@@ -53,8 +53,10 @@ void CheckForm(std::string_view body) {
     if (form.fields.size() > zds::FormParser::kMaxFields) __builtin_trap();
     std::string again;
     for (const auto& [k, v] : form.fields) {
-        if (k.size() > zds::FormParser::kMaxFieldBytes || v.size() > zds::FormParser::kMaxFieldBytes)
-            __builtin_trap();
+        // Only the replay field may be larger than a field.
+        const size_t most = k == zds::FormParser::kReplayField ? zds::FormParser::kMaxReplayField
+                                                               : zds::FormParser::kMaxFieldBytes;
+        if (k.size() > zds::FormParser::kMaxFieldBytes || v.size() > most) __builtin_trap();
         const std::string name = zds::TextCleaner::Name(v);
         for (char c : name)
             if (c == ';' || c == '<' || c == '>' || c == '\n' || c == '\r') __builtin_trap();
@@ -76,13 +78,14 @@ void CheckAnswer(std::string_view method, std::string_view target, const zds::Ht
         path == "/GetScoreZD.php" || path == "/GetScoreCountryZD.php" || path == "/GetDataMultiplayerZD.php";
     if (!list || a.body == "null") return;
     if (a.status != 200) __builtin_trap();  // a refused list reads "null"
-    // Every list line has exactly three fields.
+    // Every list line has exactly four fields: name, avatar, score and the verified mark.
     size_t start = 0;
     while (start < a.body.size()) {
         size_t end = a.body.find('\n', start);
         if (end == std::string::npos) end = a.body.size();
         const std::string_view line(a.body.data() + start, end - start);
-        if (std::count(line.begin(), line.end(), ';') != 2) __builtin_trap();
+        if (std::count(line.begin(), line.end(), ';') != 3) __builtin_trap();
+        if (line.back() != '0' && line.back() != '1') __builtin_trap();
         start = end + 1;
     }
 }

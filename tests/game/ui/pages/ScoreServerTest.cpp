@@ -29,7 +29,7 @@ TEST(ScoreRecordsTest, KeepsWholeRecordsAndTheirLinePositions) {
         {"empty first line", "\na;Null;30", {{1, "a"}}},
         {"two fields", "a;Null\nb;Null;20", {{1, "b"}}},
         {"carriage returns", "a;Null;30\r\nb;Null;20\r", {{0, "a"}, {1, "b"}}},
-        {"extra fields", "a;Null;30;1", {{0, "a"}}},
+        {"extra fields", "a;Null;30;1;x", {{0, "a"}}},
     };
     for (const Case& c : cases) {
         const auto records = ScoreRecords::Parse(c.answer);
@@ -40,6 +40,12 @@ TEST(ScoreRecordsTest, KeepsWholeRecordsAndTheirLinePositions) {
         }
     }
     EXPECT_EQ(ScoreRecords::Parse("a;Null;30\r\n")[0].score, "30");
+    // The server's replay mark: "1" only, and a carriage return is not part of it.
+    const auto marked = ScoreRecords::Parse("a;Null;30;1\nb;Null;20;0\nc;Null;10\nd;Null;5;1\r\ne;Null;1;yes");
+    ASSERT_EQ(marked.size(), 5u);
+    const bool expected[] = {true, false, false, true, false};
+    for (size_t i = 0; i < marked.size(); ++i)
+        EXPECT_EQ(marked[i].verified, expected[i]) << marked[i].name;
 }
 
 TEST(ScoreAvatarsTest, LargePicturesShrinkWholeToFitAndSmallOnesStay) {
@@ -223,6 +229,18 @@ TEST_F(ScoreServerTest, OddLinesOfAnAnswerNeitherBreakTheListNorStyleIt) {
     EXPECT_EQ(TextOf(rows[1], "Score"), "50");
     EXPECT_EQ(TextOf(rows[2], "Name"), "last");
     EXPECT_EQ(TextOf(rows[2], "Index"), "4");
+}
+
+TEST_F(ScoreServerTest, ReplayedRecordsCarryATickAfterTheName) {
+    http->Answer(Modules::linkPost, "Done");
+    AnswerLists("first;Null;50;1\nsecond;Null;40;0\nold;Null;30\n");
+    Open();
+    Frames(30);
+    const auto rows = Rows(page->PanelTopWorld());
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(TextOf(rows[0], "Name"), std::string("first") + PageAchievement::kVerifiedTick);
+    EXPECT_EQ(TextOf(rows[1], "Name"), "second");
+    EXPECT_EQ(TextOf(rows[2], "Name"), "old");
 }
 
 TEST_F(ScoreServerTest, AFailedPostKeepsTheCountersAndIsTriedAgainAtTheNextOpening) {
