@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "server/GeoTable.h"
+
 namespace zds {
 
 struct ServerConfig {
@@ -24,7 +26,8 @@ struct ServerConfig {
     int headerTimeout = 10;     // seconds, also how long an idle keep-alive connection may wait
     int bodyTimeout = 10;
     bool accessLog = true;
-    std::optional<int64_t> fixedDay;  // serve this day's missions instead of today's
+    std::optional<int64_t> fixedDay;
+    GeoTable geo{"Japan", {}};  // /geo: --geo-table FILE, --geo-default COUNTRY ("" for none)  // serve this day's missions instead of today's
 
     std::string StoreUrl() const;
 };

@@ -15,7 +15,7 @@ struct Store::Dialect {
     const char* beginWrite;   // a write that reads first must hold the write lock from the start
     const char* commitWrite;
     const char* lockMigrations;  // serialises processes that start together on one database
-    std::vector<std::string> migrations;  // version i + 1; the shipped table is seeded after version 1
+    std::vector<std::string> migrations;  // version i + 1; version 2 seeds the shipped table
     const char* upsert;
 };
 
@@ -35,7 +35,10 @@ const Store::Dialect kSqlite = {
         CREATE TABLE missions(id INTEGER PRIMARY KEY AUTOINCREMENT, item INTEGER NOT NULL,
           quantity INTEGER NOT NULL, reward INTEGER NOT NULL, amount INTEGER NOT NULL);
         CREATE TABLE challenges(id INTEGER PRIMARY KEY AUTOINCREMENT, word TEXT NOT NULL,
-          reward INTEGER NOT NULL, low INTEGER NOT NULL, high INTEGER NOT NULL);)"},
+          reward INTEGER NOT NULL, low INTEGER NOT NULL, high INTEGER NOT NULL);)",
+     "",  // version 2: the shipped missions and challenges
+     R"(CREATE TABLE events(day TEXT NOT NULL, name TEXT NOT NULL, count BIGINT NOT NULL,
+          PRIMARY KEY(day, name));)"},
     R"(INSERT INTO records(tbl, id_user, name, avatar, country, best, reached, win, lose, fail)
        VALUES($1, $2, $3, $4, $5, $6, (SELECT coalesce(max(reached), 0) + 1 FROM records), $7, $8, $9)
        ON CONFLICT(tbl, id_user) DO UPDATE SET name = excluded.name, avatar = excluded.avatar,
@@ -59,7 +62,10 @@ const Store::Dialect kPostgres = {
         CREATE TABLE missions(id BIGSERIAL PRIMARY KEY, item INTEGER NOT NULL,
           quantity INTEGER NOT NULL, reward INTEGER NOT NULL, amount INTEGER NOT NULL);
         CREATE TABLE challenges(id BIGSERIAL PRIMARY KEY, word TEXT NOT NULL,
-          reward INTEGER NOT NULL, low INTEGER NOT NULL, high INTEGER NOT NULL);)"},
+          reward INTEGER NOT NULL, low INTEGER NOT NULL, high INTEGER NOT NULL);)",
+     "",  // version 2: the shipped missions and challenges
+     R"(CREATE TABLE events(day TEXT NOT NULL, name TEXT NOT NULL, count BIGINT NOT NULL,
+          PRIMARY KEY(day, name));)"},
     R"(INSERT INTO records(tbl, id_user, name, avatar, country, best, reached, win, lose, fail)
        VALUES($1, $2, $3, $4, $5, $6, nextval('records_reached'), $7, $8, $9)
        ON CONFLICT(tbl, id_user) DO UPDATE SET name = excluded.name, avatar = excluded.avatar,
@@ -129,7 +135,7 @@ Store::~Store() = default;
 
 const char* Store::Kind() const { return dialect.kind; }
 
-int Store::LatestSchemaVersion() { return static_cast<int>(kSqlite.migrations.size()) + 1; }
+int Store::LatestSchemaVersion() { return static_cast<int>(kSqlite.migrations.size()); }
 
 std::unique_ptr<SqlConnection> Store::Acquire() {
     std::unique_lock lock(mutex);
@@ -270,6 +276,29 @@ Store::Removed Store::RemoveChallenge(int64_t id) {
     auto rows = c->Query("DELETE FROM challenges WHERE id = $1 RETURNING id", {id});
     if (!rows) return Removed::failed;
     return rows->empty() ? Removed::notFound : Removed::yes;
+}
+
+bool Store::CountEvents(const std::vector<EventRecord>& events) {
+    if (events.empty()) return true;
+    Lease c(*this);
+    if (!c->Script(*dialect.beginWrite ? dialect.beginWrite : "BEGIN")) return false;
+    for (const EventRecord& e : events)
+        if (!c->Query("INSERT INTO events(day, name, count) VALUES($1, $2, 1) "
+                      "ON CONFLICT(day, name) DO UPDATE SET count = events.count + 1",
+                      {e.day, e.name})) {
+            c->Script("ROLLBACK");
+            return false;
+        }
+    return c->Script("COMMIT");
+}
+
+std::optional<std::vector<EventCount>> Store::EventCounts() {
+    Lease c(*this);
+    auto rows = c->Query("SELECT day, name, count FROM events ORDER BY day, name", {});
+    if (!rows) return std::nullopt;
+    std::vector<EventCount> out;
+    for (auto& r : *rows) out.push_back({std::move(r[0]), std::move(r[1]), Number(r[2])});
+    return out;
 }
 
 }  // namespace zds
