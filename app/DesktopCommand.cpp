@@ -27,6 +27,7 @@
 #include "app/desktop/GameControls.h"
 #include "app/desktop/OffscreenView.h"
 #include "content/MainScene.h"
+#include "content/StartupScene.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/core/Log.h"
@@ -69,6 +70,7 @@ struct DesktopSettings {
     // item kind N (as a pick-up would), before that frame runs.
     std::vector<std::string> steps;
     zd::SceneOptions scene;
+    bool startup = false;  // open on the start-up scene (consent, loading bar) as a player's game does
 };
 
 constexpr Flag kFlags[] = {
@@ -85,6 +87,7 @@ constexpr Flag kFlags[] = {
     {"--content-dir", Flag::folder},
     {"--data-dir", Flag::text},
     {"--server", Flag::server},
+    {"--startup"},
 };
 
 bool Read(Args args, DesktopSettings& s) {
@@ -104,6 +107,8 @@ bool Read(Args args, DesktopSettings& s) {
     if (opts.Has("--vsync")) s.vsync = true;
     if (opts.Has("--no-vsync")) s.vsync = false;
     s.fullscreen = opts.Has("--fullscreen");
+    // The window is a player's game: it opens on the start-up scene; a picture asks for it.
+    s.startup = opts.Has("--startup") || s.screenshot.empty();
     s.scene.contentDir = opts.Value("--content-dir").value_or(zd::DefaultContentDir().string());
     s.scene.dataDir = opts.Value("--data-dir").value_or("");
     if (s.scene.dataDir.empty() && s.screenshot.empty()) s.scene.dataDir = eng::UserDataDirectory();
@@ -146,7 +151,8 @@ bool RunSteps(const DesktopSettings& s, int64_t frame) {
 }
 
 void LoadScene(eng::World& world, const DesktopSettings& s) {
-    world.LoadScene([scene = s.scene](eng::World& w) { zd::BuildMainScene(w, scene); });
+    if (s.startup) world.LoadScene([scene = s.scene](eng::World& w) { zd::BuildStartupScene(w, scene); });
+    else world.LoadScene([scene = s.scene](eng::World& w) { zd::BuildMainScene(w, scene); });
 }
 
 // Renders the main scene offscreen after a number of fixed-length frames and writes a PNG.

@@ -62,6 +62,7 @@ constexpr Flag kFlags[] = {
     {"--json"},
     {"--trace"},
     {"--rides"},
+    {"--startup"},
 };
 
 bool ParseScreen(const std::string& text, int& w, int& h) {
@@ -100,7 +101,7 @@ private:
 struct SimOptions {
     int64_t seed = 1;
     double seconds = 0;  // 0: the default of the mode
-    bool autopilot = false, json = false, trace = false, rides = false;
+    bool autopilot = false, json = false, trace = false, rides = false, startup = false;
     std::optional<std::string> script, dataDir, contentDir, screenshot, server;
     int screenWidth = 480, screenHeight = 800;
 };
@@ -121,6 +122,7 @@ bool ReadOptions(Args args, SimOptions& o) {
     o.json = opts.Has("--json");
     o.trace = opts.Has("--trace");
     o.rides = opts.Has("--rides");
+    o.startup = opts.Has("--startup");
     o.script = opts.Value("--script");
     o.dataDir = opts.Value("--data-dir");
     o.contentDir = opts.Value("--content-dir");
@@ -182,6 +184,7 @@ int RunSim(Args args) {
     setup.seed = static_cast<uint64_t>(o.seed);
     setup.screenWidth = o.screenWidth;
     setup.screenHeight = o.screenHeight;
+    setup.startup = o.startup;
     if (o.contentDir) setup.contentDir = *o.contentDir;
     if (o.dataDir) {
         std::string why;

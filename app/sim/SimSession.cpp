@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/net/CurlHttp.h"
+#include "content/StartupScene.h"
 #include "engine/net/FakeHttp.h"
 #include "engine/net/Http.h"
 #include "engine/prefs/Preferences.h"
@@ -66,7 +67,8 @@ void SimSession::Build() {
     scene.contentDir = setup_.contentDir.empty() ? zd::DefaultContentDir() : setup_.contentDir;
     scene.dataDir = setup_.dataDir;
     scene.headless = true;
-    world_->LoadScene([scene](eng::World& w) { zd::BuildMainScene(w, scene); });
+    if (setup_.startup) world_->LoadScene([scene](eng::World& w) { zd::BuildStartupScene(w, scene); });
+    else world_->LoadScene([scene](eng::World& w) { zd::BuildMainScene(w, scene); });
     // The scene is made at the end of the first frame.
     Step();
 }

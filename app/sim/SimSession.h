@@ -26,6 +26,8 @@ struct SimSetup {
     // Talk to the server of GameSettings::ServerBase() over the network instead of failing
     // every request at once.
     bool online = false;
+    // Open on the start-up scene (consent, loading bar) instead of the main scene.
+    bool startup = false;
 };
 
 class SimSession {

@@ -10,7 +10,9 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/monetisation/Get_Data_From_Server.h"
 #include "game/monetisation/IngameGui.h"
+#include "game/monetisation/analytics_uploader.h"
 #include "game/monetisation/SponsorCard.h"
 #include "game/monetisation/kiru_ads.h"
 #include "game/ui/main/PageMainGame.h"
@@ -79,17 +81,24 @@ void WireAdvertisingDisplay(SceneKit& kit, PageMainGame& page) {
 
 }  // namespace
 
-void BuildAdvertising(SceneKit& kit, SceneParts& parts) {
+eng::SceneObject* BuildAdsObject(SceneKit& kit, bool initialiseOnStart) {
     eng::World& world = kit.World();
     if (eng::SceneObject* kept = world.FindWithTag(kiru_ads::kTag)) {
         if (auto* ads = kept->GetComponent<kiru_ads>()) ads->OnSceneLoaded();
-    } else {
-        eng::SceneObject* ads = world.CreateObject("AdsObj");
-        ads->tag = std::string(kiru_ads::kTag);
-        ads->keepOnSceneLoad = true;
-        ads->AddComponent<kiru_ads>();
-        BuildSponsorCard(kit, ads);
+        return kept;
     }
+    eng::SceneObject* ads = world.CreateObject("AdsObj");
+    ads->tag = std::string(kiru_ads::kTag);
+    ads->keepOnSceneLoad = true;
+    ads->AddConfigured<kiru_ads>([&](kiru_ads& k) { k.initialiseOnStart = initialiseOnStart; });
+    ads->AddComponent<Get_Data_From_Server>();
+    ads->AddComponent<analytics_uploader>();
+    BuildSponsorCard(kit, ads);
+    return ads;
+}
+
+void BuildAdvertising(SceneKit& kit, SceneParts& parts) {
+    BuildAdsObject(kit, true);
     WireAdvertisingDisplay(kit, *parts.page);
 }
 
