@@ -10,11 +10,16 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/monetisation/Custom_Interstitial.h"
 #include "game/monetisation/Get_Data_From_Server.h"
 #include "game/monetisation/IngameGui.h"
-#include "game/monetisation/analytics_uploader.h"
 #include "game/monetisation/SponsorCard.h"
+#include "game/monetisation/analytics_uploader.h"
+#include "game/monetisation/custom_banner_timer.h"
 #include "game/monetisation/kiru_ads.h"
+#include "game/monetisation/level_Start_analytics.h"
+#include "game/monetisation/level_complete_analytics.h"
+#include "game/monetisation/level_fail_analytics.h"
 #include "game/ui/main/PageMainGame.h"
 
 namespace zd::scene {
@@ -23,6 +28,59 @@ namespace {
 
 // Above the dialogs (10) and every page.
 constexpr int kCardLayer = 50;
+// The game's own interstitial comes at the end of the chain, in the card's stead.
+constexpr int kInterstitialLayer = 49;
+// Above the pages, under the dialogs.
+constexpr int kBannerLayer = 5;
+
+void BuildInterstitial(SceneKit& kit, eng::SceneObject* ads) {
+    eng::SceneObject* canvas = kit.Canvas("CanvasInterstitial", ads, kInterstitialLayer);
+    eng::SceneObject* holder = kit.Fill("CustomInterstitial", canvas);
+    eng::SceneObject* page = kit.Fill("InterstitialPage", holder);
+    kit.Picture(page, {0.03f, 0.04f, 0.1f, 0.98f}, nullptr, true);
+    auto* inst = holder->AddComponent<Custom_Interstitial>();
+    eng::SceneObject* frame = kit.Rect("InterstitialFrame", page, Anchor::Center(), {0, 40}, {960, 1500});
+    eng::Image* picture = kit.Picture(frame, {1, 1, 1, 1}, nullptr, true);
+    kit.Button("open_game", frame, Anchor::Stretch(), {0, 0}, {0, 0}, inst, {}, "", {1, 1, 1, 0});
+    kit.TextRect("TextInterstitial", page, Anchor::Top(), {0, -90}, {900, 90},
+                 "MORE GAMES FROM SKYWARD LANES", 44);
+    kit.Button("CloseInterstitial", page, Anchor::TopRight(), {-110, -90}, {170, 110}, inst, {}, "CLOSE",
+               {0.55f, 0.2f, 0.2f, 1});
+    kit.Button("open_privacy", page, Anchor::Bottom(), {0, 90}, {420, 100}, inst, {}, "PRIVACY POLICY",
+               {0.25f, 0.3f, 0.4f, 1});
+    inst->inst_bg = page;
+    inst->inst_image = picture;
+    // Before any picture arrived: a poster of our own.
+    inst->inst_images = {kit.Sprite(std::string("hero:") + PortraitIcons::Heroes().front().code)};
+    inst->links = {""};
+}
+
+void BuildBanner(SceneKit& kit) {
+    eng::SceneObject* canvas = kit.Canvas("CanvasBanner", nullptr, kBannerLayer);
+    eng::SceneObject* holder = kit.Fill("BannerTimer", canvas);
+    auto* timer = holder->AddComponent<custom_banner_timer>();
+    eng::SceneObject* banner = kit.Button("open_link", holder, Anchor::Bottom(), {0, 520}, {960, 170}, timer,
+                                          {}, "", {0.1f, 0.14f, 0.3f, 1});
+    banner->name = "CustomBanner";
+    eng::Image* icon =
+        kit.Picture(kit.Rect("BannerIcon", banner, Anchor::Left(), {90, 0}, {150, 150}), {1, 1, 1, 1});
+    eng::Text* name = kit.TextRect("BannerName", banner, Anchor::Center(), {80, 20}, {640, 80}, "", 44);
+    kit.TextRect("BannerNote", banner, Anchor::Center(), {80, -40}, {640, 50}, "Free on the store", 30);
+    timer->banner_obj = banner;
+    timer->banner_image = icon;
+    timer->banner_name = name;
+    banner->SetShown(false);
+}
+
+// Level start (the in-run display), fail (the save-me offer a crash opens), complete (the
+// results page, told by the run's end).
+void AddAnalytics(PageMainGame& page, eng::SceneObject* dialogs) {
+    if (eng::SceneObject* play = page.containUIPlay.Get()) play->AddComponent<level_Start_analytics>();
+    if (eng::SceneObject* results = page.containAchievement.Get())
+        results->AddComponent<level_complete_analytics>();
+    if (eng::SceneObject* saveMe = dialogs ? dialogs->FindDescendant("MesSaveMeBox") : nullptr)
+        saveMe->AddComponent<level_fail_analytics>();
+}
 
 void BuildSponsorCard(SceneKit& kit, eng::SceneObject* ads) {
     eng::SceneObject* canvas = kit.Canvas("CanvasSponsorCard", ads, kCardLayer);
@@ -94,12 +152,15 @@ eng::SceneObject* BuildAdsObject(SceneKit& kit, bool initialiseOnStart) {
     ads->AddComponent<Get_Data_From_Server>();
     ads->AddComponent<analytics_uploader>();
     BuildSponsorCard(kit, ads);
+    BuildInterstitial(kit, ads);
     return ads;
 }
 
 void BuildAdvertising(SceneKit& kit, SceneParts& parts) {
     BuildAdsObject(kit, true);
+    BuildBanner(kit);
     WireAdvertisingDisplay(kit, *parts.page);
+    AddAnalytics(*parts.page, parts.dialogs);
 }
 
 }  // namespace zd::scene

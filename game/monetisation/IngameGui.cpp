@@ -3,8 +3,10 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
+#include "game/monetisation/custom_banner_timer.h"
 #include "game/monetisation/kiru_ads.h"
 
 namespace zd {
@@ -20,6 +22,28 @@ void SetText(const TextRef& ref, int value) {
 void IngameGui::OnStart() {
     level_start_count = 1;
     doubledLevel = -1;
+    Hide_Banner();
+}
+
+namespace {
+
+custom_banner_timer* Banner(ObjectRef& remembered) {
+    if (!remembered) {
+        eng::Log::Info("Banner obj not assigned");
+        remembered = eng::World::Current().FindWithTag(custom_banner_timer::kTag);
+    }
+    eng::SceneObject* o = remembered.Get();
+    return o ? o->GetComponent<custom_banner_timer>() : nullptr;
+}
+
+}  // namespace
+
+void IngameGui::Show_Banner() {
+    if (custom_banner_timer* banner = Banner(banner_script)) banner->on_btn_banner();
+}
+
+void IngameGui::Hide_Banner() {
+    if (custom_banner_timer* banner = Banner(banner_script)) banner->close_btn_banner();
 }
 
 void IngameGui::show_ads() {

@@ -1,8 +1,8 @@
 #pragma once
 // The main interface's advertising side, on the object tagged "ingamegui". The end of a run and
 // the pause button ask it by message for a full-screen advertisement ("show_ads") and for the
-// banner ("Show_Banner", "Hide_Banner"; the banner comes with the promotion views and these are
-// answered without effect until then). A completed double-coins video pays through
+// banner ("Show_Banner", "Hide_Banner", which start and stop the rotating banner of the
+// publisher's other games). A completed double-coins video pays through
 // reward_video_add_coins.
 
 #include "engine/core/Component.h"
@@ -35,8 +35,9 @@ public:
     };
 
     void show_ads();
-    void Show_Banner() {}
-    void Hide_Banner() {}
+    ObjectRef banner_script;  // the object with custom_banner_timer; looked up by tag when not set
+    void Show_Banner();
+    void Hide_Banner();
     // Credits the run's coins a second time. Only after a run has ended, and once per run:
     // false (nothing paid) otherwise.
     bool reward_video_add_coins();
