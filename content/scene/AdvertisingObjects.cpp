@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/localisation/LanguageChoice.h"
 #include "game/monetisation/Custom_Interstitial.h"
 #include "game/monetisation/Get_Data_From_Server.h"
 #include "game/monetisation/IngameGui.h"
@@ -32,6 +33,8 @@ constexpr int kCardLayer = 50;
 constexpr int kInterstitialLayer = 49;
 // Above the pages, under the dialogs.
 constexpr int kBannerLayer = 5;
+// Over the menu and the banner, under the dialogs.
+constexpr int kLanguageLayer = 6;
 
 void BuildInterstitial(SceneKit& kit, eng::SceneObject* ads) {
     eng::SceneObject* canvas = kit.Canvas("CanvasInterstitial", ads, kInterstitialLayer);
@@ -70,6 +73,27 @@ void BuildBanner(SceneKit& kit) {
     timer->banner_image = icon;
     timer->banner_name = name;
     banner->SetShown(false);
+}
+
+// The first launch's language choice, over the menu: one button per language, each named
+// after its code ("Language_ja") and labelled in its own language.
+void BuildLanguagePanel(SceneKit& kit, IngameGui& gui, eng::SceneObject* menu) {
+    eng::SceneObject* canvas = kit.Canvas("CanvasLanguagePanel", nullptr, kLanguageLayer);
+    eng::SceneObject* panel = kit.Fill("LanguagePanel", canvas);
+    kit.Picture(panel, {0.06f, 0.09f, 0.18f, 0.97f}, nullptr, true);
+    kit.TextRect("TextLanguagePanel", panel, Anchor::Top(), {0, -170}, {900, 110}, "LANGUAGE", 64, true);
+    const auto& entries = LanguageChoice::Entries();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const float x = i % 2 == 0 ? -250.0f : 250.0f;
+        const float y = 480.0f - static_cast<float>(i / 2) * 190.0f;
+        eng::SceneObject* button = kit.Button("language_selection_panel", panel, Anchor::Center(), {x, y},
+                                              {440, 150}, &gui, std::string(entries[i].code));
+        button->name = std::string("Language_") + entries[i].code;
+        kit.TextRect("TextLanguage", button, Anchor::Stretch(), {0, 0}, {0, 0}, entries[i].name, 48);
+    }
+    panel->SetShown(false);
+    gui.language_panel = panel;
+    gui.main_menu = menu;
 }
 
 // Level start (the in-run display), fail (the save-me offer a crash opens), complete (the
@@ -161,6 +185,9 @@ void BuildAdvertising(SceneKit& kit, SceneParts& parts) {
     BuildBanner(kit);
     WireAdvertisingDisplay(kit, *parts.page);
     AddAnalytics(*parts.page, parts.dialogs);
+    if (eng::SceneObject* gui = parts.page->_InGameGuiScript.Get())
+        if (auto* display = gui->GetComponent<IngameGui>())
+            BuildLanguagePanel(kit, *display, parts.page->containUIMenu.Get());
 }
 
 }  // namespace zd::scene

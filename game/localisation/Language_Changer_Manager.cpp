@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/text/RightToLeft.h"
+#include "game/localisation/LanguageChoice.h"
 #include "game/localisation/LanguageFile.h"
 
 namespace zd {
@@ -14,7 +15,8 @@ constexpr const char* kShippedFiles[] = {"en.xml", "ru.xml", "fr.xml", "de.xml",
                                          "pt.xml", "ja.xml", "ko.xml", "zh.xml", "vi.xml"};
 
 int SelectedLanguage() {
-    return eng::Preferences::GetInt(Language_Changer_Manager::kPreference, 0);
+    // Until the player has chosen, the device's language.
+    return eng::Preferences::GetInt(Language_Changer_Manager::kPreference, LanguageChoice::DeviceSceneNumber());
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
+#include "game/localisation/LanguageChoice.h"
+#include "game/localisation/Language_Changer_Manager.h"
 #include "game/monetisation/custom_banner_timer.h"
 #include "game/monetisation/kiru_ads.h"
+#include "game/monetisation/preloadingscene.h"
 
 namespace zd {
 
@@ -22,7 +25,33 @@ void SetText(const TextRef& ref, int value) {
 void IngameGui::OnStart() {
     level_start_count = 1;
     doubledLevel = -1;
+    if (!eng::Preferences::HasKey("first_time")) eng::Preferences::SetInt("first_time", 0);
+    const bool countryAllows =
+        preloadingscene::ignore_country || eng::Preferences::GetString("which_country") != "Pakistan";
+    // Until the player has picked one, the device's language is used; the panel stores the choice.
+    const bool firstLaunch =
+        firstLaunchPanel && !eng::Preferences::HasKey(Language_Changer_Manager::kPreference);
+    if (countryAllows && firstLaunch) {
+        if (eng::SceneObject* panel = language_panel.Get()) panel->SetShown(true);
+        if (eng::SceneObject* menu = main_menu.Get()) menu->SetShown(false);
+    } else if (eng::SceneObject* panel = language_panel.Get()) {
+        panel->SetShown(false);
+    }
     Hide_Banner();
+}
+
+void IngameGui::language_selection_panel(const std::string& code) {
+    if (!LanguageChoice::Choose(code)) {
+        eng::Log::Info("LANG: no language " + code);
+        return;
+    }
+    if (eng::SceneObject* panel = language_panel.Get()) panel->SetShown(false);
+    if (eng::SceneObject* menu = main_menu.Get()) menu->SetShown(true);
+}
+
+void IngameGui::language_change() {
+    if (eng::SceneObject* panel = language_panel.Get()) panel->SetShown(true);
+    if (eng::SceneObject* menu = main_menu.Get()) menu->SetShown(false);
 }
 
 namespace {
@@ -72,13 +101,18 @@ bool IngameGui::reward_video_add_coins() {
     return true;
 }
 
-bool IngameGui::OnMessage(std::string_view name, const eng::MessageValue&) {
+bool IngameGui::OnMessage(std::string_view name, const eng::MessageValue& value) {
     if (name == "show_ads") {
         show_ads();
     } else if (name == "Show_Banner") {
         Show_Banner();
     } else if (name == "Hide_Banner") {
         Hide_Banner();
+    } else if (name == "language_selection_panel") {
+        const std::string* code = std::get_if<std::string>(&value);
+        language_selection_panel(code ? *code : "");
+    } else if (name == "language_change") {
+        language_change();
     } else if (name == "reward_video_add_coins") {
         reward_video_add_coins();
     } else {

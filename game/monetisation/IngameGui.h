@@ -35,6 +35,14 @@ public:
     };
 
     void show_ads();
+    // The player picked a language (its code, "ja"): both language layers take it.
+    void language_selection_panel(const std::string& code);
+    void language_change();
+    ObjectRef language_panel;  // the first launch's language choice
+    ObjectRef main_menu;
+    // The first launch's panel shows only when the game came through the start-up scene
+    // (tests and tools that build the main scene alone start on the menu).
+    static inline bool firstLaunchPanel = false;
     ObjectRef banner_script;  // the object with custom_banner_timer; looked up by tag when not set
     void Show_Banner();
     void Hide_Banner();

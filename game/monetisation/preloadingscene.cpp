@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/prefs/Preferences.h"
+#include "game/monetisation/IngameGui.h"
 #include "game/monetisation/kiru_ads.h"
 #include "game/monetisation/read_date.h"
 
@@ -50,6 +51,7 @@ void preloadingscene::OnCreate() {
 
 void preloadingscene::OnStart() {
     ignore_country = can_ignour_country;
+    IngameGui::firstLaunchPanel = true;
     if (loadScene) loadScene();
     if (loading_panel) loading_panel->SetShown(false);
     if (eng::Preferences::GetInt("consent", -1) == -1 && dialog) {
