@@ -22,6 +22,7 @@
 #include "game/monetisation/level_complete_analytics.h"
 #include "game/monetisation/level_fail_analytics.h"
 #include "game/ui/main/PageMainGame.h"
+#include "game/ui/pages/PageAchievement.h"
 
 namespace zd::scene {
 
@@ -139,6 +140,43 @@ eng::Text* TextOf(eng::SceneObject* o) {
     return o ? o->GetComponentInChildren<eng::Text>(true) : nullptr;
 }
 
+// The results page's rating prompts: the question first, the invitation to rate after a "yes".
+eng::SceneObject* RatingPanel(SceneKit& kit, eng::SceneObject* canvas, const char* name,
+                              const char* question) {
+    eng::SceneObject* panel = kit.Fill(name, canvas);
+    kit.Picture(panel, {0, 0, 0, 0.55f}, nullptr, true);
+    eng::SceneObject* box = kit.Rect("Box", panel, Anchor::Center(), {0, 0}, {860, 560});
+    kit.Picture(box, {0.16f, 0.27f, 0.5f, 1}, kit.Sprite("dialog"));
+    kit.TextRect("TextQuestion", box, Anchor::Top(), {0, -140}, {760, 160}, question, 52, true);
+    panel->SetShown(false);
+    return panel;
+}
+
+void BuildResultsRatingPanels(SceneKit& kit, IngameGui& gui, eng::SceneObject& results,
+                              eng::SceneObject* canvas) {
+    eng::SceneObject* check = RatingPanel(kit, canvas, "RateUsCheckPanel", "Do you like this game?");
+    eng::SceneObject* checkBox = check->FindChild("Box");
+    kit.Button("yes_or_no", checkBox, Anchor::Bottom(), {-190, 120}, {300, 130}, &gui, 1, "YES",
+               {0.15f, 0.6f, 0.25f, 1})
+        ->name = "RateUsYes";
+    kit.Button("yes_or_no", checkBox, Anchor::Bottom(), {190, 120}, {300, 130}, &gui, 0, "NO",
+               {0.55f, 0.2f, 0.2f, 1})
+        ->name = "RateUsNo";
+    eng::SceneObject* rate = RatingPanel(kit, canvas, "RateUSPanel", "RATE US");
+    eng::SceneObject* rateBox = rate->FindChild("Box");
+    kit.Button("RateUsBtnPressedInGame", rateBox, Anchor::Bottom(), {-190, 120}, {300, 130}, &gui, {},
+               "RATE NOW", {0.15f, 0.6f, 0.25f, 1});
+    kit.Button("CloseBtnRateUsPressedInGame", rateBox, Anchor::Bottom(), {190, 120}, {300, 130}, &gui, {},
+               "CLOSE", {0.55f, 0.2f, 0.2f, 1});
+    gui.rate_question_ingame = check;
+    gui.rate_panel_ingame = rate;
+    if (eng::SceneObject* camera = results.FindChild("MainCamera"))
+        if (auto* page = camera->GetComponent<PageAchievement>()) {
+            page->RateUsCheckPanel = check;
+            page->RateUSPanel = rate;
+        }
+}
+
 // The double-coins reward writes the run's doubled coins and the new total on the results page.
 void WireAdvertisingDisplay(SceneKit& kit, PageMainGame& page) {
     eng::SceneObject* gui = page._InGameGuiScript.Get();
@@ -155,6 +193,7 @@ void WireAdvertisingDisplay(SceneKit& kit, PageMainGame& page) {
     kit.Picture(kit.Rect("DoubleCoinsIcon", doubled, Anchor::Left(), {40, 0}, {80, 80}), {1, 1, 1, 1},
                 kit.Sprite("item:0"));
     doubled->SetShown(false);
+    BuildResultsRatingPanels(kit, *display, *results, canvas);
     display->doubled_panel = doubled;
     display->double_coins_text = amount;
     display->game_end_total_coins = TextOf(results->FindDescendant("TextHighCoin"));

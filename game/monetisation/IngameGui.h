@@ -35,6 +35,26 @@ public:
     };
 
     void show_ads();
+
+    // Rating: the main menu's and the results page's rating panel ("rate us?") and question
+    // panel ("do you like the game?").
+    ObjectRef rate_panel_main, rate_question_main, rate_panel_ingame, rate_question_ingame;
+    // The first back press of a launch asks the question once; false until then.
+    static inline bool exitAsked = false;
+    void RateUsBtnPressedInGame();
+    void RateUsBtnPressed_MainMenu();
+    void CloseBtnRateUsPressedInGame();
+    // Closes the main menu's rating panel (it used to quit the game).
+    void CloseBtnRateUsPressed_MainMenu();
+    // Back on the main menu: the question the first time while unasked, the rating panel
+    // while the player liked the game, else the game ends.
+    void exit_rate();
+    void yes_or_no(int answer);
+    void Privacy_PolicyCLicked();
+    void more_game_pressed();
+    void more_game_pressed_1();
+    // Opens a store or policy page in the browser: http and https only.
+    static void OpenLink(const std::string& link);
     // The player picked a language (its code, "ja"): both language layers take it.
     void language_selection_panel(const std::string& code);
     void language_change();

@@ -20,9 +20,11 @@ public:
     std::string ios_more_app = "1000000002";
     game_for plate_form = game_for::android;
 
-    static inline std::string rate_us_link;
-    static inline std::string more_games_link;
-    static inline std::string more_games_link1;
+    // Android's until a links component publishes the build's choice.
+    static inline std::string rate_us_link =
+        "https://play.example.com/store/apps/details?id=com.zandeck.game";
+    static inline std::string more_games_link = "https://play.example.com/store/apps/dev?id=skyward.lanes";
+    static inline std::string more_games_link1 = more_games_link;
     static inline std::string privacy_link = "https://zandeck.example.com/privacy";
     static inline std::string fb_link = "https://social.example.com/zandeck";
 
