@@ -38,6 +38,7 @@
 #include "engine/desktop/GlRenderer.h"
 #include "engine/desktop/ImageFiles.h"
 #include "engine/desktop/OpenAlAudio.h"
+#include "engine/desktop/SdlClipboard.h"
 #include "engine/desktop/Window.h"
 #include "engine/device/Device.h"
 #include "engine/net/CurlHttp.h"
@@ -237,6 +238,7 @@ int Play(const DesktopSettings& s) {
     }
     auto renderer = std::make_unique<eng::GlRenderer>();
     InstallGameLooks(*renderer);
+    eng::InstallSdlClipboard();
     eng::AudioSystem::Use(eng::OpenAlAudio::OpenDevice());
     eng::CurlHttp::Options http;
     http.userAgent = "Zandeck/1.0";

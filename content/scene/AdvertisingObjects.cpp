@@ -14,6 +14,7 @@
 #include "game/monetisation/Custom_Interstitial.h"
 #include "game/monetisation/Get_Data_From_Server.h"
 #include "game/monetisation/IngameGui.h"
+#include "game/monetisation/Share.h"
 #include "game/monetisation/SponsorCard.h"
 #include "game/monetisation/analytics_uploader.h"
 #include "game/monetisation/custom_banner_timer.h"
@@ -224,6 +225,7 @@ void BuildAdvertising(SceneKit& kit, SceneParts& parts) {
     BuildBanner(kit);
     WireAdvertisingDisplay(kit, *parts.page);
     AddAnalytics(*parts.page, parts.dialogs);
+    if (eng::SceneObject* gui = parts.page->_InGameGuiScript.Get()) gui->AddComponent<Share>();
     if (eng::SceneObject* gui = parts.page->_InGameGuiScript.Get())
         if (auto* display = gui->GetComponent<IngameGui>())
             BuildLanguagePanel(kit, *display, parts.page->containUIMenu.Get());

@@ -10,6 +10,7 @@
 #include "game/localisation/LanguageChoice.h"
 #include "game/localisation/Language_Changer_Manager.h"
 #include "game/monetisation/PromotionText.h"
+#include "game/monetisation/Share.h"
 #include "game/monetisation/custom_banner_timer.h"
 #include "game/monetisation/kiru_ads.h"
 #include "game/monetisation/links.h"
@@ -130,6 +131,10 @@ void IngameGui::more_game_pressed_1() {
     OpenLink(links::more_games_link1);
 }
 
+void IngameGui::simple_share() {
+    if (auto* share = GetComponent<Share>()) share->share_game();
+}
+
 void IngameGui::language_change() {
     if (eng::SceneObject* panel = language_panel.Get()) panel->SetShown(true);
     if (eng::SceneObject* menu = main_menu.Get()) menu->SetShown(false);
@@ -205,6 +210,8 @@ bool IngameGui::OnMessage(std::string_view name, const eng::MessageValue& value)
         CloseBtnRateUsPressedInGame();
     } else if (name == "CloseBtnRateUsPressed_MainMenu") {
         CloseBtnRateUsPressed_MainMenu();
+    } else if (name == "simple_share") {
+        simple_share();
     } else if (name == "exit_rate") {
         exit_rate();
     } else if (name == "Privacy_PolicyCLicked") {

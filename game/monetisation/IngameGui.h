@@ -58,6 +58,8 @@ public:
     // The player picked a language (its code, "ja"): both language layers take it.
     void language_selection_panel(const std::string& code);
     void language_change();
+    // Shares the game through the Share component on this object (the clipboard on the desktop).
+    void simple_share();
     ObjectRef language_panel;  // the first launch's language choice
     ObjectRef main_menu;
     // The first launch's panel shows only when the game came through the start-up scene

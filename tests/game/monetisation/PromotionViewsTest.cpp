@@ -8,6 +8,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/device/Clipboard.h"
 #include "engine/device/Device.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
@@ -16,6 +17,7 @@
 #include "game/monetisation/Custom_Interstitial.h"
 #include "game/monetisation/Get_Data_From_Server.h"
 #include "game/monetisation/IngameGui.h"
+#include "game/monetisation/Share.h"
 #include "game/monetisation/custom_banner_timer.h"
 #include "game/monetisation/links.h"
 
@@ -194,6 +196,26 @@ TEST_F(PromotionViewsTest, RatingAnswersCloseInsteadOfQuitting) {
     EXPECT_EQ(eng::Device::OpenedUrls().back(), links::rate_us_link);
     display->exit_rate();
     EXPECT_TRUE(eng::Device::QuitRequested());
+}
+
+TEST_F(PromotionViewsTest, SharingPutsTheThreeStringsOnTheClipboard) {
+    eng::SceneObject* gui = world->CreateObject("InGameGui");
+    gui->AddComponent<IngameGui>();
+    eng::Text* note = world->CreateObject("ShareNote")->AddComponent<eng::Text>();
+    note->Object().SetShown(false);
+    gui->AddConfigured<Share>([&](Share& s) { s.note = note; });
+    Frames(1);
+    gui->SendMessage("simple_share");
+    EXPECT_EQ(eng::Clipboard::LastText(),
+              "Zandeck\nReal awesome game\nTry this game as a challenge " + links::rate_us_link);
+    EXPECT_TRUE(note->Object().IsShown());
+    EXPECT_FALSE(note->text.empty());
+    // A clipboard that refuses the text is not reported as copied.
+    note->Object().SetShown(false);
+    eng::Clipboard::Use([](const std::string&) { return false; });
+    gui->SendMessage("simple_share");
+    EXPECT_FALSE(note->Object().IsShown());
+    eng::Clipboard::Use(nullptr);
 }
 
 }  // namespace
