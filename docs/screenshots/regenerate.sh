@@ -14,4 +14,18 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 for shot in run bonus_road dialog sponsor_card free_keys characters hoverboards shop_items shop_upgrades; do
   "$zandeck" sim --seed 3 --screen 540x960 --script "$here/$shot.sim" --screenshot "$here/$shot.png"
 done
+# The start-up scene: the consent question, then the loading bar once it is answered.
+"$zandeck" --screenshot "$here/consent.png" --startup --frames 10
+"$zandeck" --screenshot "$here/loading_bar.png" --startup --frames 200 --at 20:press:ConsentYes
+# The first launch against a server of our own: its /geo, catalogue and pictures.
+server="$(dirname "$zandeck")/../server/zandeck-server"
+scratch="$(mktemp -d)"
+"$server" --listen 127.0.0.1:0 --data-dir "$scratch" --no-access-log --address-rate 0 > "$scratch/out" &
+server_pid=$!
+trap 'kill $server_pid; rm -rf "$scratch"' EXIT
+for _ in $(seq 50); do grep -q listening "$scratch/out" 2>/dev/null && break; sleep 0.1; done
+port="$(sed -n 's/.*127\.0\.0\.1:\([0-9]*\).*/\1/p' "$scratch/out" | head -1)"
+for shot in language_panel menu_japanese banner; do
+  "$zandeck" sim --seed 2 --startup --server "http://127.0.0.1:$port" --script "$here/$shot.sim" --screenshot "$here/$shot.png"
+done
 ls -l "$here"/*.png
