@@ -47,8 +47,7 @@ void BuildInterstitial(SceneKit& kit, eng::SceneObject* ads) {
     eng::SceneObject* frame = kit.Rect("InterstitialFrame", page, Anchor::Center(), {0, 40}, {960, 1500});
     eng::Image* picture = kit.Picture(frame, {1, 1, 1, 1}, nullptr, true);
     kit.Button("open_game", frame, Anchor::Stretch(), {0, 0}, {0, 0}, inst, {}, "", {1, 1, 1, 0});
-    kit.TextRect("TextInterstitial", page, Anchor::Top(), {0, -90}, {900, 90},
-                 "MORE GAMES FROM SKYWARD LANES", 44);
+    kit.TextRect("TextInterstitial", page, Anchor::Top(), {-80, -90}, {720, 90}, "SKYWARD LANES", 48);
     kit.Button("CloseInterstitial", page, Anchor::TopRight(), {-110, -90}, {170, 110}, inst, {}, "CLOSE",
                {0.55f, 0.2f, 0.2f, 1});
     kit.Button("open_privacy", page, Anchor::Bottom(), {0, 90}, {420, 100}, inst, {}, "PRIVACY POLICY",

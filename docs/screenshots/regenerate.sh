@@ -28,4 +28,6 @@ port="$(sed -n 's/.*127\.0\.0\.1:\([0-9]*\).*/\1/p' "$scratch/out" | head -1)"
 for shot in language_panel menu_japanese banner; do
   "$zandeck" sim --seed 2 --startup --server "http://127.0.0.1:$port" --script "$here/$shot.sim" --screenshot "$here/$shot.png"
 done
+"$zandeck" sim --seed 2 --startup --own-interstitial --server "http://127.0.0.1:$port" \
+  --script "$here/interstitial.sim" --screenshot "$here/interstitial.png"
 ls -l "$here"/*.png
