@@ -29,6 +29,7 @@
 #include "app/desktop/GameControls.h"
 #include "app/desktop/OffscreenView.h"
 #include "content/MainScene.h"
+#include "content/StartupScene.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/core/Log.h"
@@ -39,6 +40,7 @@
 #include "engine/desktop/GlRenderer.h"
 #include "engine/desktop/ImageFiles.h"
 #include "engine/desktop/OpenAlAudio.h"
+#include "engine/desktop/SdlClipboard.h"
 #include "engine/desktop/Window.h"
 #include "engine/device/Device.h"
 #include "engine/net/CurlHttp.h"
@@ -81,6 +83,7 @@ struct DesktopSettings {
     // leaderboards, say); without it a screenshot is offline, the same on every machine.
     bool online = false;
     zd::SceneOptions scene;
+    bool startup = false;  // open on the start-up scene (consent, loading bar) as a player's game does
 };
 
 constexpr Flag kFlags[] = {
@@ -97,6 +100,7 @@ constexpr Flag kFlags[] = {
     {"--content-dir", Flag::folder},
     {"--data-dir", Flag::text},
     {"--server", Flag::server},
+    {"--startup"},
 };
 
 bool Read(Args args, DesktopSettings& s) {
@@ -118,6 +122,8 @@ bool Read(Args args, DesktopSettings& s) {
     s.fullscreen = opts.Has("--fullscreen");
     // The frame rate and the debug panel from the start (F3 switches them in the window).
     zd::DebugOverlay::SetEnabled(opts.Has("--debug-overlay"));
+    // The window is a player's game: it opens on the start-up scene; a picture asks for it.
+    s.startup = opts.Has("--startup") || s.screenshot.empty();
     s.scene.contentDir = opts.Value("--content-dir").value_or(zd::DefaultContentDir().string());
     s.scene.dataDir = opts.Value("--data-dir").value_or("");
     if (s.scene.dataDir.empty() && s.screenshot.empty()) s.scene.dataDir = eng::UserDataDirectory();
@@ -161,7 +167,10 @@ bool RunSteps(const DesktopSettings& s, int64_t frame) {
 }
 
 void LoadScene(eng::World& world, const DesktopSettings& s) {
-    world.LoadScene([scene = s.scene](eng::World& w) { zd::BuildMainScene(w, scene); });
+    if (s.startup)
+        world.LoadScene([scene = s.scene](eng::World& w) { zd::BuildStartupScene(w, scene); });
+    else
+        world.LoadScene([scene = s.scene](eng::World& w) { zd::BuildMainScene(w, scene); });
 }
 
 // Renders the main scene offscreen after a number of fixed-length frames and writes a PNG.
@@ -281,6 +290,7 @@ int Play(const DesktopSettings& s) {
     }
     auto renderer = std::make_unique<eng::GlRenderer>();
     InstallGameLooks(*renderer);
+    eng::InstallSdlClipboard();
     eng::AudioSystem::Use(eng::OpenAlAudio::OpenDevice());
     InstallNetwork();
     zd::SaveStore::Open(s.scene.dataDir);

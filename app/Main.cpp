@@ -24,7 +24,8 @@ void PrintUsage() {
         "  zandeck --version                         print the version, build and content folder\n"
         "common options: --data-dir DIR (where saves go), --content-dir DIR (the game's data files),\n"
         "  --server URL (the score and missions server; the game and sim), --help\n"
-        "advertising (window and sim): --remove-ads, --no-rewarded, --sponsor-seconds S");
+        "advertising (window and sim): --remove-ads, --no-rewarded, --sponsor-seconds S\n"
+        "start-up scene (consent, loading bar) for sim and --screenshot: --startup");
 }
 
 bool HasFlag(std::span<char*> args, std::string_view flag) {

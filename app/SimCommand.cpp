@@ -66,6 +66,7 @@ constexpr Flag kFlags[] = {
     {"--json"},
     {"--trace"},
     {"--rides"},
+    {"--startup"},
 };
 
 bool ParseScreen(const std::string& text, int& w, int& h) {
@@ -104,7 +105,7 @@ private:
 struct SimOptions {
     int64_t seed = 1;
     double seconds = 0;  // 0: the default of the mode
-    bool autopilot = false, json = false, trace = false, rides = false;
+    bool autopilot = false, json = false, trace = false, rides = false, startup = false;
     std::optional<std::string> script, dataDir, contentDir, screenshot, server, record;
     int screenWidth = 480, screenHeight = 800;
     int64_t language = -1;
@@ -127,6 +128,7 @@ bool ReadOptions(Args args, SimOptions& o) {
     o.json = opts.Has("--json");
     o.trace = opts.Has("--trace");
     o.rides = opts.Has("--rides");
+    o.startup = opts.Has("--startup");
     o.script = opts.Value("--script");
     o.dataDir = opts.Value("--data-dir");
     o.contentDir = opts.Value("--content-dir");
@@ -190,6 +192,7 @@ int RunSim(Args args) {
     setup.screenWidth = o.screenWidth;
     setup.screenHeight = o.screenHeight;
     setup.language = static_cast<int>(o.language);
+    setup.startup = o.startup;
     if (o.contentDir) setup.contentDir = *o.contentDir;
     if (o.dataDir) {
         std::string why;

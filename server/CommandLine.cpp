@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string_view>
 
 #include "server/HttpServer.h"
@@ -65,6 +67,20 @@ std::vector<std::string> SplitCommas(const std::string& s) {
     return out;
 }
 
+bool ReadGeoTable(const std::string& file, ServerConfig& c, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string problem;
+    auto table = in ? GeoTable::Parse(text.str(), problem) : std::nullopt;
+    if (!table) {
+        error = "--geo-table " + file + ": " + (in ? problem : "cannot be read");
+        return false;
+    }
+    c.geo.ranges = std::move(table->ranges);
+    return true;
+}
+
 // The open-file limit bounds how many connections one process holds.
 void RaiseFileLimit() {
     rlimit lim{};
@@ -82,11 +98,12 @@ const char* CommandLine::Usage() {
            "                      [--address-rate N] [--forwarded-for] [--header-timeout S] [--body-timeout "
            "S]\n"
            "                      [--no-access-log] [--date YYYY-MM-DD] [--verified-only]\n"
-           "                      [--replay-seconds S] [--content-dir DIR]\n"
+           "                      [--replay-seconds S] [--content-dir DIR] [--geo-table FILE] [--geo-default "
+           "C]\n"
            "       zandeck-server missions add ITEM COUNT REWARD AMOUNT | missions list | missions remove "
            "ID\n"
            "       zandeck-server challenges add WORD REWARD A B | challenges list | challenges remove ID\n"
-           "       zandeck-server check\n"
+           "       zandeck-server check | events\n"
            "       zandeck-server --version\n";
 }
 
@@ -140,7 +157,11 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             const auto d = Decimal(value);
             ok = d && *d > 0 && *d <= 60;
             if (ok) c.replaySecondsPerMinute = *d;
-        } else if (flag("--tables"))
+        } else if (flag("--geo-default"))
+            c.geo.fallback = value;
+        else if (flag("--geo-table"))
+            ok = ReadGeoTable(value, c, cl.error);
+        else if (flag("--tables"))
             ok = !(c.tables = SplitCommas(value)).empty();
         else if (flag("--threads")) {
             const auto n = SmallInt(value);
@@ -162,7 +183,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             return cl;
         }
         if (!ok) {
-            cl.error = "bad value for " + arg + ": " + value;
+            if (cl.error.empty()) cl.error = "bad value for " + arg + ": " + value;
             return cl;
         }
     }
@@ -182,6 +203,7 @@ int CommandLine::Run() {
     if (words[0] == "missions") return Missions();
     if (words[0] == "challenges") return Challenges();
     if (words[0] == "check" && words.size() == 1) return Check();
+    if (words[0] == "events" && words.size() == 1) return EventCounts();
     std::fprintf(stderr, "zandeck-server: unknown command %s\n%s", words[0].c_str(), Usage());
     return 2;
 }
@@ -219,6 +241,15 @@ int CommandLine::Check() {
                 Store::LatestSchemaVersion(),
                 current ? " (current)" : " (not current: start the server once to migrate)");
     return current ? 0 : 1;
+}
+
+int CommandLine::EventCounts() {
+    auto store = Store::Open(config.StoreUrl(), 1);
+    const auto counts = store ? store->EventCounts() : std::nullopt;
+    if (!counts) return 1;
+    for (const EventCount& e : *counts)
+        std::printf("%s;%s;%lld\n", e.day.c_str(), e.name.c_str(), static_cast<long long>(e.count));
+    return 0;
 }
 
 namespace {

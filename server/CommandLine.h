@@ -25,6 +25,7 @@ private:
     int Missions();
     int Challenges();
     int Check();
+    int EventCounts();
 };
 
 }  // namespace zds

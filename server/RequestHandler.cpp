@@ -90,7 +90,9 @@ HttpAnswer RequestHandler::Handle(const HttpExchange& r) {
         if (path == "/GetMissions.php" || path == "/GetChallenge.php") return DayRecord(path, r.body);
         return ListScores(path, r.body);
     }
+    if (path == "/events") return Events(r);
     if (r.method != "GET" && r.method != "HEAD") return Plain(405, "Method not allowed");
+    if (path == "/geo") return Geo(r);
     std::optional<StaticFiles::File> file;
     if (path.starts_with("/avatars/"))
         file = avatars.Read(path.substr(9));

@@ -46,6 +46,8 @@ private:
     HttpAnswer ListScores(std::string_view path, std::string_view body);
     HttpAnswer DayRecord(std::string_view path, std::string_view body);
     HttpAnswer Health();
+    HttpAnswer Geo(const HttpExchange& request) const;  // RequestHandlerServices.cpp
+    HttpAnswer Events(const HttpExchange& request);     // RequestHandlerServices.cpp
     bool KnownTable(std::string_view table) const;
 
     const ServerConfig& config;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "server/GeoTable.h"
+
 namespace zds {
 
 struct ServerConfig {
@@ -28,6 +30,7 @@ struct ServerConfig {
     bool verifiedOnly = false;          // lists hold only records whose run was replayed
     double replaySecondsPerMinute = 2;  // server time a minute of posted play may take to replay
     std::filesystem::path contentDir;   // the game's content, for replays (empty: the build's)
+    GeoTable geo{"Japan", {}};          // /geo: --geo-table FILE, --geo-default COUNTRY ("" for none)
 
     std::string StoreUrl() const;
 };

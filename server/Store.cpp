@@ -43,7 +43,9 @@ const Store::Dialect kSqlite = {
           reward INTEGER NOT NULL, low INTEGER NOT NULL, high INTEGER NOT NULL);)",
      "",
      "CREATE INDEX records_raced ON records(tbl, win DESC, best DESC, reached) WHERE win + lose + fail > 0",
-     "ALTER TABLE records ADD COLUMN verified INTEGER NOT NULL DEFAULT 0"},
+     "ALTER TABLE records ADD COLUMN verified INTEGER NOT NULL DEFAULT 0",
+     R"(CREATE TABLE events(day TEXT NOT NULL, name TEXT NOT NULL, count BIGINT NOT NULL,
+          PRIMARY KEY(day, name));)"},
     R"(INSERT INTO records(tbl, id_user, name, avatar, country, best, reached, win, lose, fail, verified)
        VALUES($1, $2, $3, $4, $5, $6, (SELECT coalesce(max(reached), 0) + 1 FROM records), $7, $8, $9, $10)
        ON CONFLICT(tbl, id_user) DO UPDATE SET name = excluded.name, avatar = excluded.avatar,
@@ -74,7 +76,9 @@ const Store::Dialect kPostgres = {
           reward INTEGER NOT NULL, low INTEGER NOT NULL, high INTEGER NOT NULL);)",
      "",
      "CREATE INDEX records_raced ON records(tbl, win DESC, best DESC, reached) WHERE win + lose + fail > 0",
-     "ALTER TABLE records ADD COLUMN verified INTEGER NOT NULL DEFAULT 0"},
+     "ALTER TABLE records ADD COLUMN verified INTEGER NOT NULL DEFAULT 0",
+     R"(CREATE TABLE events(day TEXT NOT NULL, name TEXT NOT NULL, count BIGINT NOT NULL,
+          PRIMARY KEY(day, name));)"},
     R"(INSERT INTO records(tbl, id_user, name, avatar, country, best, reached, win, lose, fail, verified)
        VALUES($1, $2, $3, $4, $5, $6, nextval('records_reached'), $7, $8, $9, $10)
        ON CONFLICT(tbl, id_user) DO UPDATE SET name = excluded.name, avatar = excluded.avatar,
@@ -323,6 +327,30 @@ Store::Removed Store::RemoveChallenge(int64_t id) {
     auto rows = c->Query("DELETE FROM challenges WHERE id = $1 RETURNING id", {id});
     if (!rows) return Removed::failed;
     return rows->empty() ? Removed::notFound : Removed::yes;
+}
+
+bool Store::CountEvents(const std::vector<EventRecord>& events) {
+    if (events.empty()) return true;
+    Lease c(*this);
+    if (!c->Script(*dialect.beginWrite ? dialect.beginWrite : "BEGIN")) return false;
+    for (const EventRecord& e : events)
+        if (!c->Query("INSERT INTO events(day, name, count) VALUES($1, $2, 1) "
+                      "ON CONFLICT(day, name) DO UPDATE SET count = events.count + 1",
+                      {e.day, e.name})) {
+            c->Script("ROLLBACK");
+            return false;
+        }
+    return c->Script("COMMIT");
+}
+
+std::optional<std::vector<EventCount>> Store::EventCounts() {
+    Lease c(*this);
+    auto rows = c->Query("SELECT day, name, count FROM events ORDER BY day, name", {});
+    if (!rows) return std::nullopt;
+    std::vector<EventCount> out;
+    for (auto& r : *rows)
+        out.push_back({std::move(r[0]), std::move(r[1]), Number(r[2])});
+    return out;
 }
 
 }  // namespace zds

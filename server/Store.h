@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "server/EventBatch.h"
 #include "server/MissionTable.h"
 #include "server/SqlConnection.h"
 
@@ -29,6 +30,11 @@ struct ScoreLine {
     std::string name, avatar;
     int64_t score = 0;
     bool verified = false;
+};
+
+struct EventCount {
+    std::string day, name;
+    int64_t count = 0;
 };
 
 enum class ListKind { world, country, multiplayer };
@@ -55,6 +61,10 @@ public:
     std::optional<std::vector<Challenge>> Challenges();
     std::optional<int64_t> AddChallenge(const Challenge& c);
     Removed RemoveChallenge(int64_t id);
+
+    // Adds one to each event's count for its day, all of the batch or none of it.
+    bool CountEvents(const std::vector<EventRecord>& events);
+    std::optional<std::vector<EventCount>> EventCounts();
 
     // The schema version found, or -1 when the store does not answer.
     int SchemaVersion();

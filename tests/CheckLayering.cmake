@@ -97,6 +97,7 @@ set(game_upward_known
   "localisation/AllLanguages.cpp game/state/Modules.h"
   "localisation/AllLanguages.cpp game/ui/pages/GetCountryPlayer.h"
   "localisation/AllLanguages.cpp game/state/SaveLoadData.h"
+  "localisation/LanguageChoice.cpp game/state/Modules.h"
   "localisation/MessageListLanguage.cpp game/state/Modules.h"
   "runner/HeroControllerContacts.cpp game/ui/main/PageMainGame.h"
   "state/LoadController.cpp game/track/CreatePoolTerrains.h"

@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "content/MainScene.h"
+#include "content/StartupScene.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
@@ -82,7 +83,10 @@ void SimSession::Build() {
         if (!setup_.dataDir.empty()) zd::SaveStore::Open(setup_.dataDir);
         eng::Preferences::SetInt("language_selected", setup_.language);
     }
-    world_->LoadScene([scene](eng::World& w) { zd::BuildMainScene(w, scene); });
+    if (setup_.startup)
+        world_->LoadScene([scene](eng::World& w) { zd::BuildStartupScene(w, scene); });
+    else
+        world_->LoadScene([scene](eng::World& w) { zd::BuildMainScene(w, scene); });
     // The scene is made at the end of the first frame.
     Step();
 }

@@ -29,6 +29,8 @@ struct SimSetup {
     bool online = false;
     // The scene texts' language ("language_selected") for a new start; -1 keeps the saved one.
     int language = -1;
+    // Open on the start-up scene (consent, loading bar) instead of the main scene.
+    bool startup = false;
 };
 
 class SimSession {

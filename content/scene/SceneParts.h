@@ -62,6 +62,10 @@ void BuildAdvertisingDisplay(SceneKit& kit, SceneParts& parts);
 // The persistent advertising object with the sponsor card, and the display's results-page
 // widgets. (AdvertisingObjects.cpp)
 void BuildAdvertising(SceneKit& kit, SceneParts& parts);
+// The persistent advertising object (with the promotion catalogue and the analytics uploads),
+// or the one an earlier scene left. `initialiseOnStart`: advertising starts by itself, for
+// scenes that come without the start-up scene's consent step.
+eng::SceneObject* BuildAdsObject(SceneKit& kit, bool initialiseOnStart);
 
 }  // namespace scene
 }  // namespace zd

@@ -20,4 +20,20 @@ done
 # Language numbers of the scene texts: 5 Arabic, 7 Japanese.
 "$zandeck" sim --seed 3 --screen 540x960 --language 5 --script "$here/settings.sim" --screenshot "$here/settings_ar.png"
 "$zandeck" sim --seed 3 --screen 540x960 --language 7 --script "$here/settings.sim" --screenshot "$here/settings_ja.png"
+# The start-up scene: the consent question, then the loading bar once it is answered.
+"$zandeck" --screenshot "$here/consent.png" --startup --frames 10
+"$zandeck" --screenshot "$here/loading_bar.png" --startup --frames 200 --at 20:press:ConsentYes
+# The first launch against a server of our own: its /geo, catalogue and pictures.
+server="$(dirname "$zandeck")/../server/zandeck-server"
+scratch="$(mktemp -d)"
+"$server" --listen 127.0.0.1:0 --data-dir "$scratch" --no-access-log --address-rate 0 > "$scratch/out" &
+server_pid=$!
+trap 'kill $server_pid; rm -rf "$scratch"' EXIT
+for _ in $(seq 50); do grep -q listening "$scratch/out" 2>/dev/null && break; sleep 0.1; done
+port="$(sed -n 's/.*127\.0\.0\.1:\([0-9]*\).*/\1/p' "$scratch/out" | head -1)"
+for shot in language_panel menu_japanese banner; do
+  "$zandeck" sim --seed 2 --startup --server "http://127.0.0.1:$port" --script "$here/$shot.sim" --screenshot "$here/$shot.png"
+done
+"$zandeck" sim --seed 2 --startup --own-interstitial --server "http://127.0.0.1:$port" \
+  --script "$here/interstitial.sim" --screenshot "$here/interstitial.png"
 ls -l "$here"/*.png

@@ -88,7 +88,7 @@ void CurlHttp::Start(std::shared_ptr<HttpRequest> request) {
     curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errors);
     curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
     if (r.method == "POST") {
-        std::string fields = r.EncodedForm();
+        std::string fields = r.body.empty() ? r.EncodedForm() : r.body;
         curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(fields.size()));
         curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, fields.c_str());
     }

@@ -70,7 +70,7 @@ const FakeHttp::Entry* FakeHttp::Lookup(const HttpRequest& r) const {
 }
 
 void FakeHttp::Start(std::shared_ptr<HttpRequest> request) {
-    requests_.push_back({request->url, request->method, request->form});
+    requests_.push_back({request->url, request->method, request->form, request->body});
     Pending p;
     p.request = std::move(request);
     if (const Entry* e = Lookup(*p.request)) {

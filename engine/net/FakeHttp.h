@@ -50,6 +50,7 @@ public:
     struct Record {
         std::string url, method;
         HttpForm form;
+        std::string body;
     };
     const std::vector<Record>& Requests() const { return requests_; }
     size_t CountRequests(std::string_view url) const;

@@ -36,6 +36,15 @@ std::shared_ptr<HttpRequest> Http::PostForm(std::string url, HttpForm fields) {
     return Send("POST", std::move(url), std::move(fields));
 }
 
+std::shared_ptr<HttpRequest> Http::PostBody(std::string url, std::string body) {
+    auto r = std::make_shared<HttpRequest>();
+    r->method = "POST";
+    r->url = std::move(url);
+    r->body = std::move(body);
+    Http::Backend().Start(r);
+    return r;
+}
+
 void Http::Use(std::unique_ptr<HttpBackend> backend) {
     Slot() = std::move(backend);
 }

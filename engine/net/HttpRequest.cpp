@@ -41,11 +41,11 @@ std::string HttpRequest::EncodedForm() const {
     return out;
 }
 
-void HttpRequest::Complete(int httpStatus, std::string body) {
+void HttpRequest::Complete(int httpStatus, std::string answer) {
     if (done_) return;
     status = httpStatus;
-    bytes.assign(body.begin(), body.end());
-    text = std::move(body);
+    bytes.assign(answer.begin(), answer.end());
+    text = std::move(answer);
     done_ = true;
     if (status >= 400) Log::Warning("HTTP: " + method + " " + url + " answered " + std::to_string(status));
 }

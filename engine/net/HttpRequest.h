@@ -25,6 +25,7 @@ class HttpRequest : public std::enable_shared_from_this<HttpRequest> {
 public:
     std::string url, method;  // "GET" / "POST"
     HttpForm form;            // POST fields, sent url-encoded in this order
+    std::string body;         // a POST's raw body, sent instead of the form when not empty
 
     // Finished, well or badly (an aborted request is done and failed).
     bool IsDone() const { return done_; }
@@ -55,7 +56,7 @@ public:
     std::string EncodedForm() const;
 
     // --- For back ends: record the outcome (once; later calls are ignored) and log failures.
-    void Complete(int httpStatus, std::string body);
+    void Complete(int httpStatus, std::string answer);
     void Fail(std::string why);
 
 private:

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/text/RightToLeft.h"
+#include "game/localisation/LanguageChoice.h"
 #include "game/localisation/LanguageFile.h"
 
 namespace zd {
@@ -24,7 +25,8 @@ constexpr ShippedFile kShippedFiles[] = {{"en.xml", "EN"}, {"ru.xml", "RU"}, {"f
                                          {"zh.xml", "CN"}, {"vi.xml", "VN"}};
 
 int SelectedLanguage() {
-    return eng::Preferences::GetInt(Language_Changer_Manager::kPreference, 0);
+    // Until the player has chosen, the device's language.
+    return eng::Preferences::GetInt(Language_Changer_Manager::kPreference, LanguageChoice::DeviceSceneNumber());
 }
 
 }  // namespace

@@ -12,8 +12,12 @@ struct AdSettings {
     static inline float sponsorCardSeconds = 5.0f;
     // Whether rewarded videos are offered at all (the rewarded buttons hide when not).
     static inline bool rewardedOffers = true;
+    // Full-screen placements show only the game's own interstitial of the publisher's games
+    // (the sponsor card still plays rewarded videos).
+    static inline bool ownInterstitialOnly = false;
 
     static void Reset() {
+        ownInterstitialOnly = false;
         removeAds = false;
         sponsorCardSeconds = 5.0f;
         rewardedOffers = true;

@@ -1,8 +1,8 @@
 #pragma once
 // The main interface's advertising side, on the object tagged "ingamegui". The end of a run and
 // the pause button ask it by message for a full-screen advertisement ("show_ads") and for the
-// banner ("Show_Banner", "Hide_Banner"; the banner comes with the promotion views and these are
-// answered without effect until then). A completed double-coins video pays through
+// banner ("Show_Banner", "Hide_Banner", which start and stop the rotating banner of the
+// publisher's other games). A completed double-coins video pays through
 // reward_video_add_coins.
 
 #include "engine/core/Component.h"
@@ -36,8 +36,39 @@ public:
     };
 
     void show_ads();
-    void Show_Banner() {}
-    void Hide_Banner() {}
+
+    // Rating: the main menu's and the results page's rating panel ("rate us?") and question
+    // panel ("do you like the game?").
+    ObjectRef rate_panel_main, rate_question_main, rate_panel_ingame, rate_question_ingame;
+    // The first back press of a launch asks the question once; false until then.
+    static inline bool exitAsked = false;
+    void RateUsBtnPressedInGame();
+    void RateUsBtnPressed_MainMenu();
+    void CloseBtnRateUsPressedInGame();
+    // Closes the main menu's rating panel (it used to quit the game).
+    void CloseBtnRateUsPressed_MainMenu();
+    // Back on the main menu: the question the first time while unasked, the rating panel
+    // while the player liked the game, else the game ends.
+    void exit_rate();
+    void yes_or_no(int answer);
+    void Privacy_PolicyCLicked();
+    void more_game_pressed();
+    void more_game_pressed_1();
+    // Opens a store or policy page in the browser: http and https only.
+    static void OpenLink(const std::string& link);
+    // The player picked a language (its code, "ja"): both language layers take it.
+    void language_selection_panel(const std::string& code);
+    void language_change();
+    // Shares the game through the Share component on this object (the clipboard on the desktop).
+    void simple_share();
+    ObjectRef language_panel;  // the first launch's language choice
+    ObjectRef main_menu;
+    // The first launch's panel shows only when the game came through the start-up scene
+    // (tests and tools that build the main scene alone start on the menu).
+    static inline bool firstLaunchPanel = false;
+    ObjectRef banner_script;  // the object with custom_banner_timer; looked up by tag when not set
+    void Show_Banner();
+    void Hide_Banner();
     // Credits the run's coins a second time. Only after a run has ended, and once per run:
     // false (nothing paid) otherwise.
     bool reward_video_add_coins();

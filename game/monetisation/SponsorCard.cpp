@@ -25,7 +25,7 @@ void SponsorCard::Initialize(std::string_view gameId, bool testMode) {
 bool SponsorCard::IsReady(std::string_view placement) const {
     if (!initialized_ || showing_ || !card) return false;
     if (placement == kRewardedPlacement) return AdSettings::rewardedOffers;
-    return true;
+    return !AdSettings::ownInterstitialOnly;
 }
 
 bool SponsorCard::Show(std::string_view placement, std::function<void(ShowResult)> done) {

@@ -49,8 +49,7 @@ AdvertisingService* kiru_ads::Service() const {
 }
 
 void kiru_ads::OnStart() {
-    // Stands in for the start-up scene, which starts the service once consent is known.
-    OnSceneLoaded();
+    if (initialiseOnStart) OnSceneLoaded();
 }
 
 void kiru_ads::OnDestroy() {

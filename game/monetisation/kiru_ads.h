@@ -33,6 +33,8 @@ public:
     std::string ins_fail_videoAdPlacement = "ins_fail";
     std::string rewarded_VideoAdPlacement = "rewardedVideo";
     int consent_is = -1;
+    // Without the start-up scene nobody starts the service once consent is known: it starts itself.
+    bool initialiseOnStart = true;
     ObjectRef calling_gameobject;  // the asker of the rewarded video in progress
 
     // The game's own interstitial subscribes while it is shown (by its owner's address).

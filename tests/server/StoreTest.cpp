@@ -17,10 +17,9 @@ TEST(Store, MigratesOlderSchemasAndRefusesNewerOnes) {
     {
         // As a server of schema 2 left it: no index for the race list yet.
         auto db = zds::SqliteConnection::Open(file);
-        ASSERT_TRUE(
-            db->Script("DROP INDEX records_raced; ALTER TABLE records DROP COLUMN verified; DELETE FROM "
-                       "schema_migrations "
-                       "WHERE version > 2"));
+        ASSERT_TRUE(db->Script(
+            "DROP INDEX records_raced; ALTER TABLE records DROP COLUMN verified; DROP TABLE events; "
+            "DELETE FROM schema_migrations WHERE version > 2"));
     }
     {
         auto old = zds::Store::Open(file.string(), 1, false);

@@ -1,5 +1,8 @@
 #include "game/ui/pages/MessageRate.h"
 
+#include "engine/prefs/Preferences.h"
+#include "game/monetisation/IngameGui.h"
+#include "game/monetisation/links.h"
 #include "game/ui/main/LocalText.h"
 #include "game/ui/pages/PageSteps.h"
 
@@ -19,6 +22,9 @@ void MessageRate::ButtonCloseClick() {
 void MessageRate::ButtonRateClick() {
     Modules::clickRate = 1;
     Modules::SaveRateGame();
+    eng::Preferences::SetInt("rate_us_pressed", 1);
+    eng::Preferences::Save();
+    IngameGui::OpenLink(links::rate_us_link);
     ButtonCloseClick();
 }
 

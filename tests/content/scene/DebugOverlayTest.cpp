@@ -20,6 +20,8 @@ protected:
 TEST_F(DebugOverlayTest, TheSwitchShowsTheFrameRateAndThePanel) {
     EXPECT_FALSE(Shown("CanvasDebug"));
     DebugOverlay::Toggle();
+    // The start's requests have failed by then, each with its line; the panel keeps the last few.
+    Seconds(0.5f);
     eng::Log::Warning("TEST: a line for the panel");
     Seconds(0.5f);
     ASSERT_TRUE(Shown("CanvasDebug"));

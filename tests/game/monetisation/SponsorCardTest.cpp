@@ -65,6 +65,12 @@ TEST_F(SponsorCardTest, NothingIsReadyBeforeTheServiceStarts) {
     AdSettings::rewardedOffers = false;
     EXPECT_FALSE(card->IsReady("rewardedVideo"));
     EXPECT_TRUE(card->IsReady("video")) << "full-screen cards are not rewarded offers";
+    // Only the game's own interstitial for full-screen placements: the card declines them.
+    AdSettings::rewardedOffers = true;
+    AdSettings::ownInterstitialOnly = true;
+    EXPECT_FALSE(card->IsReady("video"));
+    EXPECT_FALSE(card->IsReady("ins_fail"));
+    EXPECT_TRUE(card->IsReady("rewardedVideo"));
 }
 
 TEST_F(SponsorCardTest, ACardCountsDownOnRealTimeAndReportsItWatched) {
