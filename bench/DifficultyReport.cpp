@@ -23,18 +23,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/sim/SceneRun.h"
 #include "app/sim/SimSession.h"
 #include "content/MainScene.h"
 #include "content/track/TrackLibrary.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/Collider.h"
-#include "engine/ui/UiSystem.h"
 #include "game/state/Modules.h"
 #include "game/track/BarrierController.h"
 #include "game/track/CreatePoolTerrains.h"
 #include "game/track/TerrainController.h"
-#include "game/ui/main/PageMainGame.h"
 
 namespace {
 
@@ -69,11 +68,6 @@ struct Passing {
     float gap = 1e9f;
     bool reached = false;
 };
-
-zd::TerrainController* Track() {
-    zd::PageMainGame* page = zd::PageMainGame::Current();
-    return page ? page->Object().GetComponent<zd::TerrainController>() : nullptr;
-}
 
 // Gap between the runner's box and a collider's box, in the plane across the track, while
 // they overlap along z; negative when they touch.
@@ -149,11 +143,6 @@ private:
     std::vector<eng::Collider*> colliders_;
 };
 
-bool Playing() {
-    const zd::StatusGame s = zd::Modules::statusGame;
-    return s == zd::StatusGame::play || s == zd::StatusGame::flyScene || s == zd::StatusGame::bonusEffect;
-}
-
 // One run from the first piece of scene `scene` until 6.5 minutes of play or its end.
 void PlayRun(int scene, uint64_t seed, Observer& observer) {
     DataFolder folder;
@@ -161,27 +150,14 @@ void PlayRun(int scene, uint64_t seed, Observer& observer) {
     setup.seed = seed;
     setup.dataDir = folder.path;
     SimSession session(setup);
-    zd::Modules::gameGuide = "NO";
-    zd::TerrainController* track = Track();
-    if (!track) return;
-    zd::Modules::indexTypeTerrain = scene;
-    zd::Modules::indexRunTerrain = 0;
-    zd::Modules::pointRunTerrain = 0;
-    zd::Modules::listCodeTerrain = "";
-    track->ResetTerrain();
-    session.SetAutopilot(true);
-    for (int i = 0; i < 600 && zd::Modules::statusGame != zd::StatusGame::play; ++i) {
-        if (zd::Modules::statusGame == zd::StatusGame::menu && !session.GetFinger().Busy())
-            if (eng::UiSystem* ui = eng::UiSystem::Current()) ui->PressButton("ClickPlayGame");
-        session.Step();
-    }
+    if (!app::sim::StartRunInScene(session, scene)) return;
     observer.Forget();
     std::array<bool, kMinutes.size()> counted{};
     const double end = kMinutes.back() * 60 + kHalfWindow;
     double played = 0;
-    while (played < end && Playing()) {
+    while (played < end && app::sim::RunGoesOn()) {
         session.Step();
-        track = Track();
+        zd::TerrainController* track = app::sim::RunTrack();
         if (!track) break;
         const float step = track->numEditSpeed * zd::Modules::speedGame * zd::Modules::speedAddMoreUse *
                            SimSession::kFrameSeconds;

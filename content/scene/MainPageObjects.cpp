@@ -35,7 +35,7 @@ constexpr eng::Vec3 kMenuCameraAngle{10.0f, 180.0f, 0.0f};
 constexpr eng::Vec3 kSideCameraPoint{6.0f, 5.5f, -3.0f};
 constexpr eng::Vec3 kSideCameraAngle{12.0f, 270.0f, 0.0f};
 constexpr eng::Vec3 kRunCameraPoint{0.0f, 8.0f, -12.0f};
-constexpr eng::Vec3 kRunCameraAngle{15.0f, 0.0f, 0.0f};
+constexpr eng::Vec3 kRunCameraAngle{22.0f, 0.0f, 0.0f};
 // From the tap to the intro: the camera swings round behind the runner.
 constexpr float kCameraSwingSeconds = 0.6f;
 constexpr float kStageGlowAlpha = 0.6f;
@@ -113,7 +113,9 @@ void BuildCamera(SceneKit& kit, SceneParts& parts, eng::SceneObject* rig) {
     camera->SetLocalEuler(kMenuCameraAngle);
     parts.mainCamera = camera;
     camera->AddConfigured<eng::Camera>([](eng::Camera& c) {
-        c.fieldOfView = 60;
+        // Wide enough that on a tall screen a runner the camera lags behind (after a
+        // trampoline's fall, in a lane change that follows it) stays in the picture.
+        c.fieldOfView = 70;
         c.farClip = 400;
         c.cullingMask = eng::kAllLayers & ~eng::Layers::Mask({"UI"});
     });

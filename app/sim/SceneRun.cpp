@@ -1,0 +1,39 @@
+#include "app/sim/SceneRun.h"
+
+#include "app/sim/SimSession.h"
+#include "engine/ui/UiSystem.h"
+#include "game/state/Modules.h"
+#include "game/track/TerrainController.h"
+#include "game/ui/main/PageMainGame.h"
+
+namespace app::sim {
+
+zd::TerrainController* RunTrack() {
+    zd::PageMainGame* page = zd::PageMainGame::Current();
+    return page ? page->Object().GetComponent<zd::TerrainController>() : nullptr;
+}
+
+bool StartRunInScene(SimSession& session, int scene) {
+    zd::Modules::gameGuide = "NO";
+    zd::TerrainController* track = RunTrack();
+    if (!track) return false;
+    zd::Modules::indexTypeTerrain = scene;
+    zd::Modules::indexRunTerrain = 0;
+    zd::Modules::pointRunTerrain = 0;
+    zd::Modules::listCodeTerrain = "";
+    track->ResetTerrain();
+    session.SetAutopilot(true);
+    for (int i = 0; i < 600 && zd::Modules::statusGame != zd::StatusGame::play; ++i) {
+        if (zd::Modules::statusGame == zd::StatusGame::menu && !session.GetFinger().Busy())
+            if (eng::UiSystem* ui = eng::UiSystem::Current()) ui->PressButton("ClickPlayGame");
+        session.Step();
+    }
+    return zd::Modules::statusGame == zd::StatusGame::play;
+}
+
+bool RunGoesOn() {
+    const zd::StatusGame s = zd::Modules::statusGame;
+    return s == zd::StatusGame::play || s == zd::StatusGame::flyScene || s == zd::StatusGame::bonusEffect;
+}
+
+}  // namespace app::sim

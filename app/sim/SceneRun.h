@@ -1,0 +1,21 @@
+#pragma once
+// Starts a run at the first piece of a chosen track scene, as if the last run had been saved
+// there, the first-run guide done; the autopilot plays it. For checks that go through every
+// scene rather than wherever the saved progress stands.
+
+namespace zd {
+class TerrainController;
+}
+
+namespace app::sim {
+
+class SimSession;
+
+// The track controller of the main page, or null.
+zd::TerrainController* RunTrack();
+// False when no run could be started.
+bool StartRunInScene(SimSession& session, int scene);
+// Play goes on (a flight and the bonus road count).
+bool RunGoesOn();
+
+}  // namespace app::sim
