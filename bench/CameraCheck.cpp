@@ -23,7 +23,6 @@
 #include "engine/core/SceneObject.h"
 #include "game/state/Modules.h"
 #include "game/track/TerrainController.h"
-#include "game/track/TerrainInformation.h"
 
 namespace {
 
@@ -41,17 +40,6 @@ public:
     }
     std::filesystem::path path;
 };
-
-// The code of the piece under the runner.
-std::string PieceAtRunner(const zd::TerrainController& track) {
-    for (const auto& ref : track.listShowTerrain)
-        if (const eng::SceneObject* p = ref.Get()) {
-            const auto* info = p->GetComponent<zd::TerrainInformation>();
-            const float half = 0.5f * info->lengthTerrain;
-            if (std::abs(p->Position().z) <= half) return info->codeTerrain;
-        }
-    return "?";
-}
 
 struct Tally {
     long long frames = 0, failed = 0;
@@ -85,8 +73,9 @@ void CheckRun(int scene, const std::string& name, uint64_t seed, double seconds,
             const eng::SceneObject* runner = zd::Modules::mainCharacter.Get();
             std::printf("%s seed %llu at %.2f s: %s (piece %s, runner %.1f %.1f, seen at %.2f %.2f)\n",
                         name.c_str(), static_cast<unsigned long long>(seed), played, v.why.c_str(),
-                        track ? PieceAtRunner(*track).c_str() : "?", runner ? runner->Position().x : 0.0f,
-                        runner ? runner->Position().y : 0.0f, v.centre.x, v.centre.y);
+                        track ? app::sim::PieceAtRunner(*track).c_str() : "?",
+                        runner ? runner->Position().x : 0.0f, runner ? runner->Position().y : 0.0f,
+                        v.centre.x, v.centre.y);
         }
     }
 }

@@ -144,7 +144,7 @@ private:
 };
 
 // One run from the first piece of scene `scene` until 6.5 minutes of play or its end.
-void PlayRun(int scene, uint64_t seed, Observer& observer) {
+void PlayRun(int scene, const std::string& name, uint64_t seed, Observer& observer) {
     DataFolder folder;
     app::sim::SimSetup setup;
     setup.seed = seed;
@@ -155,10 +155,12 @@ void PlayRun(int scene, uint64_t seed, Observer& observer) {
     std::array<bool, kMinutes.size()> counted{};
     const double end = kMinutes.back() * 60 + kHalfWindow;
     double played = 0;
+    std::string piece = "?";
     while (played < end && app::sim::RunGoesOn()) {
         session.Step();
         zd::TerrainController* track = app::sim::RunTrack();
         if (!track) break;
+        piece = app::sim::PieceAtRunner(*track);
         const float step = track->numEditSpeed * zd::Modules::speedGame * zd::Modules::speedAddMoreUse *
                            SimSession::kFrameSeconds;
         if (zd::Modules::statusGame == zd::StatusGame::play) {
@@ -171,6 +173,9 @@ void PlayRun(int scene, uint64_t seed, Observer& observer) {
                 }
         }
     }
+    if (played < end)
+        std::printf("%-10s seed %llu: run lost after %.0f s of play, on piece %s\n", name.c_str(),
+                    static_cast<unsigned long long>(seed), played, piece.c_str());
 }
 
 }  // namespace
@@ -189,7 +194,7 @@ int main(int argc, char** argv) {
     for (const auto& [scene, name] : scenes) {
         Observer observer;
         for (int seed = 1; seed <= seeds; ++seed)
-            PlayRun(scene, static_cast<uint64_t>(seed), observer);
+            PlayRun(scene, name, static_cast<uint64_t>(seed), observer);
         for (size_t i = 0; i < kMinutes.size(); ++i) {
             const Window& w = observer.windows[i];
             const double minutes = w.seconds / 60;

@@ -1,9 +1,12 @@
 #include "app/sim/SceneRun.h"
 
+#include <cmath>
+
 #include "app/sim/SimSession.h"
 #include "engine/ui/UiSystem.h"
 #include "game/state/Modules.h"
 #include "game/track/TerrainController.h"
+#include "game/track/TerrainInformation.h"
 #include "game/ui/main/PageMainGame.h"
 
 namespace app::sim {
@@ -29,6 +32,15 @@ bool StartRunInScene(SimSession& session, int scene) {
         session.Step();
     }
     return zd::Modules::statusGame == zd::StatusGame::play;
+}
+
+std::string PieceAtRunner(const zd::TerrainController& track) {
+    for (const auto& ref : track.listShowTerrain)
+        if (const eng::SceneObject* p = ref.Get()) {
+            const auto* info = p->GetComponent<zd::TerrainInformation>();
+            if (info && std::abs(p->Position().z) <= 0.5f * info->lengthTerrain) return info->codeTerrain;
+        }
+    return "?";
 }
 
 bool RunGoesOn() {

@@ -3,6 +3,8 @@
 // there, the first-run guide done; the autopilot plays it. For checks that go through every
 // scene rather than wherever the saved progress stands.
 
+#include <string>
+
 namespace zd {
 class TerrainController;
 }
@@ -15,6 +17,8 @@ class SimSession;
 zd::TerrainController* RunTrack();
 // False when no run could be started.
 bool StartRunInScene(SimSession& session, int scene);
+// The code of the piece under the runner, or "?".
+std::string PieceAtRunner(const zd::TerrainController& track);
 // Play goes on (a flight and the bonus road count).
 bool RunGoesOn();
 
