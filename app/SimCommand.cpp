@@ -11,6 +11,7 @@
 //   --screen WxH      the screen in pixels (480x800)
 //   --trace           the autopilot's decisions on standard error
 //   --rides           the autopilot takes the bonus road and the balloon rides
+//   --scene N         the track laid at the first piece of scene N (its index in scenes.json)
 //   --content-dir DIR the game's content folder
 //   --screenshot FILE when it is over, a PNG of the screen as it stands (the screen's size;
 //                     drawn offscreen, no display needed)
@@ -27,6 +28,7 @@
 #include <system_error>
 
 #include "app/Commands.h"
+#include "app/sim/SceneRun.h"
 #ifdef ZD_HAVE_DESKTOP
 #include "app/desktop/OffscreenView.h"
 #endif
@@ -62,6 +64,7 @@ constexpr Flag kFlags[] = {
     {"--json"},
     {"--trace"},
     {"--rides"},
+    {"--scene", Flag::number, 0, 63},
 };
 
 bool ParseScreen(const std::string& text, int& w, int& h) {
@@ -103,6 +106,7 @@ struct SimOptions {
     bool autopilot = false, json = false, trace = false, rides = false;
     std::optional<std::string> script, dataDir, contentDir, screenshot, server;
     int screenWidth = 480, screenHeight = 800;
+    int scene = -1;  // -1: where the saved progress stands
 };
 
 bool ReadOptions(Args args, SimOptions& o) {
@@ -121,6 +125,7 @@ bool ReadOptions(Args args, SimOptions& o) {
     o.json = opts.Has("--json");
     o.trace = opts.Has("--trace");
     o.rides = opts.Has("--rides");
+    o.scene = static_cast<int>(opts.Int("--scene", o.scene));
     o.script = opts.Value("--script");
     o.dataDir = opts.Value("--data-dir");
     o.contentDir = opts.Value("--content-dir");
@@ -208,6 +213,10 @@ int RunSim(Args args) {
         sim::SimSession session(setup);
         session.GetAutopilot().trace = o.trace;
         session.GetAutopilot().takeRides = o.rides;
+        if (o.scene >= 0 && !sim::LayScene(o.scene)) {
+            std::fprintf(stderr, "zandeck sim: there is no scene %d\n", o.scene);
+            return 2;
+        }
         if (o.script) {
             session.SetAutopilot(o.autopilot);
             status = sim::ScriptRunner(session, output, o.seconds).Run(script);

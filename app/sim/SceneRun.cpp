@@ -5,6 +5,7 @@
 #include "app/sim/SimSession.h"
 #include "engine/ui/UiSystem.h"
 #include "game/state/Modules.h"
+#include "game/track/CreatePoolTerrains.h"
 #include "game/track/TerrainController.h"
 #include "game/track/TerrainInformation.h"
 #include "game/ui/main/PageMainGame.h"
@@ -16,15 +17,22 @@ zd::TerrainController* RunTrack() {
     return page ? page->Object().GetComponent<zd::TerrainController>() : nullptr;
 }
 
-bool StartRunInScene(SimSession& session, int scene) {
-    zd::Modules::gameGuide = "NO";
+bool LayScene(int scene) {
     zd::TerrainController* track = RunTrack();
-    if (!track) return false;
+    if (!track || !track->poolTerrains || scene < 0 ||
+        static_cast<size_t>(scene) >= track->poolTerrains->listUseTerrain.size())
+        return false;
     zd::Modules::indexTypeTerrain = scene;
     zd::Modules::indexRunTerrain = 0;
     zd::Modules::pointRunTerrain = 0;
     zd::Modules::listCodeTerrain = "";
     track->ResetTerrain();
+    return true;
+}
+
+bool StartRunInScene(SimSession& session, int scene) {
+    zd::Modules::gameGuide = "NO";
+    if (!LayScene(scene)) return false;
     session.SetAutopilot(true);
     for (int i = 0; i < 600 && zd::Modules::statusGame != zd::StatusGame::play; ++i) {
         if (zd::Modules::statusGame == zd::StatusGame::menu && !session.GetFinger().Busy())

@@ -15,6 +15,9 @@ class SimSession;
 
 // The track controller of the main page, or null.
 zd::TerrainController* RunTrack();
+// Lays the track at the first piece of `scene` (as the menu shows it); false when there is
+// no such scene.
+bool LayScene(int scene);
 // False when no run could be started.
 bool StartRunInScene(SimSession& session, int scene);
 // The code of the piece under the runner, or "?".
