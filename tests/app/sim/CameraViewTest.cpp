@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,6 +24,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshShape.h"
 #include "game/state/Modules.h"
+#include "game/track/ShadowFixed.h"
 
 namespace app::sim {
 namespace {
@@ -104,6 +107,29 @@ TEST_F(CameraViewTest, TheAutopilotStaysInViewInEveryScene) {
         EXPECT_EQ(unseen, 0) << first;
         session.reset();
     }
+}
+
+// The shadow lies under the runner in every frame, through lane changes and jumps.
+TEST_F(CameraViewTest, TheShadowKeepsUnderTheRunner) {
+    Start(0);
+    eng::SceneObject* runner = zd::Modules::mainCharacter.Get();
+    ASSERT_NE(runner, nullptr);
+    const auto* shadow = runner->GetComponent<zd::ShadowFixed>();
+    ASSERT_NE(shadow, nullptr);
+    float worst = 0;
+    int changes = 0;
+    float lastX = runner->Position().x;
+    for (int frame = 0; frame < 30 * 60 && RunGoesOn(); ++frame) {
+        session->Step();
+        const eng::SceneObject* blob = shadow->shadowShow.Get();
+        if (!blob || !blob->IsShown() || zd::Modules::statusGame != zd::StatusGame::play) continue;
+        const eng::Vec3 at = runner->Position();
+        changes += std::abs(at.x - lastX) > 0.01f;
+        lastX = at.x;
+        worst = std::max(worst, std::abs(blob->Position().x - at.x) + std::abs(blob->Position().z - at.z));
+    }
+    EXPECT_GT(changes, 0);
+    EXPECT_LT(worst, 0.05f);
 }
 
 }  // namespace
