@@ -199,8 +199,14 @@ void BuildMenuScene(SceneKit& kit, SceneParts& parts) {
     page.pointStartEnemyLeft = {-2.5f, 0, -1.5f};
     page.pointPoliceCar = {-5.0f, 0, 5.0f};
     page.parReborn = Effect(kit, "ParReborn", parts.containMainGame, {0, 1, 0}, "revive", 1, false);
-    page.parSkisCollider =
+    eng::SceneObject* boardBreak =
         Effect(kit, "ParSkisCollider", parts.containMainGame, {0, 0.5f, 0}, "boardBreak", 0.8f, false);
+    boardBreak->GetComponent<eng::ParticleEffect>()->burst = 48;
+    // Played with the break (an effect plays its children): the flash of the impact.
+    Effect(kit, "Flash", boardBreak, {0, 0.5f, 0.5f}, "boardFlash", 0.45f, false)
+        ->GetComponent<eng::ParticleEffect>()
+        ->burst = 36;
+    page.parSkisCollider = boardBreak;
 
     BuildResultStage(kit, parts);
 }

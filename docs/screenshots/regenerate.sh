@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Draws the main scene's screenshots anew (menu, a run, the bonus road, the pause dialog, the
 # sponsor card, the free-keys dialog, both panels of the characters page and of the shop, the
-# menu after a run, a run at Low effects, each normal scene),
+# menu after a run, a run at Low effects, a crash the hoverboard takes, each normal scene),
 # offscreen at the window's size. The menu is a new player's; the others are scripted visits
 # of a player past the first-run guide (the scripts beside this file). Run after the look of
 # the game changes.
@@ -13,7 +13,7 @@ zandeck="${1:-$root/build/release/app/zandeck}"
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 "$zandeck" --screenshot "$here/menu.png" --frames 120
 for shot in run bonus_road dialog sponsor_card free_keys characters hoverboards shop_items shop_upgrades \
-            menu_after_run effects_low; do
+            menu_after_run effects_low hoverboard_crash; do
   "$zandeck" sim --seed 3 --screen 540x960 --script "$here/$shot.sim" --screenshot "$here/$shot.png"
 done
 # Each normal scene twenty seconds into a run from its first piece.

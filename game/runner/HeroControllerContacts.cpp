@@ -293,11 +293,13 @@ void HeroController::SetStopGame() {
 }
 
 void HeroController::RebornSkis() {
-    if (Modules::parSkisCollider) {
-        if (auto* effect = Modules::parSkisCollider->GetComponent<eng::ParticleEffect>()) effect->Play();
+    eng::SceneObject* centre = Modules::mainCharacter ? Modules::mainCharacter.Get() : &Object();
+    if (eng::SceneObject* par = Modules::parSkisCollider.Get()) {
+        // The board breaks where the runner is, in whichever lane.
+        par->SetPosition(centre->Position() + eng::Vec3(0.0f, 0.5f, 0.0f));
+        if (auto* effect = par->GetComponent<eng::ParticleEffect>()) effect->Play();
     }
     Modules::PlayAudioClipFree(Modules::audioParColSkis);
-    eng::SceneObject* centre = Modules::mainCharacter ? Modules::mainCharacter.Get() : &Object();
     std::vector<eng::Collider*> found;
     eng::Physics::OverlapSphere(centre->Position(), Modules::rangeReborn * Modules::speedGame, found);
     for (eng::Collider* c : found) {
