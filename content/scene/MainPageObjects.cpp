@@ -13,6 +13,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/WorldBend.h"
 #include "engine/ui/Text.h"
+#include "game/fx/CameraShake.h"
 #include "game/monetisation/IngameGui.h"
 #include "game/runner/CameraController.h"
 #include "game/track/ChangeHeightFog.h"
@@ -135,6 +136,7 @@ void BuildCamera(SceneKit& kit, SceneParts& parts, eng::SceneObject* rig) {
         c.originAngle = kRunCameraAngle;
     });
     camera->AddComponent<ChangeHeightFog>();
+    camera->AddComponent<CameraShake>();
     parts.page->parSpeedFly = Effect(kit, "ParSpeedFly", camera, {0, 0, 6}, "speedLines", 1, true);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/physics/Contact.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleEffect.h"
+#include "game/fx/CameraShake.h"
 #include "game/runner/CameraController.h"
 #include "game/runner/EnemyController.h"
 #include "game/runner/HeroController.h"
@@ -202,6 +203,8 @@ void HeroController::OnContactEnd(const eng::Contact& contact) {
 
 void HeroController::ColliderObjectSlowSpeed() {
     if (!IsStatus(StatusGame::play) || Modules::gameGuide == "YES") return;
+    if (CameraController* cam = FollowCamera())
+        if (auto* shake = cam->Object().GetComponent<CameraShake>()) shake->Shake();
     Modules::distanceEnemy -= 1;
     if (Modules::distanceEnemy <= 0) {
         if (!Modules::useSkis) {
