@@ -11,6 +11,7 @@
 //   --screen WxH      the screen in pixels (480x800)
 //   --trace           the autopilot's decisions on standard error
 //   --rides           the autopilot takes the bonus road and the balloon rides
+//   --scene N         the track laid at the first piece of scene N (its index in scenes.json)
 //   --content-dir DIR the game's content folder
 //   --record FILE     write the game as a replay file when it is over (the data folder keeps
 //                     the last runs' replays in any case)
@@ -29,6 +30,7 @@
 #include <system_error>
 
 #include "app/Commands.h"
+#include "app/sim/SceneRun.h"
 #ifdef ZD_HAVE_DESKTOP
 #include "app/desktop/OffscreenView.h"
 #endif
@@ -67,6 +69,7 @@ constexpr Flag kFlags[] = {
     {"--trace"},
     {"--rides"},
     {"--startup"},
+    {"--scene", Flag::number, 0, 63},
 };
 
 bool ParseScreen(const std::string& text, int& w, int& h) {
@@ -109,6 +112,7 @@ struct SimOptions {
     std::optional<std::string> script, dataDir, contentDir, screenshot, server, record;
     int screenWidth = 480, screenHeight = 800;
     int64_t language = -1;
+    int scene = -1;  // -1: where the saved progress stands
 };
 
 bool ReadOptions(Args args, SimOptions& o) {
@@ -129,6 +133,7 @@ bool ReadOptions(Args args, SimOptions& o) {
     o.trace = opts.Has("--trace");
     o.rides = opts.Has("--rides");
     o.startup = opts.Has("--startup");
+    o.scene = static_cast<int>(opts.Int("--scene", o.scene));
     o.script = opts.Value("--script");
     o.dataDir = opts.Value("--data-dir");
     o.contentDir = opts.Value("--content-dir");
@@ -219,6 +224,10 @@ int RunSim(Args args) {
         sim::SimSession session(setup);
         session.GetAutopilot().trace = o.trace;
         session.GetAutopilot().takeRides = o.rides;
+        if (o.scene >= 0 && !sim::LayScene(o.scene)) {
+            std::fprintf(stderr, "zandeck sim: there is no scene %d\n", o.scene);
+            return 2;
+        }
         if (o.script) {
             session.SetAutopilot(o.autopilot);
             status = sim::ScriptRunner(session, output, o.seconds).Run(script);

@@ -115,6 +115,7 @@ set(game_upward_known
   "state/ModulesLifecycle.cpp game/track/TerrainInformation.h"
   "state/ModulesLifecycle.cpp game/ui/main/PageMainGame.h"
   "state/PanelShowUseItem.cpp game/runner/HeroController.h"
+  "state/PanelShowUseItem.cpp game/track/HighItemsController.h"
   "track/ItemInformation.cpp game/runner/MoveToMagnet.h"
   "track/TerrainController.cpp game/runner/HeroController.h")
 

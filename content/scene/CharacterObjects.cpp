@@ -3,6 +3,7 @@
 // (content/looks): characters on one skeleton whose named joints the worn items attach to,
 // and the keyframed clips of the runner and the officer.
 
+#include <iterator>
 #include <string>
 
 #include "content/looks/Looks.h"
@@ -84,10 +85,23 @@ void AddSweep(eng::SceneObject* item, TypeMagnet type, float radius) {
     });
 }
 
+// A soft round blob: faint discs stacked from wide to narrow, so the shade deepens toward the
+// middle and fades out at the rim without a texture. Each lies a hair above the last.
 eng::SceneObject* Shadow(SceneKit& kit, eng::SceneObject* holder) {
-    eng::SceneObject* shadow =
-        kit.Shape("FakeShadow", holder, eng::Shape::box, {0, 0, 0}, {0.9f, 0.02f, 0.9f}, {0, 0, 0, 0.35f});
-    shadow->GetComponent<eng::MeshShape>()->castShadow = false;
+    struct Disc {
+        float diameter, alpha;
+    };
+    constexpr Disc kDiscs[] = {{1.5f, 0.10f}, {1.15f, 0.12f}, {0.8f, 0.14f}};
+    eng::SceneObject* shadow = nullptr;
+    for (size_t i = 0; i < std::size(kDiscs); ++i) {
+        const Disc& d = kDiscs[i];
+        eng::SceneObject* disc =
+            kit.Shape(i == 0 ? "FakeShadow" : "Disc" + std::to_string(i), i == 0 ? holder : shadow,
+                      eng::Shape::cylinder, {0, 0.004f * static_cast<float>(i), 0},
+                      {d.diameter, 0.01f, d.diameter}, {0, 0, 0, d.alpha});
+        disc->GetComponent<eng::MeshShape>()->castShadow = false;
+        if (i == 0) shadow = disc;
+    }
     return shadow;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/WorldBend.h"
 #include "engine/ui/Text.h"
+#include "game/fx/CameraShake.h"
 #include "game/monetisation/IngameGui.h"
 #include "game/runner/CameraController.h"
 #include "game/track/ChangeHeightFog.h"
@@ -35,7 +36,7 @@ constexpr eng::Vec3 kMenuCameraAngle{10.0f, 180.0f, 0.0f};
 constexpr eng::Vec3 kSideCameraPoint{6.0f, 5.5f, -3.0f};
 constexpr eng::Vec3 kSideCameraAngle{12.0f, 270.0f, 0.0f};
 constexpr eng::Vec3 kRunCameraPoint{0.0f, 8.0f, -12.0f};
-constexpr eng::Vec3 kRunCameraAngle{15.0f, 0.0f, 0.0f};
+constexpr eng::Vec3 kRunCameraAngle{22.0f, 0.0f, 0.0f};
 // From the tap to the intro: the camera swings round behind the runner.
 constexpr float kCameraSwingSeconds = 0.6f;
 constexpr float kStageGlowAlpha = 0.6f;
@@ -113,7 +114,9 @@ void BuildCamera(SceneKit& kit, SceneParts& parts, eng::SceneObject* rig) {
     camera->SetLocalEuler(kMenuCameraAngle);
     parts.mainCamera = camera;
     camera->AddConfigured<eng::Camera>([](eng::Camera& c) {
-        c.fieldOfView = 60;
+        // Wide enough that on a tall screen a runner the camera lags behind (after a
+        // trampoline's fall, in a lane change that follows it) stays in the picture.
+        c.fieldOfView = 70;
         c.farClip = 400;
         c.cullingMask = eng::kAllLayers & ~eng::Layers::Mask({"UI"});
     });
@@ -133,6 +136,7 @@ void BuildCamera(SceneKit& kit, SceneParts& parts, eng::SceneObject* rig) {
         c.originAngle = kRunCameraAngle;
     });
     camera->AddComponent<ChangeHeightFog>();
+    camera->AddComponent<CameraShake>();
     parts.page->parSpeedFly = Effect(kit, "ParSpeedFly", camera, {0, 0, 6}, "speedLines", 1, true);
 }
 
@@ -197,8 +201,14 @@ void BuildMenuScene(SceneKit& kit, SceneParts& parts) {
     page.pointStartEnemyLeft = {-2.5f, 0, -1.5f};
     page.pointPoliceCar = {-5.0f, 0, 5.0f};
     page.parReborn = Effect(kit, "ParReborn", parts.containMainGame, {0, 1, 0}, "revive", 1, false);
-    page.parSkisCollider =
+    eng::SceneObject* boardBreak =
         Effect(kit, "ParSkisCollider", parts.containMainGame, {0, 0.5f, 0}, "boardBreak", 0.8f, false);
+    boardBreak->GetComponent<eng::ParticleEffect>()->burst = 48;
+    // Played with the break (an effect plays its children): the flash of the impact.
+    Effect(kit, "Flash", boardBreak, {0, 0.5f, 0.5f}, "boardFlash", 0.45f, false)
+        ->GetComponent<eng::ParticleEffect>()
+        ->burst = 36;
+    page.parSkisCollider = boardBreak;
 
     BuildResultStage(kit, parts);
 }

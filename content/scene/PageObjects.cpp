@@ -218,7 +218,30 @@ void SetUpResults(SceneKit& kit, eng::SceneObject* root) {
 
 // --- New best page
 
+// The street the new best is run in on: the road with its rails, buildings down both sides
+// fading into the page's colour, as a run's track looks, so the page is a place and not a
+// bare backdrop. Boxes only: the page is drawn while nothing else is.
+void HighScoreStreet(SceneKit& kit, eng::SceneObject* root) {
+    eng::SceneObject* street = kit.Empty("Street", root);
+    const eng::Color road{0.42f, 0.42f, 0.45f, 1}, rail{0.55f, 0.42f, 0.3f, 1};
+    kit.Shape("Road", street, eng::Shape::box, {0, -0.2f, 25}, {15, 1, 70}, road);
+    for (int lane = -1; lane <= 1; ++lane)
+        for (float side : {-0.8f, 0.8f})
+            kit.Shape("Rail", street, eng::Shape::box, {5.0f * static_cast<float>(lane) + side, 0.33f, 25},
+                      {0.15f, 0.06f, 70}, rail);
+    constexpr float kHeights[] = {14, 9, 18, 11, 16, 12};
+    for (int side = -1; side <= 1; side += 2)
+        for (int b = 0; b < 6; ++b) {
+            const float h = kHeights[(b + (side > 0 ? 3 : 0)) % 6];
+            const float shade = 0.5f + 0.06f * static_cast<float>((b * 5 + side + 7) % 5);
+            kit.Shape("Building", street, eng::Shape::box,
+                      {static_cast<float>(side) * 14.0f, 0.5f * h, 2.0f + 11.0f * static_cast<float>(b)},
+                      {12, h, 10}, {shade, shade * 0.9f, shade * 0.8f, 1});
+        }
+}
+
 void SetUpHighScore(SceneKit& kit, eng::SceneObject* root) {
+    HighScoreStreet(kit, root);
     eng::SceneObject* canvas = CanvasOf(root);
     auto* page = root->FindChild("MainCamera")->AddConfigured<PageHighScore>([&](PageHighScore& p) {
         p.textTitleHighScore = canvas->FindChild("TextTitle")->GetComponent<eng::Text>();

@@ -370,6 +370,17 @@ std::shared_ptr<eng::AudioClip> PowerUp() {
     return s.ToClip("powerUp");
 }
 
+// The power-up's rising steps played downward, slower and softer: it has run out.
+std::shared_ptr<eng::AudioClip> PowerEnd() {
+    Synth s(0.5f);
+    for (int i = 0; i < 4; ++i) {
+        Tone t = Ping(Wave::square, 0.08f * i, 0.14f, 660.0f * std::pow(2.0f, -i / 3.0f), 0.16f, 0.06f);
+        t.duty = 0.3f;
+        s.Add(t);
+    }
+    return s.ToClip("audioPowerEnd");
+}
+
 std::shared_ptr<eng::AudioClip> TrainHorn() {
     Synth s(1.1f);
     // A three-note chord of reedy tones, swelling in and fading out.
@@ -486,6 +497,7 @@ const std::vector<SoundRecipes::Recipe>& SoundRecipes::All() {
             {"audioPoStart", PoStart},
             {"audioPoNear", PoNear},
             {"audioPoFar", PoFar},
+            {"audioPowerEnd", PowerEnd},
             {"coin", Coin},
             {"key", Key},
             {"powerUp", PowerUp},

@@ -82,6 +82,7 @@ void Sounds::FillResources(ListResourcesGame& r) {
     r.audioPoStart = Make("audioPoStart");
     r.audioPoNear = Make("audioPoNear");
     r.audioPoFar = Make("audioPoFar");
+    r.audioPowerEnd = Make("audioPowerEnd");
 }
 
 }  // namespace zd

@@ -214,10 +214,13 @@ void TrackBuilder::BuildRoad(eng::World& world, eng::SceneObject& root, float le
                    {0.15f, 0.1f, length}, kRailColor, "QRT-Scenery", false);
 }
 
+// The buildings stand at every effects level; what the "Low" level leaves out is their
+// detail (window bands, the signal light), so the street keeps its walls.
 eng::SceneObject* TrackBuilder::BuildSides(eng::World& world, eng::SceneObject& root,
                                            const TrackPiece& piece) const {
     if (piece.scenery.empty()) return nullptr;
     eng::SceneObject* sides = world.CreateObject("Sides", &root);
+    eng::SceneObject* details = world.CreateObject("Details", sides);
     const float length = piece.info->lengthTerrain;
     uint32_t h = Hash(piece.info->codeTerrain + piece.scenery);
     const bool harbour = piece.scenery == "harbour";
@@ -231,13 +234,19 @@ eng::SceneObject* TrackBuilder::BuildSides(eng::World& world, eng::SceneObject& 
                                              : eng::Color{shade, shade * 0.9f, shade * 0.8f, 1};
             const float z =
                 -0.5f * length + (static_cast<float>(b) + 0.5f) * length / static_cast<float>(blocks);
-            AddBox(world, *sides, "Building", {static_cast<float>(side) * 15.0f, 0.5f * height, z},
-                   {12, height, length / static_cast<float>(blocks) - 1}, color, "QRT-Scenery", false);
+            const float depth = length / static_cast<float>(blocks) - 1;
+            const float x = static_cast<float>(side) * 15.0f;
+            AddBox(world, *sides, "Building", {x, 0.5f * height, z}, {12, height, depth}, color,
+                   "QRT-Scenery", false);
+            // A band of windows on the face toward the road, two thirds up.
+            const eng::Color glass{color.r * 0.55f, color.g * 0.6f, color.b * 0.75f, 1};
+            AddBox(world, *details, "Windows", {x - static_cast<float>(side) * 6.05f, 0.66f * height, z},
+                   {0.1f, 0.2f * height, depth * 0.8f}, glass, "QRT-Scenery", false);
         }
     }
     if (library_.FindPrefab("Light"))
-        BuildPrefab(world, "Light", sides)->SetLocalPosition({-9.5f, 0, 0.25f * length});
-    return sides;
+        BuildPrefab(world, "Light", details)->SetLocalPosition({-9.5f, 0, 0.25f * length});
+    return details;
 }
 
 void TrackBuilder::BuildCoins(eng::World& world, eng::SceneObject& group, const TrackPiece& piece) const {

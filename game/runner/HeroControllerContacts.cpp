@@ -10,6 +10,7 @@
 #include "engine/physics/Contact.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleEffect.h"
+#include "game/fx/CameraShake.h"
 #include "game/runner/CameraController.h"
 #include "game/runner/EnemyController.h"
 #include "game/runner/HeroController.h"
@@ -202,6 +203,8 @@ void HeroController::OnContactEnd(const eng::Contact& contact) {
 
 void HeroController::ColliderObjectSlowSpeed() {
     if (!IsStatus(StatusGame::play) || Modules::gameGuide == "YES") return;
+    if (CameraController* cam = FollowCamera())
+        if (auto* shake = cam->Object().GetComponent<CameraShake>()) shake->Shake();
     Modules::distanceEnemy -= 1;
     if (Modules::distanceEnemy <= 0) {
         if (!Modules::useSkis) {
@@ -293,11 +296,13 @@ void HeroController::SetStopGame() {
 }
 
 void HeroController::RebornSkis() {
-    if (Modules::parSkisCollider) {
-        if (auto* effect = Modules::parSkisCollider->GetComponent<eng::ParticleEffect>()) effect->Play();
+    eng::SceneObject* centre = Modules::mainCharacter ? Modules::mainCharacter.Get() : &Object();
+    if (eng::SceneObject* par = Modules::parSkisCollider.Get()) {
+        // The board breaks where the runner is, in whichever lane.
+        par->SetPosition(centre->Position() + eng::Vec3(0.0f, 0.5f, 0.0f));
+        if (auto* effect = par->GetComponent<eng::ParticleEffect>()) effect->Play();
     }
     Modules::PlayAudioClipFree(Modules::audioParColSkis);
-    eng::SceneObject* centre = Modules::mainCharacter ? Modules::mainCharacter.Get() : &Object();
     std::vector<eng::Collider*> found;
     eng::Physics::OverlapSphere(centre->Position(), Modules::rangeReborn * Modules::speedGame, found);
     for (eng::Collider* c : found) {

@@ -41,6 +41,7 @@ void ListResourcesGame::OnStart() {
     Modules::audioPoStart = audioPoStart;
     Modules::audioPoNear = audioPoNear;
     Modules::audioPoFar = audioPoFar;
+    Modules::audioPowerEnd = audioPowerEnd;
 
     if (eng::Text* text = textWaitAMoment.Get()) {
         int i = Modules::indexLanguage;

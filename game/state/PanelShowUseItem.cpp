@@ -8,6 +8,7 @@
 #include "engine/ui/Body2D.h"
 #include "engine/ui/Image.h"
 #include "game/runner/HeroController.h"
+#include "game/track/HighItemsController.h"
 
 namespace zd {
 namespace {
@@ -114,8 +115,13 @@ void PanelShowUseItem::TakeOffPowerUp() {
             hero->RemoveSkisItem(true);
             break;
         default:
-            break;
+            return;
     }
+    // Its time ran out: heard, and seen as a burst at the runner like the pickup's.
+    Modules::PlayAudioClipFree(Modules::audioPowerEnd);
+    if (eng::SceneObject* others = Modules::poolOthers.Get())
+        if (auto* effects = others->GetComponent<HighItemsController>())
+            effects->PlayEffectEatItems(runner->Position() + eng::Vec3(0.0f, 1.0f, 0.0f));
 }
 
 void PanelShowUseItem::DropPanelsAbove() {

@@ -24,7 +24,7 @@ void ShadowFixed::SetActiveShadow(bool value) {
     if (eng::SceneObject* shadow = shadowShow.Get()) shadow->SetShown(value);
 }
 
-void ShadowFixed::OnFrame() {
+void ShadowFixed::OnLateFrame() {
     const bool highScore = Shown(Modules::containHighScore);
     if (!highScore && !Shown(Modules::containMainGame)) return;
     eng::SceneObject* shadow = shadowShow.Get();

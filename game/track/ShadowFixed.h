@@ -19,7 +19,9 @@ public:
     void RemoveShadow();
     void SetActiveShadow(bool value);
 
-    void OnFrame() override;
+    // After every other frame update: the runner has made this frame's move (a lane change
+    // steps it sideways), so the shadow lies under where it is drawn, not a frame behind.
+    void OnLateFrame() override;
 };
 
 }  // namespace zd

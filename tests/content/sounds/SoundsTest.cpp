@@ -160,6 +160,7 @@ TEST_F(AllSounds, RiseAndFallAsTheyMean) {
         {"audioSwipeUp", 0.03, 0.08, 0.14, 0.19, true}, {"audioSwipeDown", 0.03, 0.08, 0.14, 0.19, false},
         {"coin", 0.01, 0.05, 0.07, 0.12, true},         {"audioTapPlay", 0.0, 0.05, 0.19, 0.24, true},
         {"audioTrapoline", 0.02, 0.12, 0.3, 0.4, true}, {"audioEffectLose", 0.0, 0.2, 0.8, 1.0, false},
+        {"audioPowerEnd", 0.0, 0.05, 0.25, 0.3, false},
     };
     for (const Case& c : cases) {
         const eng::AudioClip& clip = *clips_->at(c.name);
@@ -200,6 +201,7 @@ TEST(Sounds, TheSceneGetsEverySoundOfItsList) {
         {"audioPoStart", r.audioPoStart},
         {"audioPoNear", r.audioPoNear},
         {"audioPoFar", r.audioPoFar},
+        {"audioPowerEnd", r.audioPowerEnd},
     };
     for (const auto& [name, clip] : fields) {
         ASSERT_NE(clip, nullptr) << name;

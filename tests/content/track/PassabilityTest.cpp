@@ -216,17 +216,21 @@ protected:
     }
 };
 
-// One laying of a scene: as written, or with one substitute standing in at one place.
+// One laying of a scene: as written, or with one substitute standing in at one place. An
+// obstacle with a show chance is shown as drawn, or all of them shown, or all of them hidden
+// so that their alternatives stand in their place.
 struct Laying {
     size_t scene = 0;
     size_t at = SIZE_MAX;  // the place of the stand-in
     std::string code;      // the stand-in
+    int percentShow = -1;  // forced on every obstacle; -1 leaves each its own
 
     // "Rail_yard", or "Rail_yard_A23_for_A02_at_4" for a stand-in.
     std::string Name(const TrackLibrary& lib) const {
         const TrackScene& s = lib.scenes[scene];
         std::string text = s.name;
         if (at != SIZE_MAX) text += " " + code + " for " + s.codes[at] + " at " + std::to_string(at);
+        if (percentShow >= 0) text += percentShow > 0 ? " all shown" : " alternatives";
         std::replace_if(
             text.begin(), text.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
             '_');
@@ -248,13 +252,15 @@ void PrintTo(const Laying& laying, std::ostream* os) {
 std::vector<Laying> Layings(const TrackLibrary& lib) {
     std::vector<Laying> out;
     for (size_t s = 0; s < lib.scenes.size(); ++s) {
-        out.push_back({s, SIZE_MAX, ""});
+        out.push_back({s, SIZE_MAX, "", -1});
+        out.push_back({s, SIZE_MAX, "", 100});
+        out.push_back({s, SIZE_MAX, "", 0});
         const auto& codes = lib.scenes[s].codes;
         for (size_t k = 0; k < codes.size(); ++k) {
             const TrackPiece* piece = lib.FindPiece(codes[k]);
             if (!piece || piece->info->percentRan <= 0) continue;
             for (const std::string& substitute : piece->info->listTerrainRan)
-                out.push_back({s, k, substitute});
+                out.push_back({s, k, substitute, -1});
         }
     }
     return out;
@@ -283,8 +289,17 @@ void ExpectPassable(const TrackLibrary& lib, const Laying& laying) {
     // The whole scene on show at once, laid one piece after the other. With every piece on
     // show a random substitute would take a clone that is laid again further on, so the
     // substitutes are laid on purpose instead, one laying each.
-    for (auto& clone : pool->listUseTerrain[laying.scene].listTerrain)
+    for (auto& clone : pool->listUseTerrain[laying.scene].listTerrain) {
         clone->GetComponent<TerrainInformation>()->percentRan = 0;
+        if (laying.percentShow < 0) continue;
+        std::vector<BarrierController*> barriers;
+        clone->GetComponentsInChildren(barriers, true);
+        std::set<const eng::SceneObject*> alternatives;
+        for (const BarrierController* b : barriers)
+            if (const eng::SceneObject* other = b->objectOther.Get()) alternatives.insert(other);
+        for (BarrierController* b : barriers)
+            b->percentShow = alternatives.count(&b->Object()) ? 100 : laying.percentShow;
+    }
     terrain->indexScenesNow = static_cast<int>(laying.scene);
     terrain->runCodeTerrain = 0;
     terrain->pointCodeTerrain = 0;

@@ -72,6 +72,10 @@ TEST_F(TrackBuilderTest, PieceTemplateCarriesItsGroupsAndLinks) {
     EXPECT_EQ(info->codeTerrain, "A15");
     EXPECT_FLOAT_EQ(info->lengthTerrain, 60);
     ASSERT_TRUE(info->objectTwoSide);
+    // "Low" effects hide only the detail: the buildings themselves stand outside it.
+    EXPECT_EQ(info->objectTwoSide.Get(), piece->FindChild("Sides/Details"));
+    ASSERT_NE(piece->FindChild("Sides/Building"), nullptr);
+    EXPECT_NE(piece->FindChild("Sides/Details/Windows"), nullptr);
     ASSERT_EQ(info->listObjectChilds.size(), 1u);
     eng::SceneObject* floor = piece->FindChild("Road/Floor");
     ASSERT_NE(floor, nullptr);

@@ -4,6 +4,7 @@
 #include "engine/anim/StateMachine.h"
 #include "engine/core/Layers.h"
 #include "engine/physics/Contact.h"
+#include "engine/render/ParticleEffect.h"
 #include "game/runner/MoveToMagnet.h"
 #include "game/state/PanelShowUseItem.h"
 
@@ -485,8 +486,16 @@ TEST_F(Contacts, TheHoverboardTakesAHeadOnHitAndClearsTheWay) {
         MakeBarrier("Platform", {5, 1, 20}, {3, 2, 10}, [](BarrierInformation& i) { i.neverDestroy = true; });
     eng::SceneObject* gate = MakeItem(TypeItems::nextGate, {0, 1, 30});
     eng::SceneObject* coin = MakeItem(TypeItems::coin, {5, 1, 30});
+    // The board's break plays where the runner is, not where the effect was left.
+    eng::SceneObject* boardBreak = world->CreateObject("ParSkisCollider");
+    boardBreak->SetPosition({-9, 0, 40});
+    auto* effect = boardBreak->AddComponent<eng::ParticleEffect>();
+    Modules::parSkisCollider = boardBreak;
     runner->OnContactBegin(ContactWith(*barrier, {0, 1, 0.5f}, *colliderObject));
     EXPECT_EQ(Modules::statusGame, StatusGame::play);
+    EXPECT_EQ(effect->PlayCount(), 1u);
+    const eng::Vec3 at = Modules::mainCharacter->Position();
+    EXPECT_EQ(boardBreak->Position(), at + eng::Vec3(0, 0.5f, 0));
     EXPECT_EQ(Modules::distanceEnemy, 2);
     EXPECT_FALSE(barrier->ShownSelf());
     EXPECT_TRUE(stays->ShownSelf());
