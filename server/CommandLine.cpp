@@ -80,7 +80,7 @@ const char* CommandLine::Usage() {
     return "usage: zandeck-server [--listen HOST:PORT] [--data-dir DIR] [--db URL] [--promo-dir DIR]\n"
            "                      [--avatar-dir DIR] [--threads N] [--tables T1,T2] [--post-interval S]\n"
            "                      [--address-rate N] [--forwarded-for] [--header-timeout S] [--body-timeout S]\n"
-           "                      [--no-access-log] [--date YYYY-MM-DD]\n"
+           "                      [--no-access-log] [--date YYYY-MM-DD] [--web-dir DIR]\n"
            "       zandeck-server missions add ITEM COUNT REWARD AMOUNT | missions list | missions remove ID\n"
            "       zandeck-server challenges add WORD REWARD A B | challenges list | challenges remove ID\n"
            "       zandeck-server check\n";
@@ -121,6 +121,7 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
         else if (flag("--db")) c.db = value;
         else if (flag("--promo-dir")) c.promoDir = value;
         else if (flag("--avatar-dir")) c.avatarDir = value;
+        else if (flag("--web-dir")) c.webDir = value;
         else if (flag("--tables")) ok = !(c.tables = SplitCommas(value)).empty();
         else if (flag("--threads")) {
             const auto n = SmallInt(value);

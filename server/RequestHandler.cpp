@@ -56,6 +56,12 @@ RequestHandler::RequestHandler(const ServerConfig& config, Store& store)
       store(store),
       promo(config.promoDir, {{".jpg", "image/jpeg"}, {".html", "text/html; charset=utf-8"}}, 4 << 20),
       avatars(config.avatarDir, {{".png", "image/png"}}, 256 << 10),
+      web(config.webDir,
+          {{".html", "text/html; charset=utf-8"},
+           {".js", "text/javascript"},
+           {".wasm", "application/wasm"},
+           {".data", "application/octet-stream"}},
+          64 << 20),
       devices(config.postInterval > 0 ? 1.0 / config.postInterval : 0.0, 1.0),
       addresses(config.addressRate, config.addressRate) {}
 
@@ -85,6 +91,8 @@ HttpAnswer RequestHandler::Handle(const HttpExchange& r) {
     if (r.method != "GET" && r.method != "HEAD") return Plain(405, "Method not allowed");
     std::optional<StaticFiles::File> file;
     if (path.starts_with("/avatars/")) file = avatars.Read(path.substr(9));
+    else if (path == "/play/") file = web.Read("index.html");
+    else if (path.starts_with("/play/")) file = web.Read(path.substr(6));
     else if (path.size() > 1) file = promo.Read(path.substr(1));
     if (!file) return Plain(404, "Not found");
     HttpAnswer a;

@@ -51,6 +51,7 @@ private:
     Store& store;
     StaticFiles promo;
     StaticFiles avatars;
+    StaticFiles web;
     TokenBuckets devices;
     TokenBuckets addresses;
 };
