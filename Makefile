@@ -18,7 +18,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run server test test-asan bench format clean install package web web-deps run-web
+.PHONY: deps build run server test test-asan bench format clean install package web web-deps run-web test-web
 
 # The game's score and missions server address (the build's default) and its data folder.
 SERVER_HOST ?= 127.0.0.1
@@ -58,6 +58,13 @@ run-web: web build
 	@echo "open http://$(SERVER_HOST):$(SERVER_PORT)/play/"
 	./build/$(PRESET)/server/zandeck-server --listen $(SERVER_HOST):$(SERVER_PORT) --data-dir "$(GAME_DATA)" \
 	  --web-dir build/web $(SERVER_ARGS)
+
+# The page in headless Chromium against a real zandeck-server (tests/web/check-web.sh); apart
+# from make test, which needs neither emscripten nor a browser.
+test-web: web
+	cmake --preset $(TEST_PRESET) >/dev/null
+	cmake --build --preset $(TEST_PRESET) --target zandeck-server -j $(JOBS)
+	tests/web/check-web.sh build/$(TEST_PRESET)/server/zandeck-server build/web
 
 build: deps
 	cmake --preset $(PRESET) >/dev/null
