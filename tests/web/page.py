@@ -110,6 +110,8 @@ def main():
         if done is None:
             sys.exit(f"page.py: the page did not finish within {a.seconds} s")
         print(done)
+        timing = evaluate(ws, "[window.zandeck.readyMs, window.zandeck.mainMs]")
+        print(f"page: ready after {timing[0]:.0f} ms, main ran {timing[1]:.0f} ms", file=sys.stderr)
         if a.screenshot:
             shot = ws.send("Page.captureScreenshot", format="png")
             with open(a.screenshot, "wb") as f:
