@@ -34,6 +34,24 @@ page() {
 }
 fail() { echo "FAIL: $*"; exit 1; }
 
+# The server hands out the page's files with their types, and nothing outside the folder or of
+# another kind.
+status() {
+  python3 - "http://127.0.0.1:$port$1" <<'PY'
+import sys, urllib.request, urllib.error
+try:
+    r = urllib.request.urlopen(sys.argv[1], timeout=10)
+    print(r.status, r.headers.get("Content-Type"))
+except urllib.error.HTTPError as e:
+    print(e.code)
+PY
+}
+[ "$(status /play/)" = "200 text/html; charset=utf-8" ] || fail "/play/ is not the page"
+[ "$(status /play/index.wasm)" = "200 application/wasm" ] || fail "the wasm file is not served as wasm"
+for bad in /play/../CMakeLists.txt /play/%2e%2e/index.html /play/.hidden.js /play/index.wasm.map; do
+  [ "$(status "$bad")" = "404" ] || fail "$bad was served"
+done
+
 golden="$root/tests/app/golden-run.txt"
 out=$(page 'sim&--seed&7&--autopilot&--seconds&60')
 echo "$out"
