@@ -4,7 +4,7 @@
 
 #ifdef __EMSCRIPTEN__
 #include "engine/web/FetchHttp.h"
-#include "engine/web/UrlEscape.h"
+#include "engine/net/UrlEscape.h"
 #else
 #include <curl/curl.h>
 

@@ -1,7 +1,7 @@
 #include "engine/net/HttpRequest.h"
 
 #ifdef __EMSCRIPTEN__
-#include "engine/web/UrlEscape.h"
+#include "engine/net/UrlEscape.h"
 #else
 #include <curl/curl.h>
 #endif

@@ -15,7 +15,14 @@ web="${2:-$root/build/web}"
 browser="${CHROMIUM:-chromium-headless-shell}"
 work="$(mktemp -d)"
 pid=
-cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; wait 2>/dev/null; rm -rf "$work"; }
+cleanup() {
+  if [ -n "$pid" ]; then
+    kill "$pid" 2>/dev/null
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
 trap cleanup EXIT
 
 # A free loopback port, then the server on it; bounded wait for it to answer.

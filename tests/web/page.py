@@ -5,7 +5,7 @@ its log. Bounded in time at every step; standard library only (a small WebSocket
 
   page.py URL [--seconds S] [--screenshot FILE] [--size WxH]
 """
-import argparse, base64, json, os, shutil, socket, struct, subprocess, sys, tempfile, time, urllib.request
+import argparse, base64, json, os, shutil, signal, socket, struct, subprocess, sys, tempfile, time, urllib.request
 
 
 class Socket:
@@ -84,7 +84,9 @@ def main():
         [os.environ.get("CHROMIUM", "chromium-headless-shell"), "--no-sandbox", "--use-angle=swiftshader",
          "--enable-unsafe-swiftshader", f"--user-data-dir={profile}", "--remote-debugging-port=0",
          f"--window-size={w},{h}", "about:blank"],
-        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+    # Stopped from outside, the browser and its helper processes go too.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("page.py: stopped"))
     try:
         port_file = os.path.join(profile, "DevToolsActivePort")
         deadline = time.monotonic() + 30
@@ -117,11 +119,11 @@ def main():
             with open(a.screenshot, "wb") as f:
                 f.write(base64.b64decode(shot["data"]))
     finally:
-        browser.terminate()
+        os.killpg(browser.pid, signal.SIGTERM)
         try:
             browser.wait(timeout=10)
         except subprocess.TimeoutExpired:
-            browser.kill()
+            os.killpg(browser.pid, signal.SIGKILL)
         shutil.rmtree(profile, ignore_errors=True)
 
 

@@ -1,4 +1,4 @@
-#include "engine/web/UrlEscape.h"
+#include "engine/net/UrlEscape.h"
 
 namespace eng {
 
