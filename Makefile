@@ -55,7 +55,7 @@ web: web-deps
 # The page on loopback, served by zandeck-server with the scores and missions beside it.
 run-web: web build
 	mkdir -p "$(GAME_DATA)"
-	@echo "open http://$(SERVER_HOST):$(SERVER_PORT)/play/"
+	@echo "open http://$(SERVER_HOST):$(SERVER_PORT)/play/?sim&--seed&7&--autopilot (the simulation, so far)"
 	./build/$(PRESET)/server/zandeck-server --listen $(SERVER_HOST):$(SERVER_PORT) --data-dir "$(GAME_DATA)" \
 	  --web-dir build/web $(SERVER_ARGS)
 
