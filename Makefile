@@ -9,13 +9,16 @@ PACKAGES := cmake g++ ninja-build pkg-config make clang-format \
   dpkg-dev desktop-file-utils appstream file groff-base \
   libboost-dev libpq-dev postgresql-15 libzstd-dev
 
+# The browser build's own tools (make web), kept apart so the desktop set-up does not grow.
+WEB_PACKAGES := emscripten nodejs tcl xz-utils bzip2 chromium-headless-shell python3
+
 PRESET ?= release
 TEST_PRESET ?= ci
 JOBS ?= $(shell nproc)
 ARGS ?=
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps build run server test test-asan bench format format-check clean install package
+.PHONY: deps build run server test test-asan bench format format-check clean install package web web-deps run-web test-web
 
 # The game's score and missions server address (the build's default) and its data folder.
 SERVER_HOST ?= 127.0.0.1
@@ -32,6 +35,36 @@ deps:
 	  $(SUDO) apt-get update -qq && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
 	fi
+
+web-deps:
+	@missing=$$(for p in $(WEB_PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | \
+	  grep -q '^install ok installed$$' || echo $$p; done); \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing: $$missing"; \
+	  $(SUDO) apt-get update -qq && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+# The game for the browser in build/web/ (index.html, .js, .wasm, .data); its C libraries are
+# built for wasm from Debian's source packages into build/web-deps/ on the first run.
+web: web-deps
+	cmake/web/build-deps.sh build/web-deps
+	NODE_PATH=/usr/share/nodejs cmake --preset web >/dev/null
+	NODE_PATH=/usr/share/nodejs cmake --build --preset web -j $(JOBS)
+
+# The page on loopback, served by zandeck-server with the scores and missions beside it.
+run-web: web build
+	mkdir -p "$(GAME_DATA)"
+	@echo "open http://$(SERVER_HOST):$(SERVER_PORT)/play/?sim&--seed&7&--autopilot (the simulation, so far)"
+	./build/$(PRESET)/server/zandeck-server --listen $(SERVER_HOST):$(SERVER_PORT) --data-dir "$(GAME_DATA)" \
+	  --web-dir build/web $(SERVER_ARGS)
+
+# The page in headless Chromium against a real zandeck-server (tests/web/check-web.sh); apart
+# from make test, which needs neither emscripten nor a browser.
+test-web: web
+	cmake --preset $(TEST_PRESET) >/dev/null
+	cmake --build --preset $(TEST_PRESET) --target zandeck-server -j $(JOBS)
+	tests/web/check-web.sh build/$(TEST_PRESET)/server/zandeck-server build/web
 
 build: deps
 	cmake --preset $(PRESET) >/dev/null

@@ -99,7 +99,7 @@ const char* CommandLine::Usage() {
            "S]\n"
            "                      [--no-access-log] [--date YYYY-MM-DD] [--verified-only]\n"
            "                      [--replay-seconds S] [--content-dir DIR] [--geo-table FILE] [--geo-default "
-           "C]\n"
+           "C] [--web-dir DIR]\n"
            "       zandeck-server missions add ITEM COUNT REWARD AMOUNT | missions list | missions remove "
            "ID\n"
            "       zandeck-server challenges add WORD REWARD A B | challenges list | challenges remove ID\n"
@@ -161,6 +161,8 @@ CommandLine CommandLine::Parse(int argc, char** argv) {
             c.geo.fallback = value;
         else if (flag("--geo-table"))
             ok = ReadGeoTable(value, c, cl.error);
+        else if (flag("--web-dir"))
+            c.webDir = value;
         else if (flag("--tables"))
             ok = !(c.tables = SplitCommas(value)).empty();
         else if (flag("--threads")) {

@@ -59,6 +59,12 @@ RequestHandler::RequestHandler(const ServerConfig& settings, Store& records)
       store(records),
       promo(settings.promoDir, {{".jpg", "image/jpeg"}, {".html", "text/html; charset=utf-8"}}, 4 << 20),
       avatars(settings.avatarDir, {{".png", "image/png"}}, 256 << 10),
+      web(settings.webDir,
+          {{".html", "text/html; charset=utf-8"},
+           {".js", "text/javascript"},
+           {".wasm", "application/wasm"},
+           {".data", "application/octet-stream"}},
+          64 << 20),
       devices(settings.postInterval > 0 ? 1.0 / settings.postInterval : 0.0, 1.0),
       addresses(settings.addressRate, settings.addressRate),
       fileAddresses(settings.addressRate * 10, settings.addressRate * 10),
@@ -96,6 +102,10 @@ HttpAnswer RequestHandler::Handle(const HttpExchange& r) {
     std::optional<StaticFiles::File> file;
     if (path.starts_with("/avatars/"))
         file = avatars.Read(path.substr(9));
+    else if (path == "/play/")
+        file = web.Read("index.html");
+    else if (path.starts_with("/play/"))
+        file = web.Read(path.substr(6));
     else if (path.size() > 1)
         file = promo.Read(path.substr(1));
     if (!file) return Plain(404, "Not found");

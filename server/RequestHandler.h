@@ -54,6 +54,7 @@ private:
     Store& store;
     StaticFiles promo;
     StaticFiles avatars;
+    StaticFiles web;
     TokenBuckets devices;
     TokenBuckets addresses;
     TokenBuckets fileAddresses;

@@ -18,6 +18,7 @@ struct ServerConfig {
     std::string db;  // empty: scores.db in the data folder
     std::filesystem::path promoDir;
     std::filesystem::path avatarDir;
+    std::filesystem::path webDir;  // the game's browser build, served under /play/; empty: none
     int threads = 4;
     std::vector<std::string> tables = {"useZandeck"};
     double postInterval = 2.0;  // seconds between posts of one device; 0 turns the limit off

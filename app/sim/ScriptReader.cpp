@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/sim/Cat.h"
+#include "engine/core/FloatChars.h"
 #include "game/state/Modules.h"
 #include "game/state/ModulesFields.h"
 
@@ -272,7 +273,7 @@ bool ScriptReader::ParseNumber(std::string_view word, double& out) {
     const char* first = word.data();
     const char* last = word.data() + word.size();
     if (*first == '+') ++first;
-    auto [p, ec] = std::from_chars(first, last, out);
+    auto [p, ec] = eng::FromChars(first, last, out);
     return ec == std::errc() && p == last && std::isfinite(out);
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/sim/Cat.h"
 #include "app/sim/ScriptReader.h"
+#include "engine/core/FloatChars.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
@@ -17,7 +18,7 @@ namespace {
 
 std::string FloatText(float v) {
     char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
+    auto [end, ec] = eng::ToChars(buffer, buffer + sizeof buffer, v);
     return ec == std::errc() ? std::string(buffer, end) : std::string("nan");
 }
 

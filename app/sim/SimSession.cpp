@@ -10,7 +10,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/web/FetchHttp.h"
+#else
 #include "engine/net/CurlHttp.h"
+#endif
 #include "engine/net/FakeHttp.h"
 #include "engine/net/Http.h"
 #include "engine/net/RecordingHttp.h"
@@ -29,7 +33,13 @@ namespace {
 constexpr std::chrono::sys_seconds kClockStart{std::chrono::seconds(1767614400)};  // 2026-01-05 12:00
 
 // Online runs wait for the server a bounded time: a test's script must not hang on it.
+#ifdef __EMSCRIPTEN__
+using OnlineHttp = eng::FetchHttp;
+const eng::FetchHttp::Options kOnlineHttp{10000, 1u << 20};
+#else
+using OnlineHttp = eng::CurlHttp;
 const eng::CurlHttp::Options kOnlineHttp{2000, 10000, 1u << 20, 0, "Zandeck-sim/1.0"};
+#endif
 
 }  // namespace
 
@@ -43,7 +53,7 @@ SimSession::SimSession(SimSetup setup) : setup_(std::move(setup)) {
     if (setup_.online) {
         eng::Device::OverrideInternetReachable(true);
         // Its answers go into the replay, which then plays without the server.
-        eng::Http::Use(std::make_unique<eng::RecordingHttp>(std::make_unique<eng::CurlHttp>(kOnlineHttp)));
+        eng::Http::Use(std::make_unique<eng::RecordingHttp>(std::make_unique<OnlineHttp>(kOnlineHttp)));
     } else {
         // Offline: every request fails at once, the same way in every run.
         eng::Device::OverrideInternetReachable(false);

@@ -156,8 +156,8 @@ void SetUpResults(SceneKit& kit, eng::SceneObject* root) {
                                              nullptr, {}, "DOUBLE COINS", p.colorBlinkCoinA);
         p.doubleCoin = offer->GetComponent<eng::Button>();
         // The run just played, played again (shown when there is one to watch).
-        p.watchAgain = kit.Button("WatchAgain", canvas, Anchor::Bottom(), {-385, 230}, {270, 100}, nullptr, {},
-                                  "WATCH AGAIN");
+        p.watchAgain = kit.Button("WatchAgain", canvas, Anchor::Bottom(), {-385, 230}, {270, 100}, nullptr,
+                                  {}, "WATCH AGAIN");
         // The character stands to the right of the figures, turned to the viewer.
         p.pointShowHero = {1.3f, 0.8f, -1.0f};
         p.scaleShowHero = {1, 1, 1};

@@ -13,10 +13,10 @@
 //       co_await Child();                         // runs Child to its end first
 //   }
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <utility>
+#include "engine/core/Coroutine.h"
 
 #include "engine/core/TimeKind.h"
 

@@ -18,6 +18,10 @@
 #include <thread>
 #include <unordered_map>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/em_asm.h>
+#endif
+
 #include "engine/core/Log.h"
 #include "engine/prefs/UserDataDirectory.h"
 
@@ -186,6 +190,10 @@ bool WebLink(std::string_view url) {
 }
 
 void SpawnBrowser(const std::string& url) {
+#ifdef __EMSCRIPTEN__
+    // The page opens the link in a tab of its own; noopener keeps the game's page out of reach.
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
+#else
     std::string program = "xdg-open";
     std::vector<char*> argv = {program.data(), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
@@ -196,6 +204,7 @@ void SpawnBrowser(const std::string& url) {
         return;
     }
     std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+#endif
 }
 
 std::chrono::seconds RealLocalOffset(Clock::time_point at) {

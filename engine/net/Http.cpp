@@ -1,10 +1,15 @@
 #include "engine/net/Http.h"
 
-#include <curl/curl.h>
-
 #include <utility>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/net/UrlEscape.h"
+#include "engine/web/FetchHttp.h"
+#else
+#include <curl/curl.h>
+
 #include "engine/net/CurlHttp.h"
+#endif
 
 namespace eng {
 
@@ -51,7 +56,11 @@ void Http::Use(std::unique_ptr<HttpBackend> backend) {
 
 HttpBackend& Http::Backend() {
     auto& b = Slot();
+#ifdef __EMSCRIPTEN__
+    if (!b) b = std::make_unique<FetchHttp>();
+#else
     if (!b) b = std::make_unique<CurlHttp>();
+#endif
     return *b;
 }
 
@@ -60,10 +69,14 @@ void Http::Poll() {
 }
 
 std::string Http::Escape(std::string_view value) {
+#ifdef __EMSCRIPTEN__
+    return UrlEscape(value);
+#else
     char* e = curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size()));
     std::string out = e ? e : "";
     curl_free(e);
     return out;
+#endif
 }
 
 }  // namespace eng

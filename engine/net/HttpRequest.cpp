@@ -1,6 +1,10 @@
 #include "engine/net/HttpRequest.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/net/UrlEscape.h"
+#else
 #include <curl/curl.h>
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/image/ImageDecoder.h"
@@ -9,10 +13,14 @@ namespace eng {
 
 namespace {
 std::string Escaped(const std::string& s) {
+#ifdef __EMSCRIPTEN__
+    return UrlEscape(s);
+#else
     char* e = curl_easy_escape(nullptr, s.data(), static_cast<int>(s.size()));
     std::string out = e ? e : "";
     curl_free(e);
     return out;
+#endif
 }
 }  // namespace
 

@@ -26,7 +26,8 @@ constexpr ShippedFile kShippedFiles[] = {{"en.xml", "EN"}, {"ru.xml", "RU"}, {"f
 
 int SelectedLanguage() {
     // Until the player has chosen, the device's language.
-    return eng::Preferences::GetInt(Language_Changer_Manager::kPreference, LanguageChoice::DeviceSceneNumber());
+    return eng::Preferences::GetInt(Language_Changer_Manager::kPreference,
+                                    LanguageChoice::DeviceSceneNumber());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <functional>
 #include <system_error>
 
+#include "engine/core/FloatChars.h"
 #include "game/state/Modules.h"
 
 namespace zd {
@@ -16,7 +17,7 @@ std::string ToText(int v) {
 }
 std::string ToText(float v) {
     char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    auto r = eng::ToChars(buf, buf + sizeof buf, v);
     return std::string(buf, r.ptr);
 }
 std::string ToText(bool v) {
@@ -58,7 +59,7 @@ std::vector<std::string_view> SplitText(std::string_view text) {
 template <class N>
 bool ParseNumber(std::string_view text, N& out) {
     N v{};
-    auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    auto r = eng::FromChars(text.data(), text.data() + text.size(), v);
     if (r.ec != std::errc() || r.ptr != text.data() + text.size() || text.empty()) return false;
     out = v;
     return true;

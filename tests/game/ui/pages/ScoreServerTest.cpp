@@ -41,7 +41,8 @@ TEST(ScoreRecordsTest, KeepsWholeRecordsAndTheirLinePositions) {
     }
     EXPECT_EQ(ScoreRecords::Parse("a;Null;30\r\n")[0].score, "30");
     // The server's replay mark: "1" only, and a carriage return is not part of it.
-    const auto marked = ScoreRecords::Parse("a;Null;30;1\nb;Null;20;0\nc;Null;10\nd;Null;5;1\r\ne;Null;1;yes");
+    const auto marked =
+        ScoreRecords::Parse("a;Null;30;1\nb;Null;20;0\nc;Null;10\nd;Null;5;1\r\ne;Null;1;yes");
     ASSERT_EQ(marked.size(), 5u);
     const bool expected[] = {true, false, false, true, false};
     for (size_t i = 0; i < marked.size(); ++i)

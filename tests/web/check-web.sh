@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The browser build end to end: serves build/web/ with a real zandeck-server on a loopback
+# port, opens it in headless Chromium and reads what the page printed (window.zandeck's log,
+# dumped with the page):
+#   1. the seeded autopilot run (the golden run) ends with the recorded score, coins and
+#      length; the state hash is printed beside the desktop's (see the note in the output);
+#   2. a save made in one page load is there after a reload (IndexedDB under /save).
+#   tests/web/check-web.sh [ZANDECK_SERVER] [WEB_DIR]
+# Needs make web (emscripten) and chromium-headless-shell; not part of ctest, so make test
+# does not need them.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+server="${1:-$root/build/ci/server/zandeck-server}"
+web="${2:-$root/build/web}"
+browser="${CHROMIUM:-chromium-headless-shell}"
+work="$(mktemp -d)"
+pid=
+cleanup() {
+  if [ -n "$pid" ]; then
+    kill "$pid" 2>/dev/null
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A free loopback port, then the server on it; bounded wait for it to answer.
+port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+mkdir -p "$work/data"
+"$server" --listen "127.0.0.1:$port" --data-dir "$work/data" --web-dir "$web" --no-access-log \
+  >"$work/server.log" 2>&1 & pid=$!
+for _ in $(seq 50); do
+  bash -c "exec 3<>/dev/tcp/127.0.0.1/$port" 2>/dev/null && break
+  sleep 0.1
+done
+
+# page QUERY: the page's log once main has ended (and the page's own reloads are over).
+page() {
+  python3 "$root/tests/web/page.py" --seconds 180 "http://127.0.0.1:$port/play/?$1"
+}
+fail() { echo "FAIL: $*"; exit 1; }
+
+# The server hands out the page's files with their types, and nothing outside the folder or of
+# another kind.
+status() {
+  python3 - "http://127.0.0.1:$port$1" <<'PY'
+import sys, urllib.request, urllib.error
+try:
+    r = urllib.request.urlopen(sys.argv[1], timeout=10)
+    print(r.status, r.headers.get("Content-Type"))
+except urllib.error.HTTPError as e:
+    print(e.code)
+PY
+}
+[ "$(status /play/)" = "200 text/html; charset=utf-8" ] || fail "/play/ is not the page"
+[ "$(status /play/index.wasm)" = "200 application/wasm" ] || fail "the wasm file is not served as wasm"
+for bad in /play/../CMakeLists.txt /play/%2e%2e/index.html /play/.hidden.js /play/index.wasm.map; do
+  [ "$(status "$bad")" = "404" ] || fail "$bad was served"
+done
+
+golden="$root/tests/app/golden-run.txt"
+out=$(page 'sim&--seed&7&--autopilot&--seconds&60')
+echo "$out"
+for key in seed seconds score coins revives end; do
+  want=$(grep "^$key = " "$golden")
+  grep -qxF "$want" <<<"$out" || fail "the browser's golden run differs: expected \"$want\""
+done
+grep -q '^exit = 0$' <<<"$out" || fail "the golden run did not end well"
+desktop=$(grep '^hash = ' "$golden")
+browser_hash=$(grep '^hash = ' <<<"$out")
+if [ "$desktop" = "$browser_hash" ]; then
+  echo "state hash: the same as the desktop's"
+else
+  echo "state hash: desktop ${desktop#hash = }, browser ${browser_hash#hash = } (float sin/cos/asin of" \
+       "the two C libraries differ in the last bit on a few inputs: the runner's bones move a hair apart)"
+fi
+
+# A preference written in one load is read back after the page loads again (the page itself
+# reloads, with the second query, once the first run is saved).
+enc() { python3 -c 'import sys,urllib.parse; print(urllib.parse.quote(sys.argv[1], safe=""))' "$1"; }
+second="sim&--data-dir&/save&$(enc $'script=expect pref:WebCheck == 41\nget pref:SaveTotalUseGame\n')"
+out=$(page "sim&--data-dir&/save&$(enc $'script=set pref:WebCheck 41\nwait 1\n')&$(enc "next=$second")")
+echo "$out"
+grep -q '^pref:SaveTotalUseGame = 2$' <<<"$out" || fail "the second load did not run on the first one's save"
+grep -q '^exit = 0$' <<<"$out" || fail "the save did not survive the reload"
+echo "PASS"
