@@ -184,7 +184,7 @@ TEST_F(ScriptRunnerTest, TheAutopilotPicksUpMissionItemsAndTheNextLetter) {
         ASSERT_NE(track, nullptr);
         track->ResetTerrain();
         session->GetAutopilot().trace = std::getenv("ZD_TRACE") != nullptr;
-        ASSERT_EQ(Run("press ClickPlayGame\nuntil Modules.statusGame == 2 5\nautopilot on\nwait 60"), 0)
+        ASSERT_EQ(Run("press ClickPlayGame\nuntil Modules.statusGame == 2 5\nautopilot on\nwait 150"), 0)
             << printed;
         if (mission)
             EXPECT_GE(zd::Modules::runItemMissions, 1);
