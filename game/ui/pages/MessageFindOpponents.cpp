@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/AllLanguages.h"
-#include "game/state/SaveLoadData.h"
 #include "game/ui/main/LocalText.h"
 #include "game/ui/pages/PageSteps.h"
 #include "game/ui/pages/ScoreAvatars.h"
@@ -17,8 +16,6 @@ namespace zd {
 
 namespace {
 
-constexpr const char* kTable = "useZandeck";
-constexpr const char* kLimit = "30";
 constexpr float kPoll = 0.1f;
 
 float ScoreOf(const ScoreRecord& r) {
@@ -62,12 +59,7 @@ void MessageFindOpponents::ShowNote(const std::string& note) {
 }
 
 eng::Routine MessageFindOpponents::Fetch(std::string link, bool country) {
-    eng::HttpForm form = {{"table", kTable}, {"limit", kLimit}};
-    if (country) {
-        std::string code = SaveLoadData::LoadData("CodeCountry", true);
-        form.emplace_back("country", code.empty() ? "Null" : code);
-    }
-    auto request = eng::Http::PostForm(std::move(link), std::move(form));
+    auto request = eng::Http::PostForm(std::move(link), ScoreRecords::ListForm(country));
     co_await request->Wait();
     fetchFailed = request->Failed();
     fetched = fetchFailed ? std::vector<ScoreRecord>{} : ScoreRecords::Parse(request->text);

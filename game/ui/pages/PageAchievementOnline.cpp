@@ -15,7 +15,6 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/AllLanguages.h"
-#include "game/state/SaveLoadData.h"
 #include "game/tools/ReplayRecorder.h"
 #include "game/ui/main/LocalText.h"
 #include "game/ui/pages/PageAchievement.h"
@@ -28,19 +27,11 @@ namespace zd {
 
 namespace {
 
-constexpr const char* kTable = "useZandeck";
-constexpr const char* kLimit = "30";
-constexpr const char* kCountryKey = "CodeCountry";
 constexpr float kAvatarPoll = 0.1f;
 
 double UtcSeconds() {
     using namespace std::chrono;
     return duration<double>(eng::Device::UtcNow().time_since_epoch()).count();
-}
-
-std::string SavedCountry() {
-    std::string code = SaveLoadData::LoadData(kCountryKey, true);
-    return code.empty() ? "Null" : code;
 }
 
 // Polls as the server's other exchanges do: every requestTime up to maxTime, then it waits for
@@ -127,12 +118,12 @@ eng::Routine PageAchievement::PostScore() {
     Modules::fbLinkAvatar = ScoreAvatars::AvatarLink(Modules::linkPost, Modules::codeHeroUse);
     const float score = Modules::totalScore;
     const int win = Modules::winNow, lose = Modules::loseNow, fail = Modules::failNow;
-    eng::HttpForm form = {{"table", kTable},
+    eng::HttpForm form = {{"table", ScoreRecords::kTable},
                           {"idUser", device},
                           {"name", Modules::fbName},
                           {"avatar", Modules::fbLinkAvatar.empty() ? "Null" : Modules::fbLinkAvatar},
                           {"score", std::to_string(static_cast<long long>(std::nearbyint(score)))},
-                          {"country", SavedCountry()},
+                          {"country", ScoreRecords::SavedCountry()},
                           {"win", std::to_string(win)},
                           {"lose", std::to_string(lose)},
                           {"fail", std::to_string(fail)}};
@@ -166,9 +157,7 @@ eng::Routine PageAchievement::GetDataMultiplayer() {
 }
 
 eng::Routine PageAchievement::GetList(Board board) {
-    eng::HttpForm form = {{"table", kTable}, {"limit", kLimit}};
-    if (board == kCountry) form.emplace_back("country", SavedCountry());
-    auto request = eng::Http::PostForm(Fields(board).link, std::move(form));
+    auto request = eng::Http::PostForm(Fields(board).link, ScoreRecords::ListForm(board == kCountry));
     co_await AwaitAnswer(request);
     if (request->Failed()) {
         ShowOffline(board);  // tried again at the next opening

@@ -1,5 +1,7 @@
 #include "game/ui/pages/ScoreRecords.h"
 
+#include "game/state/SaveLoadData.h"
+
 namespace zd {
 
 namespace {
@@ -18,6 +20,17 @@ std::vector<std::string_view> Fields(std::string_view line) {
 }
 
 }  // namespace
+
+std::string ScoreRecords::SavedCountry() {
+    std::string code = SaveLoadData::LoadData("CodeCountry", true);
+    return code.empty() ? "Null" : code;
+}
+
+eng::HttpForm ScoreRecords::ListForm(bool country) {
+    eng::HttpForm form = {{"table", kTable}, {"limit", "30"}};
+    if (country) form.emplace_back("country", SavedCountry());
+    return form;
+}
 
 bool ScoreRecords::IsNoList(std::string_view answer) {
     return answer.empty() || answer == "null";

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/net/HttpRequest.h"
+
 namespace zd {
 
 struct ScoreRecord {
@@ -29,6 +31,13 @@ public:
     // "null" or nothing: the server has no list.
     static bool IsNoList(std::string_view answer);
     static std::vector<ScoreRecord> Parse(std::string_view answer);
+
+    // The game's table on the server.
+    static constexpr const char* kTable = "useZandeck";
+    // The country saved for the player ("Null" when none), as every request sends it.
+    static std::string SavedCountry();
+    // The form of a list request: the table, 30 lines, and for a country list the country.
+    static eng::HttpForm ListForm(bool country);
 };
 
 }  // namespace zd
