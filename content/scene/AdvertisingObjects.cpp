@@ -293,9 +293,9 @@ void BuildMenuRatingPanels(SceneKit& kit, IngameGui& gui) {
 // said no to the question.
 void BuildRateCheck(SceneKit& kit, eng::SceneObject* canvas) {
     eng::SceneObject* button =
-        kit.Button("RateUsCheck", canvas, Anchor::BottomRight(), {-30, 230}, {250, 100}, nullptr);
-    eng::Image* icon = kit.Picture(kit.Rect("Icon", button, Anchor::Left(), {10, 0}, {80, 80}), {1, 1, 1, 1});
-    eng::Text* label = kit.TextRect("TextRate", button, Anchor::Right(), {-10, 0}, {150, 90}, "", 30);
+        kit.Button("RateUsCheck", canvas, Anchor::BottomRight(), {-25, 225}, {280, 110}, nullptr);
+    eng::Image* icon = kit.Picture(kit.Rect("Icon", button, Anchor::Left(), {6, 0}, {70, 70}), {1, 1, 1, 1});
+    eng::Text* label = kit.TextRect("TextRate", button, Anchor::Right(), {-6, 0}, {196, 100}, "", 34);
     button->AddConfigured<rate_us_check>([&](rate_us_check& r) {
         r.icon = icon;
         r.label = label;

@@ -64,7 +64,7 @@ void custom_ad_static::open_link() {
 }
 
 void custom_ad_static::open_sponsored_link() {
-    PromotionEntries::OpenWebLink(links::privacy_link);
+    PromotionEntries::OpenWebLink(links::ads_privacy_link);
 }
 
 bool custom_ad_static::OnMessage(std::string_view name, const eng::MessageValue&) {

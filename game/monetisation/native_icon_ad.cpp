@@ -70,7 +70,7 @@ void native_icon_ad::open_link() {
 }
 
 void native_icon_ad::open_sponsored_link() {
-    PromotionEntries::OpenWebLink(links::privacy_link);
+    PromotionEntries::OpenWebLink(links::ads_privacy_link);
 }
 
 bool native_icon_ad::OnMessage(std::string_view name, const eng::MessageValue&) {
