@@ -63,7 +63,19 @@ bool GameControls::Back(eng::World& world) {
          {std::function<bool(const std::string&)>(closes), std::function<bool(const std::string&)>(cancels)})
         for (auto it = buttons.rbegin(); it != buttons.rend(); ++it)
             if (wanted(Lower((*it)->Object().name))) return zd::ReplayRecorder::Press(**it);
-    return false;
+    return ExitFromMenu(world);
+}
+
+bool GameControls::ExitFromMenu(eng::World& world) {
+    // Back on the bare menu is the main interface's: it may ask about rating before the game
+    // ends, and closes that question again.
+    if (zd::Modules::statusGame != zd::StatusGame::menu) return false;
+    auto* page = world.FindComponent<zd::PageMainGame>();
+    const eng::SceneObject* menu = page ? page->containUIMenu.Get() : nullptr;
+    auto* gui = world.FindComponent<zd::IngameGui>();
+    if (!menu || !menu->IsShown() || !gui) return false;
+    gui->exit_rate();
+    return true;
 }
 
 bool GameControls::Play() {

@@ -11,18 +11,25 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/LanguageChoice.h"
+#include "game/monetisation/BannerHandlerScript.h"
 #include "game/monetisation/Custom_Interstitial.h"
 #include "game/monetisation/Get_Data_From_Server.h"
 #include "game/monetisation/IngameGui.h"
 #include "game/monetisation/Share.h"
 #include "game/monetisation/SponsorCard.h"
+#include "game/monetisation/Top_new_games.h"
 #include "game/monetisation/analytics_uploader.h"
+#include "game/monetisation/can_enable.h"
+#include "game/monetisation/custom_ad_static.h"
 #include "game/monetisation/custom_banner_timer.h"
 #include "game/monetisation/kiru_ads.h"
 #include "game/monetisation/level_Start_analytics.h"
 #include "game/monetisation/level_complete_analytics.h"
 #include "game/monetisation/level_fail_analytics.h"
+#include "game/monetisation/native_icon_ad.h"
+#include "game/monetisation/rate_us_check.h"
 #include "game/ui/main/PageMainGame.h"
+#include "game/ui/pages/MessageShareFB.h"
 #include "game/ui/pages/PageAchievement.h"
 
 namespace zd::scene {
@@ -37,6 +44,11 @@ constexpr int kInterstitialLayer = 49;
 constexpr int kBannerLayer = 5;
 // Over the menu and the banner, under the dialogs.
 constexpr int kLanguageLayer = 6;
+// The main menu's rating prompts: over the language panel, under the dialogs.
+constexpr int kMenuRatingLayer = 7;
+
+constexpr eng::Color kYes{0.15f, 0.6f, 0.25f, 1};
+constexpr eng::Color kNo{0.55f, 0.2f, 0.2f, 1};
 
 void BuildInterstitial(SceneKit& kit, eng::SceneObject* ads) {
     eng::SceneObject* canvas = kit.Canvas("CanvasInterstitial", ads, kInterstitialLayer);
@@ -59,7 +71,7 @@ void BuildInterstitial(SceneKit& kit, eng::SceneObject* ads) {
     inst->links = {""};
 }
 
-void BuildBanner(SceneKit& kit) {
+eng::SceneObject* BuildBanner(SceneKit& kit) {
     eng::SceneObject* canvas = kit.Canvas("CanvasBanner", nullptr, kBannerLayer);
     eng::SceneObject* holder = kit.Fill("BannerTimer", canvas);
     auto* timer = holder->AddComponent<custom_banner_timer>();
@@ -69,11 +81,12 @@ void BuildBanner(SceneKit& kit) {
     eng::Image* icon =
         kit.Picture(kit.Rect("BannerIcon", banner, Anchor::Left(), {90, 0}, {150, 150}), {1, 1, 1, 1});
     eng::Text* name = kit.TextRect("BannerName", banner, Anchor::Center(), {80, 20}, {640, 80}, "", 44);
-    kit.TextRect("BannerNote", banner, Anchor::Center(), {80, -40}, {640, 50}, "Free on the store", 30);
+    kit.TextRect("BannerNote", banner, Anchor::Center(), {80, -40}, {640, 50}, "Free on the store", 30, true);
     timer->banner_obj = banner;
     timer->banner_image = icon;
     timer->banner_name = name;
     banner->SetShown(false);
+    return holder;
 }
 
 // The first launch's language choice, over the menu: one button per language, each named
@@ -177,6 +190,134 @@ void BuildResultsRatingPanels(SceneKit& kit, IngameGui& gui, eng::SceneObject& r
         }
 }
 
+// The share dialog's SHARE NOW shares the game. Under the dialog, what came of it: the text
+// on the clipboard and, the first time, the character the share unlocked.
+void WireShareDialog(SceneKit& kit, PageMainGame& page, Share& share) {
+    eng::SceneObject* root = page.shareFBBox.Get();
+    eng::SceneObject* box = root ? root->FindChild("Box") : nullptr;
+    if (!box) return;
+    SceneKit::Bind(box->FindChild("ButtonShareClick"), &share, "share_game");
+    eng::SceneObject* result = kit.Rect("ShareResult", root, Anchor::Center(), {0, -450}, {760, 240});
+    eng::Text* copied = kit.TextRect("TextShared", result, Anchor::Top(), {0, 0}, {760, 70}, "", 40);
+    copied->Object().SetShown(false);
+    eng::SceneObject* bonus = kit.Rect("ShareBonus", result, Anchor::Bottom(), {0, 0}, {520, 150});
+    kit.Picture(bonus, kYes, kit.Sprite("button"));
+    eng::Image* icon =
+        kit.Picture(kit.Rect("BonusIcon", bonus, Anchor::Left(), {20, 0}, {130, 130}), {1, 1, 1, 1});
+    eng::Text* unlocked = kit.TextRect("TextBonus", bonus, Anchor::Center(), {70, 0}, {340, 120}, "", 48);
+    bonus->SetShown(false);
+    share.note = copied;
+    share.bonus_panel = bonus;
+    share.bonus_icon = icon;
+    share.bonus_text = unlocked;
+    if (auto* dialog = root->GetComponent<MessageShareFB>()) dialog->shareResult = result;
+}
+
+// Promotion buttons show once the release date has passed and where the country allows.
+void Gate(eng::SceneObject* o, bool languageChanger = false) {
+    o->AddConfigured<can_enable>([&](can_enable& c) {
+        c.is_language_changer_button = languageChanger;
+        c.can_show_without_date = languageChanger;
+    });
+}
+
+// The publisher's other games on the menu: the catalogue's rotating icon and the new-games
+// button on the left, under the counters.
+void BuildMenuPromotion(SceneKit& kit, eng::SceneObject* menu) {
+    eng::SceneObject* holder = kit.Rect("NativeIconAd", menu, Anchor::TopLeft(), {30, -270}, {240, 290});
+    Gate(holder);
+    auto* native = holder->AddComponent<native_icon_ad>();
+    eng::SceneObject* button = kit.Button("open_link", holder, Anchor::Stretch(), {0, 0}, {0, 0}, native, {},
+                                          "", {0.1f, 0.14f, 0.3f, 1});
+    button->name = "NativeIcon";
+    native->icon = kit.Picture(kit.Rect("Icon", button, Anchor::Top(), {0, -15}, {200, 200}), {1, 1, 1, 1});
+    native->game_name = kit.TextRect("GameName", button, Anchor::Bottom(), {0, 12}, {230, 60}, "", 30);
+    native->icon_obj = button;
+    button->SetShown(false);
+
+    eng::SceneObject* newGames = kit.Button("open_top_new_game", menu, Anchor::TopLeft(), {30, -580},
+                                            {300, 100}, nullptr, {}, "NEW GAMES", {0.85f, 0.45f, 0.1f, 1});
+    Gate(newGames);
+    SceneKit::Bind(newGames, newGames->AddComponent<Top_new_games>(), "open_top_new_game");
+}
+
+// Built-in games of the publisher, shown on the pause dialog without any download.
+void BuildStaticAd(SceneKit& kit, eng::SceneObject* pause) {
+    struct Game {
+        const char* name;
+        const char* package;
+        const char* board;
+    };
+    static constexpr Game kGames[] = {{"Rooftop Rush", "com.skywardlanes.rooftoprush", "003"},
+                                      {"Tram Tide", "com.skywardlanes.tramtide", "005"},
+                                      {"Board Bandit", "com.skywardlanes.boardbandit", "007"},
+                                      {"Neon Lanes", "com.skywardlanes.neonlanes", "010"}};
+    eng::SceneObject* holder = kit.Rect("CustomAdStatic", pause, Anchor::Center(), {0, 460}, {760, 170});
+    Gate(holder);
+    auto* ad = holder->AddComponent<custom_ad_static>();
+    eng::SceneObject* button = kit.Button("open_link", holder, Anchor::Stretch(), {0, 0}, {0, 0}, ad, {}, "",
+                                          {0.1f, 0.14f, 0.3f, 1});
+    button->name = "StaticAd";
+    ad->icon = kit.Picture(kit.Rect("Icon", button, Anchor::Left(), {15, 0}, {140, 140}), {1, 1, 1, 1});
+    ad->game_name = kit.TextRect("GameName", button, Anchor::Center(), {80, 22}, {540, 70}, "", 44);
+    kit.TextRect("TextStore", button, Anchor::Center(), {80, -40}, {540, 50}, "Free on the store", 30, true);
+    ad->icon_obj = button;
+    for (const Game& g : kGames) {
+        ad->images.push_back(kit.Sprite(std::string("board:") + g.board));
+        ad->games_name.emplace_back(g.name);
+        ad->games_link.emplace_back(g.package);
+    }
+    button->SetShown(false);
+}
+
+// The main menu's rating prompts, brought by the back key (IngameGui.exit_rate).
+void BuildMenuRatingPanels(SceneKit& kit, IngameGui& gui) {
+    eng::SceneObject* canvas = kit.Canvas("CanvasMenuRating", nullptr, kMenuRatingLayer);
+    eng::SceneObject* question = RatingPanel(kit, canvas, "RateQuestionMain", "Do you like this game?");
+    eng::SceneObject* questionBox = question->FindChild("Box");
+    kit.Button("yes_or_no", questionBox, Anchor::Bottom(), {-190, 120}, {300, 130}, &gui, 1, "YES", kYes)
+        ->name = "RateMainYes";
+    kit.Button("yes_or_no", questionBox, Anchor::Bottom(), {190, 120}, {300, 130}, &gui, 0, "NO", kNo)->name =
+        "RateMainNo";
+    eng::SceneObject* rate = RatingPanel(kit, canvas, "RatePanelMain", "RATE US");
+    eng::SceneObject* rateBox = rate->FindChild("Box");
+    kit.Button("RateUsBtnPressed_MainMenu", rateBox, Anchor::Bottom(), {-190, 120}, {300, 130}, &gui, {},
+               "RATE NOW", kYes);
+    kit.Button("CloseBtnRateUsPressed_MainMenu", rateBox, Anchor::Bottom(), {190, 120}, {300, 130}, &gui, {},
+               "CLOSE", kNo);
+    gui.rate_question_main = question;
+    gui.rate_panel_main = rate;
+}
+
+// The results page's rate button: the rating page, or the publisher's games once the player
+// said no to the question.
+void BuildRateCheck(SceneKit& kit, eng::SceneObject* canvas) {
+    eng::SceneObject* button =
+        kit.Button("RateUsCheck", canvas, Anchor::BottomRight(), {-25, 225}, {280, 110}, nullptr);
+    eng::Image* icon = kit.Picture(kit.Rect("Icon", button, Anchor::Left(), {6, 0}, {70, 70}), {1, 1, 1, 1});
+    eng::Text* label = kit.TextRect("TextRate", button, Anchor::Right(), {-6, 0}, {196, 100}, "", 34);
+    button->AddConfigured<rate_us_check>([&](rate_us_check& r) {
+        r.icon = icon;
+        r.label = label;
+        r.rate_sprite = kit.Sprite("mission:MissionStar");
+        r.more_games_sprite = kit.Sprite("mission:MissionCup");
+    });
+}
+
+// The banner leaves the pages whose lists reach down to it and comes with the results page.
+void AddBannerHandlers(PageMainGame& page, eng::SceneObject* banner) {
+    const std::pair<const ObjectRef*, bool> panels[] = {{&page.containAchievement, false},
+                                                        {&page.containHeroConstruct, true},
+                                                        {&page.containShopItem, true},
+                                                        {&page.containOpenBox, true}};
+    for (const auto& [panel, hide] : panels)
+        if (eng::SceneObject* o = panel->Get())
+            o->AddConfigured<BannerHandlerScript>([&](BannerHandlerScript& b) {
+                b.banner = banner;
+                b.hideOnThisPanel = hide;
+            });
+}
+
 // The double-coins reward writes the run's doubled coins and the new total on the results page.
 void WireAdvertisingDisplay(SceneKit& kit, PageMainGame& page) {
     eng::SceneObject* gui = page._InGameGuiScript.Get();
@@ -194,6 +335,7 @@ void WireAdvertisingDisplay(SceneKit& kit, PageMainGame& page) {
                 kit.Sprite("item:0"));
     doubled->SetShown(false);
     BuildResultsRatingPanels(kit, *display, *results, canvas);
+    BuildRateCheck(kit, canvas);
     display->doubled_panel = doubled;
     display->double_coins_text = amount;
     display->game_end_total_coins = TextOf(results->FindDescendant("TextHighCoin"));
@@ -221,13 +363,26 @@ eng::SceneObject* BuildAdsObject(SceneKit& kit, bool initialiseOnStart) {
 
 void BuildAdvertising(SceneKit& kit, SceneParts& parts) {
     BuildAdsObject(kit, true);
-    BuildBanner(kit);
+    eng::SceneObject* banner = BuildBanner(kit);
     WireAdvertisingDisplay(kit, *parts.page);
     AddAnalytics(*parts.page, parts.dialogs);
-    if (eng::SceneObject* gui = parts.page->_InGameGuiScript.Get()) gui->AddComponent<Share>();
-    if (eng::SceneObject* gui = parts.page->_InGameGuiScript.Get())
-        if (auto* display = gui->GetComponent<IngameGui>())
-            BuildLanguagePanel(kit, *display, parts.page->containUIMenu.Get());
+    AddBannerHandlers(*parts.page, banner);
+    PageMainGame& page = *parts.page;
+    eng::SceneObject* menu = page.containUIMenu.Get();
+    eng::SceneObject* gui = page._InGameGuiScript.Get();
+    auto* display = gui ? gui->GetComponent<IngameGui>() : nullptr;
+    if (!display || !menu) return;
+    WireShareDialog(kit, page, *gui->AddComponent<Share>());
+    BuildLanguagePanel(kit, *display, menu);
+    BuildMenuRatingPanels(kit, *display);
+    BuildMenuPromotion(kit, menu);
+    if (eng::SceneObject* pause = page.mesPauseGame.Get()) BuildStaticAd(kit, pause);
+    // The menu's own buttons under the right-hand column: sharing, and the language panel.
+    if (auto* share = page.shareFBBox.Get() ? page.shareFBBox->GetComponent<MessageShareFB>() : nullptr)
+        kit.Button("ShowShareBox", menu, Anchor::TopRight(), {-30, -640}, {300, 100}, share, {}, "SHARE");
+    Gate(kit.Button("language_change", menu, Anchor::TopRight(), {-30, -760}, {300, 100}, display, {},
+                    "LANGUAGE"),
+         true);
 }
 
 }  // namespace zd::scene

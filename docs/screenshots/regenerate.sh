@@ -3,7 +3,8 @@
 # sponsor card, the free-keys dialog, both panels of the characters page and of the shop, the
 # menu after a run, a run at Low effects, a crash the hoverboard takes, the new-high-score page,
 # each normal scene; the menu and a run in a landscape window; the settings dialog in Arabic
-# and Japanese; the start-up scene and the promotion views), offscreen at the window's size.
+# and Japanese; the start-up scene, the promotion views and the share dialog), offscreen at the
+# window's size.
 # The menu is a new player's; the others are scripted visits of a player past the first-run
 # guide (the scripts beside this file). Run after the look of the game changes.
 #   docs/screenshots/regenerate.sh [ZANDECK]   (default: build/release/app/zandeck)
@@ -45,4 +46,12 @@ for shot in language_panel menu_japanese banner; do
 done
 "$zandeck" sim --seed 2 --startup --own-interstitial --server "http://127.0.0.1:$port" \
   --script "$here/interstitial.sim" --screenshot "$here/interstitial.png"
+# The share dialog and the promotion views, in a tall and a wide window.
+for shot in share menu_promotion pause_promotion; do
+  "$zandeck" sim --seed 2 --startup --server "http://127.0.0.1:$port" --script "$here/$shot.sim" --screenshot "$here/$shot.png"
+done
+for shot in share_ko menu_promotion results_rate; do
+  "$zandeck" sim --seed 2 --startup --server "http://127.0.0.1:$port" --screen 1280x720 \
+    --script "$here/$shot.sim" --screenshot "$here/${shot}_landscape.png"
+done
 ls -l "$here"/*.png

@@ -1,25 +1,13 @@
 #include "game/monetisation/Custom_Interstitial.h"
 
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/device/Device.h"
 #include "game/monetisation/Get_Data_From_Server.h"
-#include "game/monetisation/PromotionText.h"
+#include "game/monetisation/PromotionEntries.h"
 #include "game/monetisation/kiru_ads.h"
 #include "game/monetisation/links.h"
 
 namespace zd {
-
-namespace {
-
-void OpenWebLink(const std::string& link) {
-    if (PromotionText::IsWebLink(link))
-        eng::Device::OpenUrl(link);
-    else
-        eng::Log::Info("PROMO: not a web link, not opened");
-}
-
-}  // namespace
 
 void Custom_Interstitial::OnStart() {
     random_number_for_links = Get_Data_From_Server::inst_random_no;
@@ -52,8 +40,7 @@ void Custom_Interstitial::Show_Custom_Interstitial() {
     if (catalogue) {
         const std::string link = catalogue->get_inst_link(index);
         SpritePtr image = catalogue->get_inst_image(index);
-        if (!link.empty() && image &&
-            PromotionText::PackageOf(link) != eng::Device::ApplicationIdentifier()) {
+        if (!link.empty() && image && !PromotionEntries::IsRunningGame(link)) {
             links[i] = link;
             inst_images[i] = image;
         }
@@ -72,12 +59,12 @@ void Custom_Interstitial::close_btn() {
 
 void Custom_Interstitial::open_game() {
     const size_t i = static_cast<size_t>(random_number_for_links);
-    if (i < links.size()) OpenWebLink(links[i]);
+    if (i < links.size()) PromotionEntries::OpenWebLink(links[i]);
     close_btn();
 }
 
 void Custom_Interstitial::open_privacy() {
-    OpenWebLink(links::privacy_link);
+    PromotionEntries::OpenWebLink(links::ads_privacy_link);
 }
 
 bool Custom_Interstitial::OnMessage(std::string_view name, const eng::MessageValue&) {

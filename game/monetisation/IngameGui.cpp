@@ -100,6 +100,12 @@ void IngameGui::CloseBtnRateUsPressed_MainMenu() {
 }
 
 void IngameGui::exit_rate() {
+    // Back while a rating prompt is up closes it; the game goes on.
+    if (IsShown(rate_question_main) || IsShown(rate_panel_main)) {
+        Show(rate_question_main, false);
+        Show(rate_panel_main, false);
+        return;
+    }
     const int answer = eng::Preferences::GetInt("yes_no_rate_us", -1);
     if (!exitAsked && answer == -1) {
         exitAsked = true;

@@ -47,8 +47,8 @@ public:
     void CloseBtnRateUsPressedInGame();
     // Closes the main menu's rating panel (it used to quit the game).
     void CloseBtnRateUsPressed_MainMenu();
-    // Back on the main menu: the question the first time while unasked, the rating panel
-    // while the player liked the game, else the game ends.
+    // Back on the main menu: closes a rating prompt that is up; else the question the first
+    // time while unasked, the rating panel while the player liked the game, else the game ends.
     void exit_rate();
     void yes_or_no(int answer);
     void Privacy_PolicyCLicked();

@@ -12,7 +12,8 @@ bool can_enable::ShouldHide() const {
     if (!is_remove_button && !preloadingscene::ignore_country &&
         eng::Preferences::GetString("which_country") == "Pakistan")
         return true;
-    return eng::Preferences::GetInt("RemoveAds", 0) == 1;
+    // Removing the advertisements takes no language choice away (as disable_obj spares it).
+    return !is_language_changer_button && eng::Preferences::GetInt("RemoveAds", 0) == 1;
 }
 
 void can_enable::disable_obj() {

@@ -1,13 +1,12 @@
 #include "game/monetisation/custom_banner_timer.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/device/Device.h"
 #include "engine/ui/Text.h"
 #include "game/monetisation/Get_Data_From_Server.h"
-#include "game/monetisation/PromotionText.h"
+#include "game/monetisation/PromotionEntries.h"
 
 namespace zd {
 
@@ -31,27 +30,12 @@ void custom_banner_timer::OnStart() {
 }
 
 void custom_banner_timer::CopyCatalogue() {
-    const Get_Data_From_Server* catalogue = Get_Data_From_Server::Find();
-    if (!catalogue) return;
-    const size_t n = catalogue->native_images.size();
-    images.resize(std::max(images.size(), n));
-    games_name.resize(std::max(games_name.size(), n));
-    links.resize(std::max(links.size(), n));
-    const std::string self = eng::Device::ApplicationIdentifier();
-    for (size_t i = 1; i < n; ++i) {
-        if (!catalogue->native_images[i]) continue;
-        if (PromotionText::PackageOf(catalogue->native_links[i]) == self) continue;
-        images[i] = catalogue->native_images[i];
-        games_name[i] = catalogue->native_names[i];
-        links[i] = catalogue->native_links[i];
-    }
+    if (const Get_Data_From_Server* catalogue = Get_Data_From_Server::Find())
+        PromotionEntries::CopyNative(*catalogue, images, games_name, links);
 }
 
 std::vector<int> custom_banner_timer::Filled() const {
-    std::vector<int> filled;
-    for (size_t i = 1; i < images.size(); ++i)
-        if (images[i]) filled.push_back(static_cast<int>(i));
-    return filled;
+    return PromotionEntries::Filled(images);
 }
 
 void custom_banner_timer::on_btn_banner() {
@@ -77,7 +61,7 @@ void custom_banner_timer::ShowNext() {
         disable_all();
         return;
     }
-    current = filled[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(filled.size())))];
+    current = PromotionEntries::Draw(filled);
     if (eng::SceneObject* banner = banner_obj.Get()) banner->SetShown(true);
     if (eng::Image* image = banner_image.Get()) image->sprite = images[static_cast<size_t>(current)];
     if (eng::Text* name = banner_name.Get()) name->text = games_name[static_cast<size_t>(current)];
@@ -105,11 +89,7 @@ void custom_banner_timer::disable_all() {
 
 void custom_banner_timer::open_link() {
     if (current <= 0 || current >= static_cast<int>(links.size())) return;
-    const std::string& link = links[static_cast<size_t>(current)];
-    if (PromotionText::IsWebLink(link))
-        eng::Device::OpenUrl(link);
-    else
-        eng::Log::Info("PROMO: not a web link, not opened");
+    PromotionEntries::OpenWebLink(links[static_cast<size_t>(current)]);
 }
 
 bool custom_banner_timer::OnMessage(std::string_view name, const eng::MessageValue&) {

@@ -27,6 +27,9 @@ public:
     static inline std::string more_games_link1 = more_games_link;
     static inline std::string privacy_link = "https://zandeck.example.com/privacy";
     static inline std::string fb_link = "https://social.example.com/zandeck";
+    // The advertising network's privacy page, behind the promotion views' "sponsored" and
+    // "privacy" buttons (on the desktop the network is the game's own sponsor card).
+    static inline std::string ads_privacy_link = "https://zandeck.example.com/privacy";
 
     void Publish();
     void OnCreate() override { Publish(); }

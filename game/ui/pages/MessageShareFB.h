@@ -1,6 +1,7 @@
 #pragma once
-// The invitation to share the game. Nothing opens it yet, and nothing in it grants what its
-// note promises: sharing belongs to the start-up and sharing code.
+// The invitation to share the game, opened by the menu's SHARE button. Its SHARE NOW button
+// belongs to the sharing code (Share.share_game), which also grants what the note promises and
+// shows the outcome under `shareResult`; a fresh opening hides the last outcome.
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -11,11 +12,14 @@ namespace zd {
 class MessageShareFB : public eng::Behaviour<MessageShareFB> {
 public:
     TextRef textTitle, textNote, textButton;
+    ObjectRef shareResult;
 
+    // The menu's button: fills the texts and opens the dialog.
+    void ShowShareBox();
     void StartShowMessage();
     void ButtonCloseClick();
 
-    // "StartShowMessage", "ButtonCloseClick".
+    // "ShowShareBox", "StartShowMessage", "ButtonCloseClick".
     bool OnMessage(std::string_view name, const eng::MessageValue& value) override;
 };
 

@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "engine/device/Device.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
+#include "game/monetisation/IngameGui.h"
 #include "tests/content/scene/MainSceneFixture.h"
 #include "tests/content/scene/MenuDialogs.h"
 
@@ -57,7 +60,10 @@ TEST_F(GameControlsTest, PauseAndFocusLossPauseARunAndBackResumesIt) {
     for (C command : {C::pause, C::focusLost, C::back}) {
         Build();
         Modules::gameGuide = "NO";
-        EXPECT_FALSE(Apply(command)) << "nothing to pause on the menu";
+        // (Back on the menu is the way out of the game: below.)
+        if (command != C::back) {
+            EXPECT_FALSE(Apply(command)) << "nothing to pause on the menu";
+        }
         StartRun();
         EXPECT_TRUE(Apply(command));
         Frames(1);
@@ -128,6 +134,33 @@ TEST_F(GameControlsTest, BackClosesTheTopmostDialogOfTheMenu) {
         }
         EXPECT_TRUE(Press("ButtonShopClick")) << "the menu is dead";
     }
+}
+
+// On the bare menu back is the main interface's exit: the rating question first, back again
+// closes it (it used to end the game), and only then does the game end.
+TEST_F(GameControlsTest, BackOnTheMenuAsksAboutRatingAndClosesTheQuestion) {
+    IngameGui::exitAsked = false;
+    eng::Device::ClearQuit();
+    eng::Preferences::SetInt("yes_no_rate_us", -1);
+    EXPECT_TRUE(Apply(C::back));
+    EXPECT_TRUE(Shown("RateQuestionMain"));
+    EXPECT_FALSE(Press("ButtonShopClick")) << "the menu is reachable under the question";
+    EXPECT_TRUE(Apply(C::back));
+    EXPECT_FALSE(Shown("RateQuestionMain"));
+    EXPECT_FALSE(eng::Device::QuitRequested());
+    EXPECT_TRUE(Apply(C::back));
+    EXPECT_TRUE(eng::Device::QuitRequested());
+    eng::Device::ClearQuit();
+
+    // A player who liked the game is shown the rating panel; back closes it.
+    eng::Preferences::SetInt("yes_no_rate_us", 1);
+    EXPECT_TRUE(Apply(C::back));
+    EXPECT_TRUE(Shown("RatePanelMain"));
+    EXPECT_TRUE(Apply(C::back));
+    EXPECT_FALSE(Shown("RatePanelMain"));
+    EXPECT_FALSE(eng::Device::QuitRequested());
+    EXPECT_TRUE(Press("ButtonShopClick")) << "the menu is dead";
+    IngameGui::exitAsked = false;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ inline const MenuDialog kMenuDialogs[] = {
     {{"ButtonChallengeClick"}, "ChallengeBox", "ButtonCloseClick"},
     {{"ButtonOnlineClick"}, "FindOpponentsBox", "ButtonCloseClick"},
     {{"ButtonRateClick"}, "RateBox", "ButtonCloseClick"},
+    {{"ShowShareBox"}, "ShareFBBox", "ButtonCloseClick"},
     {{"ButtonSettingClick"}, "MesSetting", "ButtonCloseMessage"},
     {{"ButtonSettingClick", "ButtonLanguageClick"},
      "ListLanguageBox",

@@ -223,6 +223,22 @@ TEST_F(PromotionTest, PromotionButtonsFollowDateCountryAndRemoveAds) {
         EXPECT_EQ(rule.ShouldHide(), c.hidden)
             << c.released << c.ignoreCountry << c.country << c.removeAds << c.removeButton << c.withoutDate;
     }
+    // The language button comes before the release date and stays when the advertisements
+    // were removed; the country that may not see the language panel does not see it either.
+    struct LanguageCase {
+        const char* country;
+        int removeAds;
+        bool hidden;
+    } languageCases[] = {{"Japan", 0, false}, {"Japan", 1, false}, {"Pakistan", 0, true}};
+    read_date::dev_release = false;
+    preloadingscene::ignore_country = false;
+    for (const LanguageCase& c : languageCases) {
+        eng::Preferences::SetString("which_country", c.country);
+        eng::Preferences::SetInt("RemoveAds", c.removeAds);
+        can_enable rule;
+        rule.is_language_changer_button = rule.can_show_without_date = true;
+        EXPECT_EQ(rule.ShouldHide(), c.hidden) << c.country << c.removeAds;
+    }
 }
 
 TEST_F(PromotionTest, AnalyticsNeedConsentAndUploadInBatches) {
