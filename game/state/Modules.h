@@ -70,6 +70,9 @@ enum TypeItems : int {
 using kinds::StatusGame;
 using kinds::TypeItems;
 
+// The status's name as the code spells it ("bonusEffect"); "unknown" outside the enumeration.
+const char* StatusGameName(StatusGame status);
+
 using StringList = std::vector<std::string>;
 using FloatList = std::vector<float>;
 using IntList = std::vector<int>;
@@ -106,6 +109,11 @@ struct Modules : eng::Behaviour<Modules> {
     // Every member back to its starting value, scene references emptied. The game never does
     // this as a whole; tests and a restart of the headless program do.
     static void ResetToInitialValues();
+
+    // --- The game status
+    // Every move of statusGame goes through here, `by` naming the mover ("Modules::ResetGame");
+    // a debug build logs each change in one line: "STATUS: play -> over (by)".
+    static void SetStatusGame(StatusGame status, std::string_view by);
 
     // --- Run lifecycle
     static void ResetGame();

@@ -171,7 +171,7 @@ int DrawWhole(eng::Vec2 range) {
 }  // namespace
 
 void Modules::ResetGame() {
-    statusGame = StatusGame::menu;
+    SetStatusGame(StatusGame::menu, "Modules::ResetGame");
     startBonusRoad = false;
     speedGame = 0.78f;
     speedAddMoreUse = 1;
@@ -218,7 +218,7 @@ void Modules::ResetGame() {
 }
 
 void Modules::RebornGame() {
-    statusGame = StatusGame::play;
+    SetStatusGame(StatusGame::play, "Modules::RebornGame");
     speedAddMoreUse = 1;
     useSkis = usePower = useMagnet = useRocket = useJumper = useXPoint = useCable = useBonus = false;
     distanceEnemy = 2;

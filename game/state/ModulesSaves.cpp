@@ -10,6 +10,7 @@
 #include "engine/device/Device.h"
 #include "engine/prefs/Preferences.h"
 #include "game/localisation/AllLanguages.h"
+#include "game/state/CurrentLanguage.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveLoadData.h"
 #include "game/state/SaveStore.h"
@@ -217,8 +218,7 @@ void Modules::LoadDataSave() {
 }
 
 void Modules::SaveSettingValue() {
-    int i = indexLanguage >= 0 && indexLanguage < kLanguageCount ? indexLanguage : 0;
-    Save("SaveSetLanguage", AllLanguages::listLangShort[static_cast<size_t>(i)]);
+    Save("SaveSetLanguage", AllLanguages::listLangShort[CurrentLanguage()]);
     Save("SaveSetVolumeBG", std::to_string(volumeBackground));
     Save("SaveSetVolumeAT", std::to_string(volumeAction));
     Save("SaveReducedEffect", std::to_string(reducedEffect));

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "game/state/ModulesFields.h"
+
 namespace zd {
 namespace {
 
@@ -43,6 +49,28 @@ TEST_F(ModulesTest, ResetPutsBackValuesAndEmptiesSceneReferences) {
     EXPECT_EQ(Modules::colorListLine, (eng::Color{0.921569f, 0.921569f, 0.921569f, 1.0f}));
     EXPECT_TRUE(Modules::fbHighScore.empty());
     EXPECT_TRUE(Modules::listChallenge.empty());
+}
+
+// A debug build says in one line who moved the status, and only when it changed; a script's
+// `Modules.statusGame = N` moves it the same way.
+TEST_F(ModulesTest, TheStatusMovesThroughOneFunctionThatLogsEachChange) {
+    std::vector<std::string> lines;
+    eng::Log::SetSink([&](eng::LogLevel, std::string_view l) { lines.emplace_back(l); });
+    Modules::SetStatusGame(StatusGame::play, "the first mover");
+    Modules::SetStatusGame(StatusGame::play, "a mover changing nothing");
+    EXPECT_TRUE(SetModulesField("statusGame", "5"));
+    EXPECT_FALSE(SetModulesField("statusGame", "8"));
+    eng::Log::SetSink(nullptr);
+
+    EXPECT_EQ(Modules::statusGame, StatusGame::over);
+#ifdef NDEBUG
+    EXPECT_TRUE(lines.empty());
+#else
+    EXPECT_EQ(lines, (std::vector<std::string>{"STATUS: menu -> play (the first mover)",
+                                               "STATUS: play -> over (a script)"}));
+#endif
+    EXPECT_STREQ(StatusGameName(StatusGame::bonusEffect), "bonusEffect");
+    EXPECT_STREQ(StatusGameName(static_cast<StatusGame>(8)), "unknown");
 }
 
 }  // namespace
