@@ -29,9 +29,21 @@ void Modules::SetStatusGame(StatusGame status, std::string_view by) {
 
 void Modules::ResetToInitialValues() {
 #define ZD_VALUE(type, name, initial) name = initial;
+#define ZD_RUN(type, name, initial) ZD_VALUE(type, name, initial)
 #define ZD_SCENE(type, name) name = type{};
 #include "game/state/ModulesMembers.inc"
 #undef ZD_VALUE
+#undef ZD_RUN
+#undef ZD_SCENE
+}
+
+void Modules::ResetRunValues() {
+#define ZD_VALUE(type, name, initial)
+#define ZD_RUN(type, name, initial) name = initial;
+#define ZD_SCENE(type, name)
+#include "game/state/ModulesMembers.inc"
+#undef ZD_VALUE
+#undef ZD_RUN
 #undef ZD_SCENE
 }
 

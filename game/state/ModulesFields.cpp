@@ -139,9 +139,11 @@ const std::vector<Field>& Fields() {
 #define ZD_VALUE(type, member, initial)                    \
     Field{#member, [] { return ToText(Modules::member); }, \
           [](std::string_view v) { return Assign(v, Modules::member); }},
+#define ZD_RUN(type, member, initial) ZD_VALUE(type, member, initial)
 #define ZD_SCENE(type, member)
 #include "game/state/ModulesMembers.inc"
 #undef ZD_VALUE
+#undef ZD_RUN
 #undef ZD_SCENE
     };
     return fields;

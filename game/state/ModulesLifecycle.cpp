@@ -172,25 +172,8 @@ int DrawWhole(eng::Vec2 range) {
 
 void Modules::ResetGame() {
     SetStatusGame(StatusGame::menu, "Modules::ResetGame");
-    startBonusRoad = false;
-    speedGame = 0.78f;
-    speedAddMoreUse = 1;
-    timePlayer = 0;
-    coinPlayer = 0;
-    scorePlayer = 0;
-    xPointPlayer = 1;
-    numberXpoint = 1;
-    useSkis = usePower = useMagnet = useRocket = useJumper = useXPoint = useCable = useBonus = false;
-    allowUseHoverbike = true;
-    distanceEnemy = 1;
-    timeSaveMe = 0;
-    totalMysteryBox = 0;
-    pitchCoin = 0.95f;
-    oldTime = 0;
-    showScorePlay = false;
-    runGameOverEffect = false;
-    getPointFirst = false;
-    runEndHandled = false;
+    // The speeds, the run's counters and the power-up flags: the registry's table marks them.
+    ResetRunValues();
 
     ResetMissions();
     ResetChallenge();
@@ -213,8 +196,6 @@ void Modules::ResetGame() {
 
     if (eng::SceneObject* pool = poolOthers.Get())
         if (auto* high = pool->GetComponent<HighItemsController>()) high->ResetAllItems();
-
-    startViewOnline = false;
 }
 
 void Modules::RebornGame() {

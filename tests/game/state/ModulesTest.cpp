@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,39 @@ TEST_F(ModulesTest, ResetPutsBackValuesAndEmptiesSceneReferences) {
     EXPECT_EQ(Modules::colorListLine, (eng::Color{0.921569f, 0.921569f, 0.921569f, 1.0f}));
     EXPECT_TRUE(Modules::fbHighScore.empty());
     EXPECT_TRUE(Modules::listChallenge.empty());
+}
+
+// The table marks the members a run reset puts back; a mark too many or too few would keep a
+// value from the last run or lose one the game keeps. Every plain member is changed, the run's
+// values are reset, and exactly these come back.
+TEST_F(ModulesTest, ARunResetPutsBackExactlyTheRunsValues) {
+    const std::set<std::string_view> run = {
+        "startBonusRoad", "speedGame",         "speedAddMoreUse", "timePlayer",        "coinPlayer",
+        "scorePlayer",    "xPointPlayer",      "numberXpoint",    "useSkis",           "usePower",
+        "useMagnet",      "useRocket",         "useJumper",       "useXPoint",         "useCable",
+        "useBonus",       "allowUseHoverbike", "distanceEnemy",   "timeSaveMe",        "totalMysteryBox",
+        "pitchCoin",      "oldTime",           "showScorePlay",   "runGameOverEffect", "getPointFirst",
+        "runEndHandled",  "startViewOnline"};
+    auto text = [](std::string_view name) {
+        std::string t;
+        EXPECT_TRUE(GetModulesField(name, t)) << name;
+        return t;
+    };
+    std::vector<std::pair<std::string_view, std::string>> initial, changed;
+    for (std::string_view name : ModulesFieldNames()) {
+        initial.emplace_back(name, text(name));
+        for (const char* other : {"7", "8", "true", "false", "x", "7;7", "7;7;7;7"})
+            if (other != initial.back().second && SetModulesField(name, other)) break;
+        changed.emplace_back(name, text(name));
+        EXPECT_NE(changed.back().second, initial.back().second) << name << " could not be changed";
+    }
+
+    Modules::ResetRunValues();
+
+    for (size_t i = 0; i < initial.size(); ++i) {
+        const auto& [name, before] = initial[i];
+        EXPECT_EQ(text(name), run.count(name) ? before : changed[i].second) << name;
+    }
 }
 
 // A debug build says in one line who moved the status, and only when it changed; a script's
