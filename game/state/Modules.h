@@ -108,10 +108,13 @@ struct Modules : eng::Behaviour<Modules> {
 #undef ZD_RUN
 #undef ZD_SCENE
 
-    // The plain members' starting values, for code that wants one whatever the member holds
-    // now (the autopilot's defaults): Modules::Initial::speedGame.
+    // The plain members' starting values, worked out when asked, for code that wants one
+    // whatever the member holds now (the autopilot's defaults): Modules::Initial::speedGame().
     struct Initial {
-#define ZD_VALUE(type, name, initial) static inline const type name = initial;
+#define ZD_VALUE(type, name, initial) \
+    static type name() {              \
+        return initial;               \
+    }
 #define ZD_RUN(type, name, initial) ZD_VALUE(type, name, initial)
 #define ZD_SCENE(type, name)
 #include "game/state/ModulesMembers.inc"
