@@ -746,8 +746,8 @@ ClipList MakeRunnerClips() {
     ClipList c;
     // Lengths and looping are the clip fields' (game/runner/RunnerClipFields.inc).
     auto clip = [&c](std::string_view name, const Keys& keys, Fit fit) {
-        const ClipSpec& spec = FindClipSpec(RunnerClipSpecs(), name);
-        c.push_back(C::Make(name, spec.length, spec.loop, Settled(keys, fit)));
+        const ClipEntry& entry = FindClipEntry(RunnerClipEntries(), name);
+        c.push_back(C::Make(name, entry.length, entry.loop, Settled(keys, fit)));
     };
     const Fit ground = Fit::ground, board = Fit::board, air = Fit::air;
     // Running loops.
@@ -824,8 +824,8 @@ ClipList MakePoliceClips() {
     using C = CharacterClips;
     ClipList c;
     auto clip = [&c](std::string_view name, const Keys& keys) {
-        const ClipSpec& spec = FindClipSpec(PoliceClipSpecs(), name);
-        c.push_back(C::Make(name, spec.length, spec.loop, keys));
+        const ClipEntry& entry = FindClipEntry(PoliceClipEntries(), name);
+        c.push_back(C::Make(name, entry.length, entry.loop, keys));
     };
     clip("PoliceRun", Settled(PoliceRun(), Fit::ground));
     clip("PoliceJump", Settled(Stretch(Jump(), 0.25f), Fit::ground));

@@ -13,7 +13,7 @@ namespace zd {
 
 namespace {
 
-constexpr ClipSpec kRunnerClips[] = {
+constexpr ClipEntry kRunnerClips[] = {
 #define ZD_CLIP(field, name, length, loop) {name, length, loop},
 #define ZD_CLIP_LIST(field, name, length) {name, length, false},
 #include "game/runner/RunnerClipFields.inc"
@@ -21,47 +21,47 @@ constexpr ClipSpec kRunnerClips[] = {
 #undef ZD_CLIP_LIST
 };
 
-constexpr ClipSpec kPoliceClips[] = {
+constexpr ClipEntry kPoliceClips[] = {
 #define ZD_CLIP(field, name, length, loop) {name, length, loop},
 #include "game/runner/PoliceClipFields.inc"
 #undef ZD_CLIP
 };
 
-void Add(eng::ClipPlayer& player, std::string& field, const ClipSpec& spec) {
+void Add(eng::ClipPlayer& player, std::string& field, const ClipEntry& entry) {
     auto clip = std::make_shared<eng::AnimationClip>();
-    clip->name = std::string(spec.name);
-    clip->length = spec.length;
-    clip->wrap = spec.loop ? eng::WrapMode::loop : eng::WrapMode::once;
+    clip->name = std::string(entry.name);
+    clip->length = entry.length;
+    clip->wrap = entry.loop ? eng::WrapMode::loop : eng::WrapMode::once;
     player.AddClip(clip);
-    field = spec.name;
+    field = entry.name;
 }
 
-void Add(eng::ClipPlayer& player, std::vector<std::string>& field, const ClipSpec& spec) {
+void Add(eng::ClipPlayer& player, std::vector<std::string>& field, const ClipEntry& entry) {
     std::string one;
-    Add(player, one, spec);
+    Add(player, one, entry);
     field = {one};
 }
 
 }  // namespace
 
-std::span<const ClipSpec> RunnerClipSpecs() {
+std::span<const ClipEntry> RunnerClipEntries() {
     return kRunnerClips;
 }
 
-std::span<const ClipSpec> PoliceClipSpecs() {
+std::span<const ClipEntry> PoliceClipEntries() {
     return kPoliceClips;
 }
 
-const ClipSpec& FindClipSpec(std::span<const ClipSpec> specs, std::string_view name) {
-    for (const ClipSpec& spec : specs)
-        if (spec.name == name) return spec;
+const ClipEntry& FindClipEntry(std::span<const ClipEntry> entries, std::string_view name) {
+    for (const ClipEntry& entry : entries)
+        if (entry.name == name) return entry;
     ZD_ASSERT(false, "no clip field names the clip " + std::string(name));
-    return specs.front();
+    return entries.front();
 }
 
 void AddRunnerClips(HeroController& h, eng::ClipPlayer& p) {
-#define ZD_CLIP(field, name, length, loop) Add(p, h.field, ClipSpec{name, length, loop});
-#define ZD_CLIP_LIST(field, name, length) Add(p, h.field, ClipSpec{name, length, false});
+#define ZD_CLIP(field, name, length, loop) Add(p, h.field, ClipEntry{name, length, loop});
+#define ZD_CLIP_LIST(field, name, length) Add(p, h.field, ClipEntry{name, length, false});
 #include "game/runner/RunnerClipFields.inc"
 #undef ZD_CLIP
 #undef ZD_CLIP_LIST
@@ -69,7 +69,7 @@ void AddRunnerClips(HeroController& h, eng::ClipPlayer& p) {
 }
 
 void AddPoliceClips(EnemyController& e, eng::ClipPlayer& p) {
-#define ZD_CLIP(field, name, length, loop) Add(p, e.field, ClipSpec{name, length, loop});
+#define ZD_CLIP(field, name, length, loop) Add(p, e.field, ClipEntry{name, length, loop});
 #include "game/runner/PoliceClipFields.inc"
 #undef ZD_CLIP
     e.aniEnemy = &p;

@@ -18,17 +18,17 @@ class HeroController;
 class EnemyController;
 
 // A clip as a field names it: its name, its length in seconds at speed 1, whether it loops.
-struct ClipSpec {
+struct ClipEntry {
     std::string_view name;
     float length;
     bool loop;
 };
 
 // Every clip the runner's fields name, in the table's order; the same for the police officer.
-std::span<const ClipSpec> RunnerClipSpecs();
-std::span<const ClipSpec> PoliceClipSpecs();
-// The clip of that name in `specs`; asserts that there is one.
-const ClipSpec& FindClipSpec(std::span<const ClipSpec> specs, std::string_view name);
+std::span<const ClipEntry> RunnerClipEntries();
+std::span<const ClipEntry> PoliceClipEntries();
+// The clip of that name in `entries`; asserts that there is one.
+const ClipEntry& FindClipEntry(std::span<const ClipEntry> entries, std::string_view name);
 
 // Names every clip field of the runner and adds a clip of that name to the player.
 void AddRunnerClips(HeroController& hero, eng::ClipPlayer& player);
