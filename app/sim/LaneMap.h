@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/state/Modules.h"
 
 namespace eng {
 class Collider;
@@ -45,10 +46,11 @@ public:
     };
 
     struct Settings {
-        float trackSpeed = 27.3f;  // units per second toward the runner
-        float gameSpeed = 0.78f;   // Modules.speedGame: oncoming trains scale with it
-        float marginUnits = 1.0f;  // extra depth on both sides of every box
-        float rangeRunObj = 100;   // an oncoming train moves once its near end is this close
+        float trackSpeed = 27.3f;                             // units per second toward the runner
+        float gameSpeed = zd::Modules::Initial::speedGame();  // oncoming trains scale with it
+        float marginUnits = 1.0f;                             // extra depth on both sides of every box
+        // An oncoming train moves once its near end is this close.
+        float rangeRunObj = zd::Modules::Initial::rangeRunObj();
         // Keeps the runner off the bonus-road pads and the balloons (their volumes count as
         // solid), so the run stays on the normal track.
         bool avoidRides = true;

@@ -41,9 +41,9 @@ public:
         int rollLeft = 0;  // frames of a roll still to come (0: standing)
     };
     struct Abilities {
-        float gameSpeed = 0.78f;  // Modules.speedGame: the pushes down scale with it
-        bool sneakers = false;    // jumps are 7 high when the sky above allows
-        int latency = 1;          // the first frame from which a move may start
+        float gameSpeed = zd::Modules::Initial::speedGame();  // the pushes down scale with it
+        bool sneakers = false;                                // jumps are 7 high when the sky above allows
+        int latency = 1;                                      // the first frame from which a move may start
         // The lane (-1, 0, +1) of something to pick up, reached at goalFrame; kNoGoal for none.
         int goalLane = kNoGoal;
         int goalFrame = 0;

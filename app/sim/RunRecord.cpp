@@ -55,13 +55,6 @@ std::string Cause(const eng::World& world) {
 
 }  // namespace
 
-const char* RunRecord::StatusName(zd::StatusGame s) {
-    static constexpr const char* kNames[] = {"menu",     "start", "play",        "pause",
-                                             "flyScene", "over",  "bonusEffect", "stop"};
-    const int i = static_cast<int>(s);
-    return i >= 0 && i < 8 ? kNames[i] : "unknown";
-}
-
 bool RunRecord::Running(zd::StatusGame s) {
     return s == zd::StatusGame::play || s == zd::StatusGame::flyScene || s == zd::StatusGame::bonusEffect;
 }
@@ -90,7 +83,7 @@ void RunRecord::AfterFrame(const eng::World& world) {
                 summary_.seconds -= stillSeconds_;
                 summary_.end = "stalled: the score stood still for " +
                                std::to_string(static_cast<int>(kStallSeconds)) + " s (status " +
-                               StatusName(s) + ")";
+                               zd::StatusGameName(s) + ")";
                 last_ = s;
                 return;
             }

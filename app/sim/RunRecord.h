@@ -40,7 +40,6 @@ public:
 private:
     void OnCrash(const eng::World& world);
     static bool Running(zd::StatusGame s);
-    static const char* StatusName(zd::StatusGame s);
 
     RunSummary summary_;
     zd::StatusGame last_ = zd::StatusGame::menu;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/anim/AnimationClip.h"
+#include "game/runner/RunnerClips.h"
 
 namespace zd {
 
@@ -743,40 +744,42 @@ ClipList MakeRunnerClips() {
     const Pose rocket = Rocket(0);
     const Pose cable = Cable(0);
     ClipList c;
-    auto clip = [&c](const char* name, float length, bool loop, const Keys& keys, Fit fit) {
-        c.push_back(C::Make(name, length, loop, Settled(keys, fit)));
+    // Lengths and looping are the clip fields' (game/runner/RunnerClipFields.inc).
+    auto clip = [&c](std::string_view name, const Keys& keys, Fit fit) {
+        const ClipEntry& entry = FindClipEntry(RunnerClipEntries(), name);
+        c.push_back(C::Make(name, entry.length, entry.loop, Settled(keys, fit)));
     };
     const Fit ground = Fit::ground, board = Fit::board, air = Fit::air;
     // Running loops.
-    clip("RunNormal", 1, true, RunCycle(), ground);
-    clip("RunMagnet", 1, true, RunCycle(1, 1, magnet), ground);
-    clip("RunSkis", 1, true, RideLoop(), board);
-    clip("RunSkisMagnet", 1, true, RideLoop(OnBoard(magnet)), board);
-    clip("RunRocket", 1, true, RocketLoop(), air);
-    clip("RunRocketMagnet", 1, true, RocketLoop(magnet), air);
-    clip("RunJumper", 1, true, JumperLoop(), air);
-    clip("RunCable", 1, true, CableLoop(), air);
-    clip("RunCableMagnet", 1, true, CableLoop([](Pose& p) { Arm(p, Side::right, -95, 6, -10); }), air);
-    clip("RunBonus", 3, false,
-         {{0, Crouch()}, {0.4f, Reach()}, {1.2f, Tuck()}, {2.0f, Star(true)}, {3, Reach()}}, ground);
+    clip("RunNormal", RunCycle(), ground);
+    clip("RunMagnet", RunCycle(1, 1, magnet), ground);
+    clip("RunSkis", RideLoop(), board);
+    clip("RunSkisMagnet", RideLoop(OnBoard(magnet)), board);
+    clip("RunRocket", RocketLoop(), air);
+    clip("RunRocketMagnet", RocketLoop(magnet), air);
+    clip("RunJumper", JumperLoop(), air);
+    clip("RunCable", CableLoop(), air);
+    clip("RunCableMagnet", CableLoop([](Pose& p) { Arm(p, Side::right, -95, 6, -10); }), air);
+    clip("RunBonus", {{0, Crouch()}, {0.4f, Reach()}, {1.2f, Tuck()}, {2.0f, Star(true)}, {3, Reach()}},
+         ground);
     // Jumps.
-    clip("JumpNormal", 4, false, Jump(), ground);
-    clip("JumpPower", 4, false, Flip(), ground);
-    clip("JumpMagnet", 4, false, Jump(magnet), ground);
-    clip("JumpMagnetPower", 4, false, Flip(magnet), ground);
-    clip("JumpSkis", 4, false, JumpBoard(), board);
-    clip("JumpSkisPower", 4, false, SpinBoard(), board);
-    clip("JumpSkisMagnet", 4, false, JumpBoard(OnBoard(magnet)), board);
-    clip("JumpSkisMagnetPower", 4, false, SpinBoard(OnBoard(magnet)), board);
+    clip("JumpNormal", Jump(), ground);
+    clip("JumpPower", Flip(), ground);
+    clip("JumpMagnet", Jump(magnet), ground);
+    clip("JumpMagnetPower", Flip(magnet), ground);
+    clip("JumpSkis", JumpBoard(), board);
+    clip("JumpSkisPower", SpinBoard(), board);
+    clip("JumpSkisMagnet", JumpBoard(OnBoard(magnet)), board);
+    clip("JumpSkisMagnetPower", SpinBoard(OnBoard(magnet)), board);
     // Rolls.
-    clip("DownNormal", 0.75f, false, Roll(), ground);
-    clip("DownMagnet", 0.75f, false, Slide(), ground);
-    clip("DownSkis", 0.75f, false, DuckBoard(), board);
-    clip("DownSkisMagnet", 0.75f, false, DuckBoard(OnBoard(magnet)), board);
+    clip("DownNormal", Roll(), ground);
+    clip("DownMagnet", Slide(), ground);
+    clip("DownSkis", DuckBoard(), board);
+    clip("DownSkisMagnet", DuckBoard(OnBoard(magnet)), board);
     // Side moves.
     auto both = [&](const char* left, const char* right, const Keys& leftKeys, const Change& after, Fit fit) {
-        clip(left, 1, false, Apply(leftKeys, after), fit);
-        clip(right, 1, false, Apply(Mirror(leftKeys), after), fit);
+        clip(left, Apply(leftKeys, after), fit);
+        clip(right, Apply(Mirror(leftKeys), after), fit);
     };
     both("LeftNormal", "RightNormal", SideStepLeft(), nullptr, ground);
     both("LeftMagnet", "RightMagnet", SideStepLeft(), magnet, ground);
@@ -792,40 +795,44 @@ ClipList MakeRunnerClips() {
     both("LeftSkisWall", "RightSkisWall", WallLeft(), nullptr, board);
     both("LeftSkisWallMagnet", "RightSkisWallMagnet", WallLeft(), magnet, board);
     // Falls.
-    clip("FallNormal", 1, false, Flail(), air);
-    clip("FallMagnet", 1, false, Flail(magnet), air);
-    clip("FallSkis", 1, false, FallBoard(), board);
-    clip("FallSkisMagnet", 1, false, FallBoard(magnet), board);
-    clip("FallRocket", 1, false, Drop(), air);
-    clip("FallJumper", 1, false, Apply(Drop(), [](Pose& p) { p[J::spine].x += 15; }), air);
-    clip("FallCable", 1, false, Apply(Drop(), [](Pose& p) { Legs(p, -50, 70); }), air);
+    clip("FallNormal", Flail(), air);
+    clip("FallMagnet", Flail(magnet), air);
+    clip("FallSkis", FallBoard(), board);
+    clip("FallSkisMagnet", FallBoard(magnet), board);
+    clip("FallRocket", Drop(), air);
+    clip("FallJumper", Apply(Drop(), [](Pose& p) { p[J::spine].x += 15; }), air);
+    clip("FallCable", Apply(Drop(), [](Pose& p) { Legs(p, -50, 70); }), air);
     // Deaths.
-    clip("DieFront", 3, false, DieFront(), ground);
-    clip("DieBack", 3, false, DieBack(), ground);
-    clip("DieBackScene", 3, false, DieBackScene(), ground);
-    clip("DieCatch", 3, false, DieCatch(), ground);
+    clip("DieFront", DieFront(), ground);
+    clip("DieBack", DieBack(), ground);
+    clip("DieBackScene", DieBackScene(), ground);
+    clip("DieCatch", DieCatch(), ground);
     // Balloon, menus and the rest.
-    clip("MoveUp", 3, false, MoveUp(), air);
-    clip("MoveDown", 3, false, MoveDown(), ground);
-    clip("Driver", 1, true, Driver(), air);
-    clip("IdleMenu", 2, true, Idle(), ground);
-    clip("ActionMenu", 2, true, Groove(), ground);
-    clip("OhNoMenu", 1, false, OhNo(), ground);
-    clip("SideLeft", 1.5f, false, LookBack(1), ground);
-    clip("SideRight", 1.5f, false, LookBack(-1), ground);
-    clip("CallSkis", 1.5f, false, CallBoard(), board);
+    clip("MoveUp", MoveUp(), air);
+    clip("MoveDown", MoveDown(), ground);
+    clip("Driver", Driver(), air);
+    clip("IdleMenu", Idle(), ground);
+    clip("ActionMenu", Groove(), ground);
+    clip("OhNoMenu", OhNo(), ground);
+    clip("SideLeft", LookBack(1), ground);
+    clip("SideRight", LookBack(-1), ground);
+    clip("CallSkis", CallBoard(), board);
     return c;
 }
 
 ClipList MakePoliceClips() {
     using C = CharacterClips;
     ClipList c;
-    c.push_back(C::Make("PoliceRun", 1, true, Settled(PoliceRun(), Fit::ground)));
-    c.push_back(C::Make("PoliceJump", 1, false, Settled(Stretch(Jump(), 0.25f), Fit::ground)));
-    c.push_back(C::Make("PoliceFall", 1, false, Flail()));
-    c.push_back(C::Make("PoliceStand", 2, false, Settled(PoliceStand(), Fit::ground)));
-    c.push_back(C::Make("PoliceAttack", 2, false, Settled(PoliceAttack(), Fit::ground)));
-    c.push_back(C::Make("PoliceIdle", 2, true, Settled(PoliceIdle(), Fit::ground)));
+    auto clip = [&c](std::string_view name, const Keys& keys) {
+        const ClipEntry& entry = FindClipEntry(PoliceClipEntries(), name);
+        c.push_back(C::Make(name, entry.length, entry.loop, keys));
+    };
+    clip("PoliceRun", Settled(PoliceRun(), Fit::ground));
+    clip("PoliceJump", Settled(Stretch(Jump(), 0.25f), Fit::ground));
+    clip("PoliceFall", Flail());
+    clip("PoliceStand", Settled(PoliceStand(), Fit::ground));
+    clip("PoliceAttack", Settled(PoliceAttack(), Fit::ground));
+    clip("PoliceIdle", Settled(PoliceIdle(), Fit::ground));
     return c;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The keyframed clips of the character skeleton (Skeleton.h). Every clip keys every joint, so
 // switching clips (the players switch at once, without blending) never leaves a joint where
-// the last clip put it. Names and lengths are the ones game/runner/RunnerClips gives the
-// runner's and the officer's clip fields.
+// the last clip put it. The names are those the runner's and the officer's clip fields hold;
+// lengths and looping come from the same tables (game/runner/RunnerClipFields.inc).
 
 #include <memory>
 #include <string_view>

@@ -26,7 +26,9 @@ public:
 
     eng::Ref<eng::ClipPlayer> aniEnemy;
     eng::Ref<eng::StateMachine> PoliceAnimator;  // when set, used instead of aniEnemy
-    ClipName aniRun, aniJump, aniFall, aniStan, aniAttack, aniIdleStart;
+#define ZD_CLIP(field, name, length, loop) ClipName field;
+#include "game/runner/PoliceClipFields.inc"
+#undef ZD_CLIP
     float numEditSpeed = 0.75f;
     StatusHero mesRunAniNow = StatusHero::run;
     StatusHero mesRunAniOld = StatusHero::run;

@@ -20,6 +20,7 @@
 #include "game/localisation/AllLanguages.h"
 #include "game/runner/CameraController.h"
 #include "game/runner/ExecutionOrder.h"
+#include "game/state/CurrentLanguage.h"
 #include "game/state/ItemAddHero.h"
 #include "game/state/PanelShowUseItem.h"
 #include "game/track/BonusRoadDown.h"
@@ -77,7 +78,7 @@ void HeroController::OnFrame() {
     if (p.y < -50.0f || p.x > 10.0f || p.x < -10.0f) {
         if (LoseRace()) return;
         Modules::startViewOnline = false;
-        Modules::statusGame = StatusGame::over;
+        Modules::SetStatusGame(StatusGame::over, "HeroController::OnFrame (off the track)");
         Modules::HandleGameOver();
     }
 }
@@ -666,9 +667,8 @@ void HeroController::StepGuide(int expectedStep) {
             text = &AllLanguages::playUseHoverboard;
             break;
     }
-    const int lang = std::clamp(Modules::indexLanguage, 0, kLanguageCount - 1);
     if (textGuide) {
-        if (auto* t = textGuide->GetComponent<eng::Text>()) t->text = (*text)[lang];
+        if (auto* t = textGuide->GetComponent<eng::Text>()) t->text = LocalText(*text);
     }
     if (!arrow) return;
     if (expectedStep == 3) {

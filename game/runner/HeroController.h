@@ -83,22 +83,12 @@ public:
     eng::Ref<eng::SceneObject> modelIdelLose;
     eng::Ref<eng::SceneObject> pointShowHero;
 
-    // --- Clips
-    ClipName aniRunNormal, aniRunMagnet, aniRunSkis, aniRunSkisMagnet, aniRunRocket, aniRunRocketMagnet,
-        aniRunJumper, aniRunCable, aniRunCableMagnet, aniRunBonus;
-    ClipList aniJumpNormal, aniJumpPower, aniJumpMagnet, aniJumpMagnetPower, aniJumpSkis, aniJumpSkisPower,
-        aniJumpSkisMagnet, aniJumpSkisMagnetPower;
-    ClipList aniDownNormal, aniDownMagnet, aniDownSkis, aniDownSkisMagnet;
-    ClipName aniLeftNormal, aniRightNormal, aniLeftMagnet, aniRightMagnet, aniLeftRocket, aniRightRocket,
-        aniLeftRocketMagnet, aniRightRocketMagnet, aniLeftSkis, aniRightSkis, aniLeftSkisMagnet,
-        aniRightSkisMagnet;
-    ClipList aniLeftCable, aniRightCable, aniLeftCableMagnet, aniRightCableMagnet;
-    ClipName aniLeftSkisWall, aniRightSkisWall, aniLeftSkisWallMagnet, aniRightSkisWallMagnet;
-    ClipName aniFallNormal, aniFallMagnet, aniFallSkis, aniFallSkisMagnet, aniFallRocket, aniFallJumper,
-        aniFallCable;
-    ClipName aniDieFront, aniDieBack, aniDieBackScene, aniDieCatch;
-    ClipName aniMoveUp, aniMoveDown, aniDriver, aniIdleMenu, aniActionMenu, aniOhNoMenu, aniSideLeft,
-        aniSideRight, aniCallSkis;
+    // --- Clips (the table gives each field's clip)
+#define ZD_CLIP(field, name, length, loop) ClipName field;
+#define ZD_CLIP_LIST(field, name, length) ClipList field;
+#include "game/runner/RunnerClipFields.inc"
+#undef ZD_CLIP
+#undef ZD_CLIP_LIST
 
     // --- Runner state
     int numberLaneOld = 0;

@@ -261,7 +261,7 @@ void HeroController::ReturnRunBasic() {
             FlyBalloon();
         } else if (mesAniRunNow == TypeAniRun::balloonDown) {
             SetReturnRunBasic(true);
-            Modules::statusGame = StatusGame::play;
+            Modules::SetStatusGame(StatusGame::play, "HeroController::ReturnRunBasic");
         }
     }
     if (IsStatus(StatusGame::over) && statusHero == StatusHero::fallB) ShowPanelCrack();

@@ -262,14 +262,14 @@ void HeroController::ColliderWithBarrier(TypeFalling typeDie) {
     }
     if (Modules::panelChallenge) Modules::panelChallenge->SetShown(false);
     if (LoseRace()) return;
-    Modules::statusGame = StatusGame::over;
+    Modules::SetStatusGame(StatusGame::over, "HeroController::ColliderWithBarrier");
     CallAfter("ShowBoxSaveMe", delay, [this] { ShowBoxSaveMe(); });
 }
 
 bool HeroController::LoseRace() {
     if (!Modules::startViewOnline) return false;
     // A race has no second chance: the run stops and the opponent's record has won.
-    Modules::statusGame = StatusGame::stop;
+    Modules::SetStatusGame(StatusGame::stop, "HeroController::LoseRace");
     if (PageMainGame* page = PageMainGame::Current()) page->RaceLost();
     return true;
 }
@@ -291,7 +291,7 @@ void HeroController::SetStopGame() {
     SetRigibodyNormal();
     CallAniNew(aniIdleMenu, TypeAniRun::idleMenu, true, 1, 0, 1);
     statusHero = StatusHero::fallB;
-    Modules::statusGame = StatusGame::stop;
+    Modules::SetStatusGame(StatusGame::stop, "HeroController::SetStopGame");
     CancelAllCalls();
 }
 

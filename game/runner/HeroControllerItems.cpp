@@ -15,6 +15,7 @@
 #include "game/runner/CameraController.h"
 #include "game/runner/EnemyController.h"
 #include "game/runner/HeroController.h"
+#include "game/state/CurrentLanguage.h"
 #include "game/track/ChangeHeightFog.h"
 #include "game/track/HighItemsController.h"
 #include "game/track/ShadowFixed.h"
@@ -40,8 +41,7 @@ void SetGuideText(const LanguageTable& table) {
     eng::SceneObject* panel = Modules::panelGameGuide.Get();
     eng::SceneObject* textGuide = panel ? panel->FindChild("TextGuide") : nullptr;
     if (!textGuide) return;
-    if (auto* t = textGuide->GetComponent<eng::Text>())
-        t->text = table[std::clamp(Modules::indexLanguage, 0, kLanguageCount - 1)];
+    if (auto* t = textGuide->GetComponent<eng::Text>()) t->text = LocalText(table);
 }
 
 void PlayEffect(const ObjectRef& holder, bool play) {
@@ -501,7 +501,7 @@ void HeroController::StartBalloonRide(float pointXItems) {
     mesStartMove = mesStartJump = mesStartBack = false;
     doneMoveLeftRight = doneJumpHero = doneBackHero = true;
     Modules::distanceEnemy = 2;
-    Modules::statusGame = StatusGame::flyScene;
+    Modules::SetStatusGame(StatusGame::flyScene, "HeroController::StartBalloonRide");
     SetAniAddBalloon();
     if (CameraController* cam = FollowCamera()) cam->UpdateDeltaPoint({0.0f, 3.0f, 0.0f});
     if (HighItemsController* items = HighItems()) items->ResetAllItems();
@@ -577,7 +577,7 @@ void HeroController::StartBonusRoad(float pointXItems) {
     Modules::distanceEnemy = 2;
     Modules::useBonus = true;
     Modules::SetAllowHoverbike(false);
-    Modules::statusGame = StatusGame::bonusEffect;
+    Modules::SetStatusGame(StatusGame::bonusEffect, "HeroController::StartBonusRoad");
     Modules::runAffterDownBonus = false;
     SetAniAddBonus();
     JumpHero();
@@ -609,7 +609,7 @@ void HeroController::HoldOnBonusRoad() {
         FireBonusCover("TriClose");
     }
     if (!hideMeshBonus || !Modules::startBonusRoad) return;
-    Modules::statusGame = StatusGame::play;
+    Modules::SetStatusGame(StatusGame::play, "HeroController::HoldOnBonusRoad");
     Modules::startBonusRoad = false;
     mesStartMove = mesStartBack = false;
     doneMoveLeftRight = doneBackHero = true;
@@ -623,7 +623,7 @@ void HeroController::HoldOnBonusRoad() {
 void HeroController::SetDownBonusRoad(int typeAni) {
     if (IsStatus(StatusGame::bonusEffect)) return;
     overBonusRoad = true;
-    Modules::statusGame = StatusGame::bonusEffect;
+    Modules::SetStatusGame(StatusGame::bonusEffect, "HeroController::SetDownBonusRoad");
     switch (typeAni) {
         case 0:
             SetAniFalling();
@@ -669,7 +669,7 @@ void HeroController::CheckEffectBonusDone() {
     if (CameraController* cam = FollowCamera())
         Modules::PlayAudioClipLoop(Modules::audioBackgrond, &cam->Object());
     FireBonusCover("TriClose");
-    Modules::statusGame = StatusGame::play;
+    Modules::SetStatusGame(StatusGame::play, "HeroController::CheckEffectBonusDone");
     overBonusRoad = false;
 }
 

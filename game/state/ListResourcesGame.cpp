@@ -3,6 +3,7 @@
 #include "engine/device/Device.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/AllLanguages.h"
+#include "game/state/CurrentLanguage.h"
 
 namespace zd {
 
@@ -44,8 +45,7 @@ void ListResourcesGame::OnStart() {
     Modules::audioPowerEnd = audioPowerEnd;
 
     if (eng::Text* text = textWaitAMoment.Get()) {
-        int i = Modules::indexLanguage;
-        text->text = AllLanguages::menuWaitMoment[static_cast<size_t>(i >= 0 && i < kLanguageCount ? i : 0)];
+        text->text = LocalText(AllLanguages::menuWaitMoment);
     }
     // The cap paces the frames, not the display's refresh.
     eng::Device::SetTargetFrameRate(60);

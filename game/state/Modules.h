@@ -70,6 +70,9 @@ enum TypeItems : int {
 using kinds::StatusGame;
 using kinds::TypeItems;
 
+// The status's name as the code spells it ("bonusEffect"); "unknown" outside the enumeration.
+const char* StatusGameName(StatusGame status);
+
 using StringList = std::vector<std::string>;
 using FloatList = std::vector<float>;
 using IntList = std::vector<int>;
@@ -98,14 +101,39 @@ struct ListChallengeClass {
 
 struct Modules : eng::Behaviour<Modules> {
 #define ZD_VALUE(type, name, initial) static inline type name = initial;
+#define ZD_RUN(type, name, initial) ZD_VALUE(type, name, initial)
 #define ZD_SCENE(type, name) static inline type name{};
 #include "game/state/ModulesMembers.inc"
 #undef ZD_VALUE
+#undef ZD_RUN
 #undef ZD_SCENE
+
+    // The plain members' starting values, worked out when asked, for code that wants one
+    // whatever the member holds now (the autopilot's defaults): Modules::Initial::speedGame().
+    struct Initial {
+#define ZD_VALUE(type, name, initial) \
+    static type name() {              \
+        return initial;               \
+    }
+#define ZD_RUN(type, name, initial) ZD_VALUE(type, name, initial)
+#define ZD_SCENE(type, name)
+#include "game/state/ModulesMembers.inc"
+#undef ZD_VALUE
+#undef ZD_RUN
+#undef ZD_SCENE
+    };
 
     // Every member back to its starting value, scene references emptied. The game never does
     // this as a whole; tests and a restart of the headless program do.
     static void ResetToInitialValues();
+    // The members a run reset puts back (ZD_RUN in the table) to their starting values: the
+    // values ResetGame sets before it tidies the scene.
+    static void ResetRunValues();
+
+    // --- The game status
+    // Every move of statusGame goes through here, `by` naming the mover ("Modules::ResetGame");
+    // a debug build logs each change in one line: "STATUS: play -> over (by)".
+    static void SetStatusGame(StatusGame status, std::string_view by);
 
     // --- Run lifecycle
     static void ResetGame();

@@ -116,6 +116,18 @@ bool FromText(std::string_view t, std::vector<T>& out) {
     return true;
 }
 
+// A script's `Modules.NAME = value`; the status moves as the game moves it.
+template <class T>
+bool Assign(std::string_view text, T& member) {
+    return FromText(text, member);
+}
+bool Assign(std::string_view text, StatusGame& member) {
+    StatusGame status = member;
+    if (!FromText(text, status)) return false;
+    Modules::SetStatusGame(status, "a script");
+    return true;
+}
+
 struct Field {
     std::string_view name;
     std::function<std::string()> get;
@@ -126,10 +138,12 @@ const std::vector<Field>& Fields() {
     static const std::vector<Field> fields = {
 #define ZD_VALUE(type, member, initial)                    \
     Field{#member, [] { return ToText(Modules::member); }, \
-          [](std::string_view v) { return FromText(v, Modules::member); }},
+          [](std::string_view v) { return Assign(v, Modules::member); }},
+#define ZD_RUN(type, member, initial) ZD_VALUE(type, member, initial)
 #define ZD_SCENE(type, member)
 #include "game/state/ModulesMembers.inc"
 #undef ZD_VALUE
+#undef ZD_RUN
 #undef ZD_SCENE
     };
     return fields;

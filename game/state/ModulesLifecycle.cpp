@@ -171,26 +171,9 @@ int DrawWhole(eng::Vec2 range) {
 }  // namespace
 
 void Modules::ResetGame() {
-    statusGame = StatusGame::menu;
-    startBonusRoad = false;
-    speedGame = 0.78f;
-    speedAddMoreUse = 1;
-    timePlayer = 0;
-    coinPlayer = 0;
-    scorePlayer = 0;
-    xPointPlayer = 1;
-    numberXpoint = 1;
-    useSkis = usePower = useMagnet = useRocket = useJumper = useXPoint = useCable = useBonus = false;
-    allowUseHoverbike = true;
-    distanceEnemy = 1;
-    timeSaveMe = 0;
-    totalMysteryBox = 0;
-    pitchCoin = 0.95f;
-    oldTime = 0;
-    showScorePlay = false;
-    runGameOverEffect = false;
-    getPointFirst = false;
-    runEndHandled = false;
+    SetStatusGame(StatusGame::menu, "Modules::ResetGame");
+    // The speeds, the run's counters and the power-up flags: the registry's table marks them.
+    ResetRunValues();
 
     ResetMissions();
     ResetChallenge();
@@ -213,12 +196,10 @@ void Modules::ResetGame() {
 
     if (eng::SceneObject* pool = poolOthers.Get())
         if (auto* high = pool->GetComponent<HighItemsController>()) high->ResetAllItems();
-
-    startViewOnline = false;
 }
 
 void Modules::RebornGame() {
-    statusGame = StatusGame::play;
+    SetStatusGame(StatusGame::play, "Modules::RebornGame");
     speedAddMoreUse = 1;
     useSkis = usePower = useMagnet = useRocket = useJumper = useXPoint = useCable = useBonus = false;
     distanceEnemy = 2;

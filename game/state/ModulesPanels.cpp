@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/fx/Gradient.h"
 #include "game/localisation/AllLanguages.h"
+#include "game/state/CurrentLanguage.h"
 #include "game/state/Modules.h"
 #include "game/state/PanelShowUseItem.h"
 
@@ -19,11 +20,6 @@ namespace {
 constexpr float kLeftColumnX = -490.0f;
 constexpr float kRightColumnX = 250.0f;
 constexpr float kRowHeight = 60.0f;
-
-const std::string& Text(const LanguageTable& table) {
-    int i = Modules::indexLanguage;
-    return table[static_cast<size_t>(i >= 0 && i < kLanguageCount ? i : 0)];
-}
 
 // Panels still on screen: one whose close-out has run is gone even before the frame ends.
 std::vector<PanelShowUseItem*> LivePanels(eng::SceneObject& container) {
@@ -123,8 +119,8 @@ void Modules::ShowMessageBonusRoad(int typeMessage) {
     banner->SetShown(true);
     const eng::Color orange{1.0f, 0.59f, 0.0f, 1.0f};
     auto lines = MessageLines(*banner);
-    SetLine(lines.size() > 0 ? lines[0] : nullptr, &orange, Text(AllLanguages::playBonus));
-    SetLine(lines.size() > 1 ? lines[1] : nullptr, &orange, Text(AllLanguages::playRoad));
+    SetLine(lines.size() > 0 ? lines[0] : nullptr, &orange, LocalText(AllLanguages::playBonus));
+    SetLine(lines.size() > 1 ? lines[1] : nullptr, &orange, LocalText(AllLanguages::playRoad));
     PlayState(*banner, "TextEffectBonusRoadRun");
     oldTypeMessage = typeMessage;
 }
@@ -138,7 +134,8 @@ void Modules::ShowMessageWinLose(int typeMessage, std::string_view textTitle, in
 
     bool lost = typeMessage == 1;
     const eng::Color red{1, 0, 0, 1}, green{0, 1, 0, 1};
-    SetLine(line(0), lost ? &red : &green, Text(lost ? AllLanguages::playYouLose : AllLanguages::playYouWin));
+    SetLine(line(0), lost ? &red : &green,
+            LocalText(lost ? AllLanguages::playYouLose : AllLanguages::playYouWin));
 
     bool paid = !textTitle.empty() && valueBonus >= 1;
     for (size_t i : {size_t{1}, size_t{2}})
@@ -148,7 +145,7 @@ void Modules::ShowMessageWinLose(int typeMessage, std::string_view textTitle, in
         std::string coins = "+";
         coins += std::to_string(valueBonus);
         coins += " ";
-        coins += Text(AllLanguages::playCoins);
+        coins += LocalText(AllLanguages::playCoins);
         SetLine(line(2), nullptr, coins);
         totalCoin += valueBonus;
         SaveCoin();

@@ -1,7 +1,7 @@
 // Saved progress: the load at start-up and one save operation per key. Every save writes the
-// member's current value with its check copy and flushes the store (SaveLoadData).
+// member's current value with its check copy and flushes the store (SaveLoadData). The keys of
+// one member each, with their forms and defaults, are SaveKey's table; the few others are here.
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +11,7 @@
 #include "engine/prefs/Preferences.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/state/Modules.h"
+#include "game/state/SaveKey.h"
 #include "game/state/SaveLoadData.h"
 #include "game/state/SaveStore.h"
 
@@ -19,63 +20,36 @@ namespace {
 
 constexpr size_t kDeviceKeyLength = 5;
 
-// A total goes through a 32-bit float and is rounded to the nearest whole number: exact up to
-// 2^24, as the saved data has always been written.
-std::string TotalText(float value) {
-    if (!std::isfinite(value)) return "0";
-    return std::to_string(static_cast<long long>(std::nearbyint(value)));
-}
-std::string TotalText(int value) {
-    return TotalText(static_cast<float>(value));
-}
-
-// Track points are kept in thousandths; the sign comes from the integer's own text.
-std::string ThousandthsText(float value) {
-    return TotalText(value * 1000.0f);
-}
-
-float ParseThousandths(std::string text) {
-    bool negative = !text.empty() && text.front() == '-';
-    if (negative) std::erase(text, '-');
-    float value = static_cast<float>(Modules::IntParseFast(text)) / 1000.0f;
-    return negative ? -value : value;
-}
-
-std::string Join(const StringList& list) {
-    std::string out;
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (i) out += ';';
-        out += list[i];
-    }
-    return out;
-}
-
-// Every part, empty ones included ("" gives one empty part).
-StringList Split(std::string_view text, char mark = ';') {
-    StringList parts;
-    size_t from = 0;
-    for (;;) {
-        size_t at = text.find(mark, from);
-        if (at == std::string_view::npos) {
-            parts.emplace_back(text.substr(from));
-            return parts;
-        }
-        parts.emplace_back(text.substr(from, at - from));
-        from = at + 1;
-    }
-}
+// Keys of more or less than one member each; the others are SaveKey's table.
+constexpr std::string_view kOldDayKey = "SaveOldDay";
+constexpr std::string_view kBonusWinFirstKey = "SaveBonusWinFirst";
+constexpr std::string_view kPlayerNameKey = "NetworkNamePlay";
+constexpr std::string_view kVersionKey = "SaveVersionCode";
 
 // The checked value, or `fallback` when it is missing or fails its check.
 std::string Load(std::string_view key, std::string_view fallback) {
     std::string v = SaveLoadData::LoadData(key, true);
     return v.empty() ? std::string(fallback) : v;
 }
-int LoadInt(std::string_view key, std::string_view fallback) {
-    return Modules::IntParseFast(Load(key, fallback));
-}
 
 void Save(std::string_view key, std::string_view text) {
     SaveLoadData::SaveData(key, text, true);
+}
+
+// Each member's value under its key, in this order.
+template <class... T>
+void SaveMembers(const T&... members) {
+    (SaveKey::Of(&members).Save(), ...);
+}
+
+template <class... T>
+void DeleteMembers(const T&... members) {
+    (SaveLoadData::DeleteVar(SaveKey::Of(&members).name), ...);
+}
+
+void LoadKeys(SaveRead step) {
+    for (const SaveKey& key : SaveKey::All())
+        if (key.read == step) key.Load();
 }
 
 std::string DeviceKey() {
@@ -91,14 +65,11 @@ std::string DeviceKey() {
 // A store keyed by another identifier (a data folder whose identifier was lost or replaced)
 // fails the check of nearly every value at once; a single edited value fails alone.
 bool MostChecksFail() {
-    static constexpr std::string_view kChecked[] = {
-        "SaveScore",        "SaveCoin",          "SaveKey",           "SaveSkis",        "SaveHeadStart",
-        "SaveScoreBooster", "SaveBodyHero",      "SaveSkisHero",      "SaveLevelRocket", "SaveLevelPower",
-        "SaveLevelMagnet",  "SaveLevelXPoint",   "SaveLevelCable",    "SaveLevelSkis",   "SaveHeroUnlock",
-        "SaveSkisUnlock",   "SaveBonusFacebook", "SaveCheckLanguage", "SaveSetLanguage", "SaveSetVolumeBG",
-        "SaveSetVolumeAT",  "SaveSensitivity",   "SaveGameGuide",     "SaveOldDay",      "SaveBonusWinFirst"};
+    std::vector<std::string_view> checked = {kOldDayKey, kBonusWinFirstKey};
+    for (const SaveKey& key : SaveKey::All())
+        if (key.tellsDevice) checked.push_back(key.name);
     int present = 0, failing = 0;
-    for (std::string_view key : kChecked) {
+    for (std::string_view key : checked) {
         std::string plain = eng::Preferences::GetString(key, "");
         std::string copy = eng::Preferences::GetString(std::string(key) + "mh", "");
         if (plain.empty() || copy.empty()) continue;
@@ -116,39 +87,32 @@ std::string OnlineName(std::string_view key, std::string_view prefix) {
 }
 
 std::string PlayerName() {
-    std::string name = Modules::CleanPlayerName(SaveLoadData::LoadData("NetworkNamePlay", true));
+    std::string name = Modules::CleanPlayerName(SaveLoadData::LoadData(kPlayerNameKey, true));
     if (!name.empty()) return name;
     name = "Player" + std::to_string(eng::Random::Range(0, 1000));
-    Save("NetworkNamePlay", name);
+    Save(kPlayerNameKey, name);
     return name;
 }
 
 void LoadNewDay() {
-    StringList old = Split(Load("SaveOldDay", "1;1;2000"));
+    StringList old = SaveKey::Split(Load(kOldDayKey, "1;1;2000"));
     eng::LocalDateTime today = eng::Device::LocalNow();
     auto part = [&](size_t i) { return i < old.size() ? Modules::IntParseFast(old[i]) : -1; };
     bool sameDay = part(0) == today.day && part(1) == today.month && part(2) == today.year;
     Modules::newMissions = Modules::newChallenge = !sameDay;
     if (sameDay) return;
-    Save("SaveOldDay",
+    Save(kOldDayKey,
          std::to_string(today.day) + ";" + std::to_string(today.month) + ";" + std::to_string(today.year));
     Modules::coinMaxInvite = 5000;
     Modules::SaveCheckInviteFB();
 }
 
-void LoadTrackPosition() {
-    if (eng::Preferences::GetInt("SaveVersionCode", 0) != Modules::versionCode) {
-        eng::Preferences::SetInt("SaveVersionCode", Modules::versionCode);
-        // The saved track belongs to an older piece library; the runner's own point stays.
-        for (auto key :
-             {"SaveIndexTypeTerrain", "SaveIndexRunTerrain", "SavePointRunTerrain", "SaveCodeRunTerrain"})
-            SaveLoadData::DeleteVar(key);
-    }
-    Modules::indexTypeTerrain = LoadInt("SaveIndexTypeTerrain", "0");
-    Modules::indexRunTerrain = LoadInt("SaveIndexRunTerrain", "0");
-    Modules::pointRunTerrain = ParseThousandths(Load("SavePointRunTerrain", "0"));
-    Modules::pointHeroTerrain = ParseThousandths(Load("SavePointHeroTerrain", "0"));
-    Modules::listCodeTerrain = Load("SaveCodeRunTerrain", "");
+// The saved track belongs to an older piece library; the runner's own point stays.
+void DropTrackOfOlderVersion() {
+    if (eng::Preferences::GetInt(kVersionKey, 0) == Modules::versionCode) return;
+    eng::Preferences::SetInt(kVersionKey, Modules::versionCode);
+    DeleteMembers(Modules::indexTypeTerrain, Modules::indexRunTerrain, Modules::pointRunTerrain,
+                  Modules::listCodeTerrain);
 }
 
 }  // namespace
@@ -161,55 +125,25 @@ void Modules::LoadDataSave() {
         SaveStore::KeepAside(
             "most saved values fail their check: they were saved under another device identifier");
 
-    std::string score = SaveLoadData::LoadData("SaveScore", true);
-    if (!score.empty()) totalScore = static_cast<float>(IntParseFast(score));
-    totalCoin = LoadInt("SaveCoin", "0");
-    totalKey = LoadInt("SaveKey", "0");
-    totalSkis = LoadInt("SaveSkis", "5");
-    totalHeadStart = LoadInt("SaveHeadStart", "3");
-    totalScoreBooster = LoadInt("SaveScoreBooster", "0");
-    codeHeroUse = Load("SaveBodyHero", "001");
-    codeSkisUse = Load("SaveSkisHero", "001");
-    levelUpgradeRocket = LoadInt("SaveLevelRocket", "0");
-    levelUpgradePower = LoadInt("SaveLevelPower", "0");
-    levelUpgradeMagnet = LoadInt("SaveLevelMagnet", "0");
-    levelUpgradeXPoint = LoadInt("SaveLevelXPoint", "0");
-    levelUpgradeCable = LoadInt("SaveLevelCable", "0");
-    levelUpgradeSkis = LoadInt("SaveLevelSkis", "0");
-
-    listHeroUnlock = Split(Load("SaveHeroUnlock", "001"));
-    listSkisUnlock = Split(Load("SaveSkisUnlock", "001"));
-    bonusFacebook = Load("SaveBonusFacebook", "No");
-
-    autoCheckLang = LoadInt("SaveCheckLanguage", "1");
+    // Totals, codes, upgrade levels, what is owned, and whether to choose the language.
+    LoadKeys(SaveRead::first);
     AllLanguages::CheckStartLanguage();
     // Players would all share one name on the boards as "No name": each gets a name of its
     // own, kept until the player chooses another.
     if (fbName == "Null") fbName = PlayerName();
 
-    volumeBackground = LoadInt("SaveSetVolumeBG", "1");
-    volumeAction = LoadInt("SaveSetVolumeAT", "1");
-    reducedEffect = LoadInt("SaveReducedEffect", "0");
-    valueSensitivity = LoadInt("SaveSensitivity", "60");
-    countryEnemy = LoadInt("SaveCountryEnemy", "1");
-    curvedWorld = LoadInt("SaveCurvedWorld", "1");
-    clickRate = LoadInt("SaveRateGame", "0");
-    coinMaxInvite = LoadInt("SaveCheckInviteFB", "5000");
+    // The settings, once the language choice has saved its own.
+    LoadKeys(SaveRead::afterLanguage);
 
-    LoadTrackPosition();
-    gameGuide = Load("SaveGameGuide", "YES");
+    DropTrackOfOlderVersion();
+    // The track, the guide, the missions and the challenge.
+    LoadKeys(SaveRead::afterVersion);
     LoadNewDay();
 
-    dataMissionsUse = Load("SaveDataMissions", "");
-    dataChallengeUse = Load("SaveDataChallenge", "");
-    dataMissionsOld = Load("SaveDataMissionsOld", "");
-    dataChallengeOld = Load("SaveDataChallengeOld", "");
-    dataBonusChallenge = Load("SaveBonusChallenge", "");
+    namePlayOnline = OnlineName(kPlayerNameKey, "Play");
+    nameRoomOnline = OnlineName(SaveKey::Of(&nameRoomOnline).name, "Room");
 
-    namePlayOnline = OnlineName("NetworkNamePlay", "Play");
-    nameRoomOnline = OnlineName("NetworkNameRoom", "Room");
-
-    StringList bonus = Split(Load("SaveBonusWinFirst", "0;0;0"));
+    StringList bonus = SaveKey::Split(Load(kBonusWinFirstKey, "0;0;0"));
     bonus.resize(3);
     bonusFirst = IntParseFast(bonus[0]);
     bonusWin = IntParseFast(bonus[1]);
@@ -217,109 +151,102 @@ void Modules::LoadDataSave() {
 }
 
 void Modules::SaveSettingValue() {
-    int i = indexLanguage >= 0 && indexLanguage < kLanguageCount ? indexLanguage : 0;
-    Save("SaveSetLanguage", AllLanguages::listLangShort[static_cast<size_t>(i)]);
-    Save("SaveSetVolumeBG", std::to_string(volumeBackground));
-    Save("SaveSetVolumeAT", std::to_string(volumeAction));
-    Save("SaveReducedEffect", std::to_string(reducedEffect));
-    Save("SaveSkyEffect", std::to_string(skyEffect));
-    Save("SaveSensitivity", std::to_string(valueSensitivity));
-    Save("SaveCountryEnemy", std::to_string(countryEnemy));
-    Save("SaveCurvedWorld", std::to_string(curvedWorld));
+    SaveMembers(indexLanguage, volumeBackground, volumeAction, reducedEffect, skyEffect, valueSensitivity,
+                countryEnemy, curvedWorld);
 }
 
 void Modules::SaveScore() {
-    Save("SaveScore", TotalText(totalScore));
+    SaveMembers(totalScore);
 }
 void Modules::SaveCoin() {
-    Save("SaveCoin", TotalText(totalCoin));
+    SaveMembers(totalCoin);
 }
 void Modules::SaveKey() {
-    Save("SaveKey", TotalText(totalKey));
+    SaveMembers(totalKey);
 }
 void Modules::SaveSkis() {
-    Save("SaveSkis", TotalText(totalSkis));
+    SaveMembers(totalSkis);
 }
 void Modules::SaveHeadStart() {
-    Save("SaveHeadStart", TotalText(totalHeadStart));
+    SaveMembers(totalHeadStart);
 }
 void Modules::SaveScoreBooster() {
-    Save("SaveScoreBooster", TotalText(totalScoreBooster));
+    SaveMembers(totalScoreBooster);
 }
 void Modules::SaveBodyHero() {
-    Save("SaveBodyHero", codeHeroUse);
+    SaveMembers(codeHeroUse);
 }
 void Modules::SaveSkisHero() {
-    Save("SaveSkisHero", codeSkisUse);
+    SaveMembers(codeSkisUse);
 }
 void Modules::SaveLevelRocket() {
-    Save("SaveLevelRocket", std::to_string(levelUpgradeRocket));
+    SaveMembers(levelUpgradeRocket);
 }
 void Modules::SaveLevelPower() {
-    Save("SaveLevelPower", std::to_string(levelUpgradePower));
+    SaveMembers(levelUpgradePower);
 }
 void Modules::SaveLevelMagnet() {
-    Save("SaveLevelMagnet", std::to_string(levelUpgradeMagnet));
+    SaveMembers(levelUpgradeMagnet);
 }
 void Modules::SaveLevelXPoint() {
-    Save("SaveLevelXPoint", std::to_string(levelUpgradeXPoint));
+    SaveMembers(levelUpgradeXPoint);
 }
 void Modules::SaveLevelCable() {
-    Save("SaveLevelCable", std::to_string(levelUpgradeCable));
+    SaveMembers(levelUpgradeCable);
 }
 void Modules::SaveLevelSkis() {
-    Save("SaveLevelSkis", std::to_string(levelUpgradeSkis));
+    SaveMembers(levelUpgradeSkis);
 }
 void Modules::SaveListHeroUnlock() {
-    Save("SaveHeroUnlock", Join(listHeroUnlock));
+    SaveMembers(listHeroUnlock);
 }
 void Modules::SaveListSkisUnlock() {
-    Save("SaveSkisUnlock", Join(listSkisUnlock));
+    SaveMembers(listSkisUnlock);
 }
 void Modules::SaveBonusFacebook() {
-    Save("SaveBonusFacebook", bonusFacebook);
+    SaveMembers(bonusFacebook);
 }
 void Modules::SaveCheckLanguage() {
-    Save("SaveCheckLanguage", std::to_string(autoCheckLang));
+    SaveMembers(autoCheckLang);
 }
 void Modules::SaveRateGame() {
-    Save("SaveRateGame", std::to_string(clickRate));
+    SaveMembers(clickRate);
 }
 void Modules::SaveCheckInviteFB() {
-    Save("SaveCheckInviteFB", std::to_string(coinMaxInvite));
+    SaveMembers(coinMaxInvite);
 }
 void Modules::SaveIndexTypeTerrain() {
-    Save("SaveIndexTypeTerrain", std::to_string(indexTypeTerrain));
+    SaveMembers(indexTypeTerrain);
 }
 void Modules::SaveIndexRunTerrain() {
-    Save("SaveIndexRunTerrain", std::to_string(indexRunTerrain));
+    SaveMembers(indexRunTerrain);
 }
 void Modules::SavePointRunTerrain() {
-    Save("SavePointRunTerrain", ThousandthsText(pointRunTerrain));
+    SaveMembers(pointRunTerrain);
 }
 void Modules::SavePointHeroTerrain() {
-    Save("SavePointHeroTerrain", ThousandthsText(pointHeroTerrain));
+    SaveMembers(pointHeroTerrain);
 }
 void Modules::SaveCodeRunTerrain() {
-    Save("SaveCodeRunTerrain", listCodeTerrain);
+    SaveMembers(listCodeTerrain);
 }
 void Modules::SaveGameGuide() {
-    Save("SaveGameGuide", gameGuide);
+    SaveMembers(gameGuide);
 }
 void Modules::SaveDataMissions() {
-    Save("SaveDataMissions", dataMissionsUse);
+    SaveMembers(dataMissionsUse);
 }
 void Modules::SaveDataChallenge() {
-    Save("SaveDataChallenge", dataChallengeUse);
+    SaveMembers(dataChallengeUse);
 }
 void Modules::SaveDataMissionsOld() {
-    Save("SaveDataMissionsOld", dataMissionsOld);
+    SaveMembers(dataMissionsOld);
 }
 void Modules::SaveDataChallengeOld() {
-    Save("SaveDataChallengeOld", dataChallengeOld);
+    SaveMembers(dataChallengeOld);
 }
 void Modules::SaveBonusChallenge() {
-    Save("SaveBonusChallenge", dataBonusChallenge);
+    SaveMembers(dataBonusChallenge);
 }
 std::string Modules::CleanPlayerName(std::string_view name) {
     // What the score server would strip anyway, and what would make the name look like
@@ -346,14 +273,14 @@ void Modules::SavePlayerName(std::string_view name) {
     std::string clean = CleanPlayerName(name);
     if (clean.empty()) return;
     fbName = clean;
-    Save("NetworkNamePlay", clean);
+    Save(kPlayerNameKey, clean);
 }
 
 void Modules::SaveNetworkNameRoom() {
-    Save("NetworkNameRoom", nameRoomOnline);
+    SaveMembers(nameRoomOnline);
 }
 void Modules::SaveBonusWinFirst() {
-    Save("SaveBonusWinFirst",
+    Save(kBonusWinFirstKey,
          std::to_string(bonusFirst) + ";" + std::to_string(bonusWin) + ";" + std::to_string(totalWin));
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/runner/HeroController.h"
+#include "game/state/CurrentLanguage.h"
 #include "game/state/Modules.h"
 #include "game/track/CreatePoolTerrains.h"
 #include "game/track/TerrainInformation.h"
@@ -374,8 +375,7 @@ void TerrainController::CountScore(float step) {
         std::shared_ptr<eng::Sprite> avatar;
         if (eng::SceneObject* child = Modules::GetChildGameObject(panel, "Avatar"))
             if (auto* image = child->GetComponent<eng::Image>()) avatar = image->sprite;
-        const int language = std::clamp(Modules::indexLanguage, 0, kLanguageCount - 1);
-        CreateEffectAvatar(avatar, AllLanguages::playHighScore[static_cast<size_t>(language)]);
+        CreateEffectAvatar(avatar, LocalText(AllLanguages::playHighScore));
         panel->SetShown(false);
         return;
     }

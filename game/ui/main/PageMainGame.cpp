@@ -280,7 +280,7 @@ void PageMainGame::ClearStartArea() {
 }
 
 void PageMainGame::StartMainGame() {
-    Modules::statusGame = StatusGame::start;
+    Modules::SetStatusGame(StatusGame::start, "PageMainGame::StartMainGame");
     SetupCharacterStart();
 }
 
@@ -343,7 +343,7 @@ void PageMainGame::RunIntro() {
 void PageMainGame::BeginRun() {
     mesAniStart = false;
     if (HeroController* hero = Hero()) hero->Object().SetPosition(pointHeroTarget);
-    Modules::statusGame = StatusGame::play;
+    Modules::SetStatusGame(StatusGame::play, "PageMainGame::BeginRun");
     Show(containUIPlay, true);
 
     // No pause during an online race: the opponent's record runs on regardless.

@@ -80,9 +80,7 @@ void MessageSetting::OnFrame() {
 }
 
 void MessageSetting::StartShowMessage() {
-    const int language = Modules::indexLanguage;
-    pages::SetText(valueLanguage,
-                   AllLanguages::listLanguage[language >= 0 && language < kLanguageCount ? language : 0]);
+    pages::SetText(valueLanguage, LocalText(AllLanguages::listLanguage));
     ShowVolumeBG();
     ShowVolumeAT();
     ShowReducedEffect();

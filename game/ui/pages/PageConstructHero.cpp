@@ -353,7 +353,7 @@ void PageConstructHero::Buy(bool skis) {
     (skis ? valueOriginButBuySkis : valueOriginButBuyHero) = LocalText(AllLanguages::heroSelected);
     pages::SetText(label, LocalText(AllLanguages::heroSelected));
     // Leaving the page rebuilds the runner in its new look.
-    Modules::statusGame = StatusGame::over;
+    Modules::SetStatusGame(StatusGame::over, "PageConstructHero::Buy");
 }
 
 // --- Not-enough-coins panel and navigation

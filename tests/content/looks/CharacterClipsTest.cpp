@@ -58,60 +58,14 @@ void ExpectSameSet(const std::map<std::string, Expected>& game, const ClipList& 
     EXPECT_EQ(mine.size(), game.size()) << "we make clips nobody plays";
 }
 
-// The clip names the runner's and officer's fields hold, read from the game's own clip set.
+// The clip names the runner's fields hold, read from the game's own clip set.
 std::vector<std::string> FieldNames(const HeroController& h) {
-    std::vector<std::string> n = {h.aniRunNormal,
-                                  h.aniRunMagnet,
-                                  h.aniRunSkis,
-                                  h.aniRunSkisMagnet,
-                                  h.aniRunRocket,
-                                  h.aniRunRocketMagnet,
-                                  h.aniRunJumper,
-                                  h.aniRunCable,
-                                  h.aniRunCableMagnet,
-                                  h.aniRunBonus,
-                                  h.aniLeftNormal,
-                                  h.aniRightNormal,
-                                  h.aniLeftMagnet,
-                                  h.aniRightMagnet,
-                                  h.aniLeftRocket,
-                                  h.aniRightRocket,
-                                  h.aniLeftRocketMagnet,
-                                  h.aniRightRocketMagnet,
-                                  h.aniLeftSkis,
-                                  h.aniRightSkis,
-                                  h.aniLeftSkisMagnet,
-                                  h.aniRightSkisMagnet,
-                                  h.aniLeftSkisWall,
-                                  h.aniRightSkisWall,
-                                  h.aniLeftSkisWallMagnet,
-                                  h.aniRightSkisWallMagnet,
-                                  h.aniFallNormal,
-                                  h.aniFallMagnet,
-                                  h.aniFallSkis,
-                                  h.aniFallSkisMagnet,
-                                  h.aniFallRocket,
-                                  h.aniFallJumper,
-                                  h.aniFallCable,
-                                  h.aniDieFront,
-                                  h.aniDieBack,
-                                  h.aniDieBackScene,
-                                  h.aniDieCatch,
-                                  h.aniMoveUp,
-                                  h.aniMoveDown,
-                                  h.aniDriver,
-                                  h.aniIdleMenu,
-                                  h.aniActionMenu,
-                                  h.aniOhNoMenu,
-                                  h.aniSideLeft,
-                                  h.aniSideRight,
-                                  h.aniCallSkis};
-    for (const auto* list :
-         {&h.aniJumpNormal, &h.aniJumpPower, &h.aniJumpMagnet, &h.aniJumpMagnetPower, &h.aniJumpSkis,
-          &h.aniJumpSkisPower, &h.aniJumpSkisMagnet, &h.aniJumpSkisMagnetPower, &h.aniDownNormal,
-          &h.aniDownMagnet, &h.aniDownSkis, &h.aniDownSkisMagnet, &h.aniLeftCable, &h.aniRightCable,
-          &h.aniLeftCableMagnet, &h.aniRightCableMagnet})
-        n.insert(n.end(), list->begin(), list->end());
+    std::vector<std::string> n;
+#define ZD_CLIP(field, name, length, loop) n.push_back(h.field);
+#define ZD_CLIP_LIST(field, name, length) n.insert(n.end(), h.field.begin(), h.field.end());
+#include "game/runner/RunnerClipFields.inc"
+#undef ZD_CLIP
+#undef ZD_CLIP_LIST
     return n;
 }
 
@@ -126,16 +80,21 @@ TEST_F(CharacterClipsTest, TheRunnerAndTheOfficerFindEveryClipTheirFieldsName) {
     auto* heroPlayer = runner->AddComponent<eng::ClipPlayer>();
     AddRunnerClips(*hero, *heroPlayer);
     const std::vector<std::string> fields = FieldNames(*hero);
-    EXPECT_EQ(std::set<std::string>(fields.begin(), fields.end()).size(), heroPlayer->ClipCount());
+    EXPECT_EQ(std::set<std::string>(fields.begin(), fields.end()).size(), fields.size())
+        << "two fields name one clip";
+    EXPECT_EQ(fields.size(), heroPlayer->ClipCount());
     ExpectSameSet(ClipsOf(*heroPlayer, fields), CharacterClips::Runner());
 
     eng::SceneObject* police = world.CreateObject("Police");
     auto* enemy = police->AddComponent<EnemyController>();
     auto* policePlayer = police->AddComponent<eng::ClipPlayer>();
     AddPoliceClips(*enemy, *policePlayer);
-    ExpectSameSet(ClipsOf(*policePlayer, {enemy->aniRun, enemy->aniJump, enemy->aniFall, enemy->aniStan,
-                                          enemy->aniAttack, enemy->aniIdleStart}),
-                  CharacterClips::Police());
+    std::vector<std::string> policeFields;
+#define ZD_CLIP(field, name, length, loop) policeFields.push_back(enemy->field);
+#include "game/runner/PoliceClipFields.inc"
+#undef ZD_CLIP
+    EXPECT_EQ(std::set<std::string>(policeFields.begin(), policeFields.end()).size(), policeFields.size());
+    ExpectSameSet(ClipsOf(*policePlayer, policeFields), CharacterClips::Police());
 }
 
 TEST_F(CharacterClipsTest, EveryClipTurnsEveryJointOfEveryCharacter) {

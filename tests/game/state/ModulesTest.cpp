@@ -2,6 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "game/state/ModulesFields.h"
+
 namespace zd {
 namespace {
 
@@ -43,6 +50,61 @@ TEST_F(ModulesTest, ResetPutsBackValuesAndEmptiesSceneReferences) {
     EXPECT_EQ(Modules::colorListLine, (eng::Color{0.921569f, 0.921569f, 0.921569f, 1.0f}));
     EXPECT_TRUE(Modules::fbHighScore.empty());
     EXPECT_TRUE(Modules::listChallenge.empty());
+}
+
+// The table marks the members a run reset puts back; a mark too many or too few would keep a
+// value from the last run or lose one the game keeps. Every plain member is changed, the run's
+// values are reset, and exactly these come back.
+TEST_F(ModulesTest, ARunResetPutsBackExactlyTheRunsValues) {
+    const std::set<std::string_view> run = {
+        "startBonusRoad", "speedGame",         "speedAddMoreUse", "timePlayer",        "coinPlayer",
+        "scorePlayer",    "xPointPlayer",      "numberXpoint",    "useSkis",           "usePower",
+        "useMagnet",      "useRocket",         "useJumper",       "useXPoint",         "useCable",
+        "useBonus",       "allowUseHoverbike", "distanceEnemy",   "timeSaveMe",        "totalMysteryBox",
+        "pitchCoin",      "oldTime",           "showScorePlay",   "runGameOverEffect", "getPointFirst",
+        "runEndHandled",  "startViewOnline"};
+    auto text = [](std::string_view name) {
+        std::string t;
+        EXPECT_TRUE(GetModulesField(name, t)) << name;
+        return t;
+    };
+    std::vector<std::pair<std::string_view, std::string>> initial, changed;
+    for (std::string_view name : ModulesFieldNames()) {
+        initial.emplace_back(name, text(name));
+        for (const char* other : {"7", "8", "true", "false", "x", "7;7", "7;7;7;7"})
+            if (other != initial.back().second && SetModulesField(name, other)) break;
+        changed.emplace_back(name, text(name));
+        EXPECT_NE(changed.back().second, initial.back().second) << name << " could not be changed";
+    }
+
+    Modules::ResetRunValues();
+
+    for (size_t i = 0; i < initial.size(); ++i) {
+        const auto& [name, before] = initial[i];
+        EXPECT_EQ(text(name), run.count(name) ? before : changed[i].second) << name;
+    }
+}
+
+// A debug build says in one line who moved the status, and only when it changed; a script's
+// `Modules.statusGame = N` moves it the same way.
+TEST_F(ModulesTest, TheStatusMovesThroughOneFunctionThatLogsEachChange) {
+    std::vector<std::string> lines;
+    eng::Log::SetSink([&](eng::LogLevel, std::string_view l) { lines.emplace_back(l); });
+    Modules::SetStatusGame(StatusGame::play, "the first mover");
+    Modules::SetStatusGame(StatusGame::play, "a mover changing nothing");
+    EXPECT_TRUE(SetModulesField("statusGame", "5"));
+    EXPECT_FALSE(SetModulesField("statusGame", "8"));
+    eng::Log::SetSink(nullptr);
+
+    EXPECT_EQ(Modules::statusGame, StatusGame::over);
+#ifdef NDEBUG
+    EXPECT_TRUE(lines.empty());
+#else
+    EXPECT_EQ(lines, (std::vector<std::string>{"STATUS: menu -> play (the first mover)",
+                                               "STATUS: play -> over (a script)"}));
+#endif
+    EXPECT_STREQ(StatusGameName(StatusGame::bonusEffect), "bonusEffect");
+    EXPECT_STREQ(StatusGameName(static_cast<StatusGame>(8)), "unknown");
 }
 
 }  // namespace

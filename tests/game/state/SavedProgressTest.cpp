@@ -2,13 +2,16 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <variant>
 
 #include "engine/device/Device.h"
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/state/Modules.h"
+#include "game/state/SaveKey.h"
 #include "game/state/SaveLoadData.h"
 
 namespace zd {
@@ -179,6 +182,60 @@ TEST_F(SavedProgressTest, EverySaveSurvivesARestart) {
         c.save();
         Restart();
         c.check();
+    }
+}
+
+// A key written twice would have two members overwrite each other's saved value; a member
+// under two keys would be saved under one and read from the other.
+TEST(SaveKeyTest, NoKeyOrMemberIsSavedTwice) {
+    std::set<std::string_view> names;
+    std::set<const void*> members;
+    for (const SaveKey& key : SaveKey::All()) {
+        EXPECT_TRUE(names.insert(key.name).second) << key.name;
+        EXPECT_TRUE(members.insert(std::visit([](auto* m) -> const void* { return m; }, key.member)).second)
+            << key.name;
+        EXPECT_EQ(&SaveKey::Of(std::visit([](auto* m) -> const void* { return m; }, key.member)), &key);
+    }
+}
+
+// Every key the load reads gives back what was saved under it, in the key's own form: a value
+// of each member unlike its default is saved, and a restart reads them all back. The device's
+// language is one the start-up choice knows, so a key read at the wrong step (the choice saving
+// the settings over the saved ones) shows too.
+TEST_F(SavedProgressTest, EveryKeyOfTheTableReadsBackWhatWasSaved) {
+    eng::Device::OverrideLanguage("Korean");
+    Modules::LoadDataSave();
+    for (const SaveKey& key : SaveKey::All()) {
+        if (key.read == SaveRead::never) continue;
+        switch (key.form) {
+            case SaveForm::total:
+            case SaveForm::number:
+                key.Read("4321");
+                break;
+            case SaveForm::text:
+                key.Read("Zq9,x");
+                break;
+            case SaveForm::list:
+                key.Read("001;;x7");
+                break;
+            case SaveForm::thousandths:
+                key.Read("-1250");
+                break;
+            case SaveForm::languageCode:
+                ADD_FAILURE() << key.name << " is read back by the language choice only";
+                break;
+        }
+        key.Save();
+    }
+    Restart();
+    for (const SaveKey& key : SaveKey::All()) {
+        if (key.read == SaveRead::never) continue;
+        SCOPED_TRACE(key.name);
+        const std::string expected = key.form == SaveForm::text          ? "Zq9,x"
+                                     : key.form == SaveForm::list        ? "001;;x7"
+                                     : key.form == SaveForm::thousandths ? "-1250"
+                                                                         : "4321";
+        EXPECT_EQ(key.Text(), expected);
     }
 }
 
