@@ -12,11 +12,11 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/AllLanguages.h"
-#include "game/state/ListResourcesGame.h"
-#include "game/state/LoadController.h"
+#include "game/modules/ListResourcesGame.h"
 #include "game/state/LoadDataGame.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveLoadData.h"
+#include "game/track/LoadController.h"
 
 namespace zd {
 namespace {

@@ -11,8 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/runner/HeroController.h"
+#include "game/runner/PanelShowUseItem.h"
 #include "game/state/Modules.h"
-#include "game/state/PanelShowUseItem.h"
 
 namespace zd {
 namespace {

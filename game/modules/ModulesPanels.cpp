@@ -10,8 +10,8 @@
 #include "engine/ui/Text.h"
 #include "game/fx/Gradient.h"
 #include "game/localisation/AllLanguages.h"
+#include "game/runner/PanelShowUseItem.h"
 #include "game/state/Modules.h"
-#include "game/state/PanelShowUseItem.h"
 
 namespace zd {
 namespace {
