@@ -33,6 +33,7 @@
 #include "game/state/Modules.h"
 #include "game/track/TerrainController.h"
 #include "game/ui/main/PageMainGame.h"
+#include "tests/game/state/GameStateGuard.h"
 
 namespace zd::test {
 
@@ -50,8 +51,6 @@ public:
     void TearDown() override {
         AdSettings::Reset();
         world.reset();
-        Modules::ResetToInitialValues();
-        eng::Preferences::Use(nullptr);
         eng::Input::Reset();
         eng::Http::Use(nullptr);
     }
@@ -179,6 +178,7 @@ public:
     eng::FakeHttp* http = nullptr;
     // Where the saved progress lives; empty keeps it in memory.
     std::filesystem::path dataDir;
+    GameStateGuard guard;
 };
 
 }  // namespace zd::test

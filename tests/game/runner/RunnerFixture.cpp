@@ -18,7 +18,6 @@ void RunnerFixture::SetUp() {
 
 void RunnerFixture::TearDown() {
     world.reset();
-    Modules::ResetToInitialValues();
 }
 
 void RunnerFixture::Rebuild() {
