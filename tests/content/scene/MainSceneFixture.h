@@ -51,6 +51,8 @@ public:
     void TearDown() override {
         AdSettings::Reset();
         world.reset();
+        // The store closes now: a fixture built on this one removes its data folder next.
+        eng::Preferences::Use(nullptr);
         eng::Input::Reset();
         eng::Http::Use(nullptr);
     }

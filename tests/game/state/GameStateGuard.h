@@ -2,8 +2,9 @@
 // The game's global state as a fresh program start has it, when the guard is made and again
 // when it goes: the registry (Modules), the preference store (a fresh in-memory one) and the
 // saves' cipher key. A fixture holds one as a member, so a test starts clean and leaves
-// nothing behind, whatever it changed or however it failed; members declared before the guard
-// outlive its last reset.
+// nothing behind, whatever it changed or however it failed. Declared as the fixture's last
+// member it resets after the other members are made and before any of them goes, where SetUp
+// and TearDown would; a TearDown that removes the store's folder closes the store first.
 
 #include <string>
 

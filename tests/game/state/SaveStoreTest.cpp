@@ -34,6 +34,7 @@ protected:
         eng::Device::OverrideLanguage("English");
     }
     void TearDown() override {
+        eng::Preferences::Use(nullptr);  // the store closes before its folder goes
         eng::Device::ResetOverrides();
         std::filesystem::remove_all(dir);
     }
