@@ -10,9 +10,9 @@
 #include "engine/render/RenderSettings.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/runner/RunnerTuning.h"
-#include "game/state/LoadController.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveStore.h"
+#include "game/track/LoadController.h"
 
 namespace zd {
 

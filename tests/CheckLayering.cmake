@@ -89,35 +89,11 @@ foreach(f IN LISTS engine_files)
   endif()
 endforeach()
 
-# Ranks of the folders of game/, lowest first; a folder not listed is not checked yet.
-set(game_ranks fx=0 localisation=1 state=2 track=3 runner=4 ui/main=5 monetisation=6 tools=7 ui/pages=8)
-# Source files that still reach up today (the run's lifecycle in state/ works the runner, the
-# track and the main page). Each goes when it is moved; nothing may join the list.
-set(game_upward_known
-  "localisation/AllLanguages.cpp game/state/Modules.h"
-  "localisation/AllLanguages.cpp game/ui/pages/GetCountryPlayer.h"
-  "localisation/AllLanguages.cpp game/state/SaveLoadData.h"
-  "localisation/LanguageChoice.cpp game/state/Modules.h"
-  "localisation/MessageListLanguage.cpp game/state/Modules.h"
-  "runner/HeroControllerContacts.cpp game/ui/main/PageMainGame.h"
-  "state/LoadController.cpp game/track/CreatePoolTerrains.h"
-  "state/ModulesHelpers.cpp game/runner/HeroController.h"
-  "state/ModulesHelpers.cpp game/ui/main/ButtonItemBuy.h"
-  "state/ModulesHelpers.cpp game/ui/main/PageMainGame.h"
-  "state/ModulesLifecycle.cpp game/runner/EnemyController.h"
-  "state/ModulesLifecycle.cpp game/runner/HeroController.h"
-  "state/ModulesLifecycle.cpp game/track/BarrierController.h"
-  "state/ModulesLifecycle.cpp game/track/BarrierInformation.h"
-  "state/ModulesLifecycle.cpp game/track/CheckActiveMain.h"
-  "state/ModulesLifecycle.cpp game/track/HighItemsController.h"
-  "state/ModulesLifecycle.cpp game/track/ItemInformation.h"
-  "state/ModulesLifecycle.cpp game/track/TerrainController.h"
-  "state/ModulesLifecycle.cpp game/track/TerrainInformation.h"
-  "state/ModulesLifecycle.cpp game/ui/main/PageMainGame.h"
-  "state/PanelShowUseItem.cpp game/runner/HeroController.h"
-  "state/PanelShowUseItem.cpp game/track/HighItemsController.h"
-  "track/ItemInformation.cpp game/runner/MoveToMagnet.h"
-  "track/TerrainController.cpp game/runner/HeroController.h")
+# Ranks of the folders of game/, lowest first. Every folder is ranked: a new one goes in here
+# (a file in a folder not listed fails). The registry's operations that work the whole game are
+# declared with the registry (state/Modules.h) and defined in modules/, the top.
+set(game_ranks fx=0 state=1 localisation=2 track=3 runner=4 ui/main=5 monetisation=6 tools=7
+               ui/pages=8 missions=9 modules=10)
 
 # The rank of the folder of `path` (relative to game/), or "" when it is not ranked.
 function(game_rank path out)
@@ -138,6 +114,7 @@ foreach(f IN LISTS game_files)
   file(RELATIVE_PATH rel ${ROOT}/game ${f})
   game_rank(${rel} own)
   if(own STREQUAL "")
+    list(APPEND bad "${f}: its folder has no rank in game_ranks")
     continue()
   endif()
   file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"game/")
@@ -145,9 +122,6 @@ foreach(f IN LISTS game_files)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"game/([^\"]*)\".*$" "\\1" target "${line}")
     game_rank(${target} other)
     if(other STREQUAL "" OR NOT other GREATER own)
-      continue()
-    endif()
-    if("${rel} game/${target}" IN_LIST game_upward_known)
       continue()
     endif()
     list(APPEND bad "${f}: ${line} (game/${target} ranks above its own folder)")

@@ -14,14 +14,14 @@
 #include "engine/ui/Text.h"
 #include "game/fx/DebugOverlay.h"
 #include "game/localisation/AllLanguages.h"
+#include "game/localisation/GetCountryPlayer.h"
 #include "game/localisation/Language_Changer_Manager.h"
-#include "game/state/ListResourcesGame.h"
-#include "game/state/LoadController.h"
+#include "game/modules/ListResourcesGame.h"
 #include "game/state/LoadDataGame.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveLoadData.h"
 #include "game/state/SaveNotice.h"
-#include "game/ui/pages/GetCountryPlayer.h"
+#include "game/track/LoadController.h"
 
 namespace zd::scene {
 

@@ -5,7 +5,7 @@
 #include "content/sounds/SoundRecipes.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
-#include "game/state/ListResourcesGame.h"
+#include "game/modules/ListResourcesGame.h"
 
 namespace zd {
 

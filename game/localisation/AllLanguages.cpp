@@ -6,11 +6,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
+#include "game/localisation/GetCountryPlayer.h"
 #include "game/localisation/LanguageFile.h"
 #include "game/localisation/LanguageTableFile.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveLoadData.h"
-#include "game/ui/pages/GetCountryPlayer.h"
 
 namespace zd {
 

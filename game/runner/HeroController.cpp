@@ -20,9 +20,9 @@
 #include "game/localisation/AllLanguages.h"
 #include "game/runner/CameraController.h"
 #include "game/runner/ExecutionOrder.h"
+#include "game/runner/PanelShowUseItem.h"
 #include "game/state/CurrentLanguage.h"
 #include "game/state/ItemAddHero.h"
-#include "game/state/PanelShowUseItem.h"
 #include "game/track/BonusRoadDown.h"
 #include "game/track/ShadowFixed.h"
 

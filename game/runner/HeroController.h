@@ -22,6 +22,7 @@
 #include "game/runner/TypeAniRun.h"
 #include "game/state/Modules.h"
 #include "game/track/BarrierInformation.h"
+#include "game/track/GroundNearRunner.h"
 
 namespace eng {
 class Body;
@@ -35,7 +36,7 @@ namespace zd {
 class CameraController;
 class EnemyController;
 
-class HeroController : public eng::Behaviour<HeroController> {
+class HeroController : public eng::Behaviour<HeroController>, public GroundNearRunner {
 public:
     using ClipName = std::string;               // "" = no such clip on this model
     using ClipList = std::vector<std::string>;  // variants, one chosen at random each time
@@ -154,7 +155,7 @@ public:
     void SetupShowMenu(int indexValue);
     void ResetDown_Bool();
     // Height of solid ground under the middle lane, 0 when none is found.
-    float GetGroundNear();
+    float GetGroundNear() override;
     void CheckCeintBlock();
 
     // --- Movement operations, also used by collisions and power-ups

@@ -14,12 +14,12 @@
 #include "game/runner/CameraController.h"
 #include "game/runner/EnemyController.h"
 #include "game/runner/HeroController.h"
-#include "game/runner/MoveToMagnet.h"
 #include "game/runner/PlaySparksSkis.h"
+#include "game/runner/RunHost.h"
 #include "game/track/BarrierController.h"
 #include "game/track/HighItemsController.h"
 #include "game/track/ItemInformation.h"
-#include "game/ui/main/PageMainGame.h"
+#include "game/track/MoveToMagnet.h"
 
 namespace zd {
 
@@ -270,7 +270,7 @@ bool HeroController::LoseRace() {
     if (!Modules::startViewOnline) return false;
     // A race has no second chance: the run stops and the opponent's record has won.
     Modules::SetStatusGame(StatusGame::stop, "HeroController::LoseRace");
-    if (PageMainGame* page = PageMainGame::Current()) page->RaceLost();
+    if (RunHost* host = GetWorld().FindComponent<RunHost>(true)) host->RaceLost();
     return true;
 }
 
@@ -425,8 +425,8 @@ void HeroController::ShowNextGate(eng::SceneObject& trigger) {
 EnemyController* HeroController::PoliceChaser() const {
     // The officer the main page made for this run; a scene without the page (a test bench)
     // has its own chaser.
-    if (auto* page = GetWorld().FindComponent<PageMainGame>(true)) {
-        eng::SceneObject* officer = page->createEnemyLeft.Get();
+    if (auto* host = GetWorld().FindComponent<RunHost>(true)) {
+        eng::SceneObject* officer = host->RunPolice();
         return officer ? officer->GetComponent<EnemyController>() : nullptr;
     }
     return GetWorld().FindComponent<EnemyController>(true);

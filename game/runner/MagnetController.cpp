@@ -6,9 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "game/runner/MoveToMagnet.h"
 #include "game/state/Modules.h"
 #include "game/track/ItemInformation.h"
+#include "game/track/MoveToMagnet.h"
 
 namespace zd {
 

@@ -3,8 +3,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "game/runner/MoveToMagnet.h"
 #include "game/track/HighItemsController.h"
+#include "game/track/MoveToMagnet.h"
 #include "game/track/RestartAlternative.h"
 
 namespace zd {

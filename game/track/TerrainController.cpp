@@ -11,10 +11,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/AllLanguages.h"
-#include "game/runner/HeroController.h"
 #include "game/state/CurrentLanguage.h"
 #include "game/state/Modules.h"
 #include "game/track/CreatePoolTerrains.h"
+#include "game/track/GroundNearRunner.h"
 #include "game/track/TerrainInformation.h"
 
 namespace zd {
@@ -412,7 +412,7 @@ eng::Vec4 TerrainController::GetPointRunTerrain() {
     if (j < 0) j += GuideOn() ? maxShowTerrainFront : n;
     float ground = 0;
     if (eng::SceneObject* hero = Modules::mainCharacter.Get())
-        if (auto* controller = hero->GetComponent<HeroController>()) ground = controller->GetGroundNear();
+        if (auto* runner = hero->GetComponent<GroundNearRunner>()) ground = runner->GetGroundNear();
     listCodeTerrain.clear();
 
     if (listShowTerrain.size() >= 2) {

@@ -18,6 +18,7 @@
 #include "game/monetisation/kiru_ads.h"
 #include "game/state/Modules.h"
 #include "game/ui/main/PageMainGame.h"
+#include "tests/game/state/GameStateGuard.h"
 
 namespace zd {
 namespace {
@@ -28,8 +29,6 @@ protected:
 
     void TearDown() override {
         world.reset();
-        Modules::ResetToInitialValues();
-        eng::Preferences::Use(nullptr);
         eng::Http::Use(nullptr);
     }
     // A launch of the program: the store carries over between launches of one test.
@@ -60,6 +59,7 @@ protected:
     }
 
     std::unique_ptr<eng::World> world;
+    GameStateGuard guard;
 };
 
 TEST_F(StartupSceneTest, FirstLaunchAsksThenTheBarReleasesTheMainScene) {

@@ -18,6 +18,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/runner/RunHost.h"
 #include "game/state/Modules.h"
 
 namespace zd {
@@ -25,7 +26,7 @@ namespace zd {
 class EnemyController;
 class HeroController;
 
-class PageMainGame : public eng::Behaviour<PageMainGame> {
+class PageMainGame : public eng::Behaviour<PageMainGame>, public RunHost {
 public:
     // Intro moves: units per second toward the intro's end points.
     static constexpr float kIntroSpeed = 7.5f;
@@ -174,8 +175,8 @@ public:
     };
     // From the menu: a run against that opponent.
     void StartRace(const RaceOpponent& opponent);
-    // The runner crashed (or left the world) during a race.
-    void RaceLost();
+    eng::SceneObject* RunPolice() const override { return createEnemyLeft.Get(); }
+    void RaceLost() override;
     bool RaceDecided() const { return raceDecided; }
 
     int Order() const override;

@@ -6,7 +6,6 @@
 #if ZD_HAVE_DESKTOP
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,14 +17,13 @@
 #include "engine/device/LocalDateTime.h"
 #include "engine/render/RenderSettings.h"
 #include "tests/content/scene/MainSceneFixture.h"
+#include "tests/support/GoldenImage.h"
 
 namespace zd::test {
 namespace {
 
 constexpr int kWidth = 270, kHeight = 480;
-// A channel may differ by this much anywhere, and by more on this share of the pixels.
-constexpr int kChannelTolerance = 24;
-constexpr double kDifferingShare = 0.015;
+constexpr testsupport::GoldenTolerance kTolerance{24, 0.015};
 
 app::OffscreenView* View() {
     static std::unique_ptr<app::OffscreenView> view = [] {
@@ -75,21 +73,7 @@ TEST_P(SceneGoldenTest, MatchesItsGolden) {
     EXPECT_GT(eng::CountColours(shot), 200);
 
     const std::string name = GetParam().name;
-    const std::string golden = std::string(ZD_SOURCE_DIR) + "/tests/golden/scene/" + name + ".png";
-    if (const char* update = std::getenv("ZD_UPDATE_GOLDENS"); update && *update == '1') {
-        ASSERT_TRUE(eng::WritePng(golden, shot));
-        GTEST_SKIP() << "wrote " << golden;
-    }
-    const eng::ImageData expected = eng::ReadPng(golden);
-    ASSERT_FALSE(expected.Empty()) << "missing golden " << golden << " (run tests/golden/regenerate.sh)";
-    const eng::ImageDifference d = eng::CompareImages(shot, expected, kChannelTolerance);
-    ASSERT_TRUE(d.sameSize) << name;
-    if (d.differingFraction > kDifferingShare) {
-        const std::string actual = std::string(::testing::TempDir()) + "scene-" + name + "-actual.png";
-        eng::WritePng(actual, shot);
-        ADD_FAILURE() << name << ": " << d.differingFraction * 100 << "% of the pixels differ (largest "
-                      << d.largestDifference << "); this frame is in " << actual;
-    }
+    testsupport::ExpectMatchesGolden(shot, "scene/" + name, kTolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SceneGoldenTest,

@@ -8,7 +8,6 @@
 #if ZD_HAVE_DESKTOP
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,12 +19,12 @@
 #include "engine/render/RenderSettings.h"
 #include "game/localisation/Language_Changer_Manager.h"
 #include "tests/content/scene/MainSceneFixture.h"
+#include "tests/support/GoldenImage.h"
 
 namespace zd::test {
 namespace {
 
-constexpr int kChannelTolerance = 24;
-constexpr double kDifferingShare = 0.02;
+constexpr testsupport::GoldenTolerance kTolerance{24, 0.02};
 
 // One view at a time: a new size closes the old one.
 app::OffscreenView* ViewOf(int w, int h) {
@@ -143,21 +142,7 @@ TEST_P(ScreenShapesGoldenTest, MatchesItsGolden) {
     const eng::ImageData shot = Shrink(view->Pixels(), p.shrink);
     EXPECT_GT(eng::CountColours(shot), 200);
 
-    const std::string golden = std::string(ZD_SOURCE_DIR) + "/tests/golden/shapes/" + p.name + ".png";
-    if (const char* update = std::getenv("ZD_UPDATE_GOLDENS"); update && *update == '1') {
-        ASSERT_TRUE(eng::WritePng(golden, shot));
-        GTEST_SKIP() << "wrote " << golden;
-    }
-    const eng::ImageData expected = eng::ReadPng(golden);
-    ASSERT_FALSE(expected.Empty()) << "missing golden " << golden << " (run tests/golden/regenerate.sh)";
-    const eng::ImageDifference d = eng::CompareImages(shot, expected, kChannelTolerance);
-    ASSERT_TRUE(d.sameSize) << p.name;
-    if (d.differingFraction > kDifferingShare) {
-        const std::string actual = std::string(::testing::TempDir()) + "shapes-" + p.name + "-actual.png";
-        eng::WritePng(actual, shot);
-        ADD_FAILURE() << p.name << ": " << d.differingFraction * 100 << "% of the pixels differ (largest "
-                      << d.largestDifference << "); this frame is in " << actual;
-    }
+    testsupport::ExpectMatchesGolden(shot, "shapes/" + p.name, kTolerance);
 }
 
 std::vector<Picture> Pictures() {

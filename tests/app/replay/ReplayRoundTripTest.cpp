@@ -15,20 +15,9 @@
 #include "game/state/Modules.h"
 #include "game/tools/Replay.h"
 #include "game/tools/ReplayContent.h"
+#include "tests/support/ScratchDir.h"
 
 namespace {
-
-struct TempFolder {
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zandeck-replay-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path, ec);
-    }
-    std::filesystem::path path;
-};
 
 struct Recorded {
     zd::Replay replay;
@@ -39,10 +28,10 @@ struct Recorded {
 
 // Three minutes of autopilot play (less when the run ends first), as `zandeck sim --autopilot`.
 Recorded Record(uint64_t seed) {
-    TempFolder data;
+    testsupport::ScratchDir data{"zandeck-replay"};
     app::sim::SimSetup setup;
     setup.seed = seed;
-    setup.dataDir = data.path;
+    setup.dataDir = data.Path();
     app::sim::SimSession session(setup);
     session.GetAutopilot().tapToPlay = true;
     session.SetAutopilot(true);
@@ -84,20 +73,20 @@ TEST(ReplayRoundTripTest, OtherContentOrAnotherBuildIsToldApart) {
     EXPECT_NE(why.find("0.0.1"), std::string::npos) << why;
 
     // The content in use, then a copy with one track piece changed by a byte.
-    TempFolder copy;
-    std::filesystem::copy(zd::DefaultContentDir() / "track", copy.path / "track",
+    testsupport::ScratchDir copy{"zandeck-replay"};
+    std::filesystem::copy(zd::DefaultContentDir() / "track", copy.Path() / "track",
                           std::filesystem::copy_options::recursive);
-    const uint64_t same = zd::ReplayContent::Hash(copy.path);
+    const uint64_t same = zd::ReplayContent::Hash(copy.Path());
     EXPECT_EQ(same, zd::ReplayContent::Hash(zd::DefaultContentDir()));
-    TempFolder edited;
-    std::filesystem::copy(zd::DefaultContentDir() / "track", edited.path / "track",
+    testsupport::ScratchDir edited{"zandeck-replay"};
+    std::filesystem::copy(zd::DefaultContentDir() / "track", edited.Path() / "track",
                           std::filesystem::copy_options::recursive);
-    for (const auto& e : std::filesystem::recursive_directory_iterator(edited.path / "track"))
+    for (const auto& e : std::filesystem::recursive_directory_iterator(edited.Path() / "track"))
         if (e.path().extension() == ".json") {
             std::ofstream(e.path(), std::ios::app) << " ";
             break;
         }
-    EXPECT_NE(zd::ReplayContent::Hash(edited.path), same);
+    EXPECT_NE(zd::ReplayContent::Hash(edited.Path()), same);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "engine/render/MeshShape.h"
 #include "game/state/Modules.h"
 #include "game/track/ShadowFixed.h"
+#include "tests/support/ScratchDir.h"
 
 namespace app::sim {
 namespace {
@@ -33,26 +34,17 @@ constexpr float kAspect = 480.0f / 800.0f;
 
 class CameraViewTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zandeck-camera-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override {
-        session.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
+    void TearDown() override { session.reset(); }
     void Start(int scene, uint64_t seed = 1) {
         SimSetup setup;
         setup.seed = seed;
-        setup.dataDir = folder;
+        setup.dataDir = folder.Path();
         session = std::make_unique<SimSession>(setup);
         ASSERT_TRUE(StartRunInScene(*session, scene));
         session->Steps(120);  // the camera has swung round behind the runner
     }
 
-    std::filesystem::path folder;
+    testsupport::ScratchDir folder{"zandeck-camera"};
     std::unique_ptr<SimSession> session;
     CameraView view;
 };

@@ -18,6 +18,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshShape.h"
 #include "game/state/Modules.h"
+#include "tests/support/ScratchDir.h"
 
 namespace app::sim {
 namespace {
@@ -25,19 +26,12 @@ namespace {
 class PlayHashTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zandeck-playhash-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
         SimSetup setup;
-        setup.dataDir = folder;
+        setup.dataDir = folder.Path();
         session = std::make_unique<SimSession>(setup);
         session->Steps(30);
     }
-    void TearDown() override {
-        session.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
+    void TearDown() override { session.reset(); }
 
     // The first shown object with a mesh and no collider anywhere in its subtree.
     eng::MeshShape* DrawnOnly() const {
@@ -59,7 +53,7 @@ protected:
         return all.empty() ? nullptr : all.front();
     }
 
-    std::filesystem::path folder;
+    testsupport::ScratchDir folder{"zandeck-playhash"};
     std::unique_ptr<SimSession> session;
 };
 

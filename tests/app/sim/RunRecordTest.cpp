@@ -7,6 +7,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "tests/game/state/GameStateGuard.h"
 
 namespace app::sim {
 namespace {
@@ -16,9 +17,6 @@ using zd::StatusGame;
 
 class RunRecordTest : public ::testing::Test {
 protected:
-    void SetUp() override { Modules::ResetToInitialValues(); }
-    void TearDown() override { Modules::ResetToInitialValues(); }
-
     // Frames of 1/60 s of game time in a status.
     void Frames(StatusGame status, int count, float scale = 1) {
         for (int i = 0; i < count; ++i) {
@@ -30,6 +28,7 @@ protected:
 
     eng::World world;
     RunRecord record;
+    zd::GameStateGuard guard;
 };
 
 TEST_F(RunRecordTest, SecondsCountOnlyWhileRunning) {

@@ -20,6 +20,7 @@
 #include "game/track/HighItemsController.h"
 #include "game/track/TerrainController.h"
 #include "game/ui/main/PageMainGame.h"
+#include "tests/support/ScratchDir.h"
 
 namespace app::sim {
 namespace {
@@ -27,18 +28,11 @@ namespace {
 class ScriptRunnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zandeck-runner-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
         SimSetup setup;
-        setup.dataDir = folder;
+        setup.dataDir = folder.Path();
         session = std::make_unique<SimSession>(setup);
     }
-    void TearDown() override {
-        session.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
+    void TearDown() override { session.reset(); }
 
     // Runs the script; its standard output lands in `printed`.
     int Run(const std::string& text, bool json = false, double limit = 0) {
@@ -60,7 +54,7 @@ protected:
         return status;
     }
 
-    std::filesystem::path folder;
+    testsupport::ScratchDir folder{"zandeck-runner"};
     std::unique_ptr<SimSession> session;
     std::string printed;
 };

@@ -10,6 +10,7 @@
 #include "engine/prefs/Preferences.h"
 #include "engine/ui/Text.h"
 #include "game/state/Modules.h"
+#include "tests/game/state/GameStateGuard.h"
 
 namespace app::sim {
 namespace {
@@ -23,15 +24,6 @@ Expression Parse(const char* word) {
 
 class ScriptValuesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        eng::Preferences::Use(nullptr);
-        zd::Modules::ResetToInitialValues();
-    }
-    void TearDown() override {
-        eng::Preferences::Use(nullptr);
-        zd::Modules::ResetToInitialValues();
-    }
-
     eng::SceneObject* Labelled(const char* name, const char* text, eng::SceneObject* parent = nullptr) {
         eng::SceneObject* o = world.CreateObject(name, parent);
         o->AddComponent<eng::Text>()->text = text;
@@ -49,6 +41,7 @@ protected:
     }
 
     eng::World world;
+    zd::GameStateGuard guard;
 };
 
 TEST_F(ScriptValuesTest, ShownObjectsComeBeforeHiddenOnesOfTheSameName) {

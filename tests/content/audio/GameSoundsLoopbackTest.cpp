@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/desktop/OpenAlAudio.h"
 #include "game/state/Modules.h"
+#include "tests/game/state/GameStateGuard.h"
 
 namespace zd {
 namespace {
@@ -56,7 +57,6 @@ int Peak(const std::vector<int16_t>& s) {
 class GameSoundsLoopbackTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Modules::ResetToInitialValues();
         auto loopback = eng::OpenAlAudio::OpenLoopback(kRate);
         if (!loopback) GTEST_SKIP() << "OpenAL Soft loopback is not available";
         al = loopback.get();
@@ -69,7 +69,6 @@ protected:
     void TearDown() override {
         world.reset();
         eng::AudioSystem::Use(nullptr);
-        Modules::ResetToInitialValues();
     }
     // Runs game frames while the device mixes the same stretch of time.
     std::vector<int16_t> Play(float seconds) {
@@ -94,6 +93,7 @@ protected:
     static constexpr int kPlayers = 3;
     eng::OpenAlAudio* al = nullptr;
     std::unique_ptr<eng::World> world;
+    GameStateGuard guard;
 };
 
 // Coins picked up in a row climb in pitch, 0.04 a coin from 0.75 up to 0.95, and start low

@@ -6,7 +6,7 @@
 
 #include "MainSceneFixture.h"
 #include "engine/ui/Image.h"
-#include "game/state/PanelShowUseItem.h"
+#include "game/runner/PanelShowUseItem.h"
 
 namespace zd::test {
 namespace {

@@ -14,6 +14,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/localisation/AllLanguages.h"
 #include "tests/content/scene/MainSceneFixture.h"
+#include "tests/support/ScratchDir.h"
 
 namespace zd::test {
 namespace {
@@ -46,16 +47,10 @@ TEST_F(LanguageListTest, RowsStandOneBelowAnother) {
 class LanguagePickTest : public MainSceneFixture {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zd-language-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dataDir = pattern;
+        dataDir = scratch.Path();
         MainSceneFixture::SetUp();
     }
-    void TearDown() override {
-        MainSceneFixture::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
-    }
+    testsupport::ScratchDir scratch{"zd-language"};
 
     // Taps the list's row that shows that language's name.
     bool PressRow(const std::string& language) {

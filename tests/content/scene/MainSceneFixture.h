@@ -33,6 +33,7 @@
 #include "game/state/Modules.h"
 #include "game/track/TerrainController.h"
 #include "game/ui/main/PageMainGame.h"
+#include "tests/game/state/GameStateGuard.h"
 
 namespace zd::test {
 
@@ -50,7 +51,7 @@ public:
     void TearDown() override {
         AdSettings::Reset();
         world.reset();
-        Modules::ResetToInitialValues();
+        // The store closes now: a fixture built on this one removes its data folder next.
         eng::Preferences::Use(nullptr);
         eng::Input::Reset();
         eng::Http::Use(nullptr);
@@ -179,6 +180,7 @@ public:
     eng::FakeHttp* http = nullptr;
     // Where the saved progress lives; empty keeps it in memory.
     std::filesystem::path dataDir;
+    GameStateGuard guard;
 };
 
 }  // namespace zd::test

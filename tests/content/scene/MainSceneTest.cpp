@@ -15,6 +15,7 @@
 #include "game/state/SaveStore.h"
 #include "game/track/CreatePoolTerrains.h"
 #include "game/ui/main/ButtonItemBuy.h"
+#include "tests/support/ScratchDir.h"
 
 namespace zd::test {
 
@@ -241,8 +242,8 @@ TEST_F(MainScene, ASceneMadeAgainTakesThePoolsAlong) {
 }
 
 TEST(MainSceneData, ProgressIsKeptInTheDataFolder) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zandeck-scene-test";
-    std::filesystem::remove_all(dir);
+    const testsupport::ScratchDir scratch{"zandeck-scene"};
+    const std::filesystem::path dir = scratch.Path();
     eng::Preferences::Use(nullptr);
     Modules::ResetToInitialValues();
     {
@@ -266,7 +267,6 @@ TEST(MainSceneData, ProgressIsKeptInTheDataFolder) {
     }
     eng::Preferences::Use(nullptr);
     Modules::ResetToInitialValues();
-    std::filesystem::remove_all(dir);
 }
 
 // A new player: tap to play, the guide's six steps, the run going on, the crash, the offer to

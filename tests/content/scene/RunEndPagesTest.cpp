@@ -24,6 +24,7 @@
 #include "game/localisation/AllLanguages.h"
 #include "game/state/Modules.h"
 #include "game/ui/main/PageMainGame.h"
+#include "tests/support/ScratchDir.h"
 
 namespace zd::testing {
 namespace {
@@ -31,16 +32,10 @@ namespace {
 class RunEndPagesTest : public test::MainSceneFixture {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zd-pages-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dataDir = pattern;
+        dataDir = scratch.Path();
         MainSceneFixture::SetUp();
     }
-    void TearDown() override {
-        MainSceneFixture::TearDown();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
-    }
+    testsupport::ScratchDir scratch{"zd-pages"};
 
     using MainSceneFixture::Shown;
     static bool Shown(const ObjectRef& o) { return o && o->IsShown(); }

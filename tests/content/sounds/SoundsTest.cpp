@@ -15,7 +15,7 @@
 #include "content/sounds/Sounds.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
-#include "game/state/ListResourcesGame.h"
+#include "game/modules/ListResourcesGame.h"
 
 namespace zd {
 namespace {

@@ -27,6 +27,7 @@
 #include "game/track/CreatePoolTerrains.h"
 #include "game/track/TerrainController.h"
 #include "game/track/TerrainInformation.h"
+#include "tests/game/state/GameStateGuard.h"
 
 namespace zd {
 namespace {
@@ -209,11 +210,11 @@ std::vector<Box> SolidBoxes(eng::World& world) {
 class Passability : public ::testing::Test {
 protected:
     void SetUp() override {
-        Modules::ResetToInitialValues();
         Modules::gameGuide = "NO";
         Modules::statusGame = StatusGame::play;
         eng::Random::Seed(11);
     }
+    GameStateGuard guard;
 };
 
 // One laying of a scene: as written, or with one substitute standing in at one place. An

@@ -18,6 +18,7 @@
 #include "game/track/ItemInformation.h"
 #include "game/track/TerrainController.h"
 #include "game/track/TerrainInformation.h"
+#include "tests/game/state/GameStateGuard.h"
 
 namespace zd {
 namespace {
@@ -28,9 +29,9 @@ protected:
         lib_ = new TrackLibrary(TrackLibrary::Load(std::filesystem::path(ZD_SOURCE_DIR) / "content"));
     }
     static void TearDownTestSuite() { delete lib_; }
-    void SetUp() override { Modules::ResetToInitialValues(); }
     static TrackLibrary* lib_;
     eng::World world_;
+    GameStateGuard guard;
 };
 TrackLibrary* TrackBuilderTest::lib_ = nullptr;
 

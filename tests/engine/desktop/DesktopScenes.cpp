@@ -100,10 +100,6 @@ ImageData View::Draw(World& world) {
     return renderer->ReadPixels();
 }
 
-std::string GoldenPath(const std::string& name) {
-    return std::string(ZD_SOURCE_DIR) + "/tests/golden/" + name + ".png";
-}
-
 namespace {
 
 std::shared_ptr<Material> Mat(const char* name, Color c, bool unlit = false) {

@@ -34,7 +34,4 @@ void BuildRunScene(eng::World& world);
 void BuildBonusRoadScene(eng::World& world);
 void BuildDialogScene(eng::World& world);
 
-// The source tree's golden image folder.
-std::string GoldenPath(const std::string& name);
-
 }  // namespace desktoptest

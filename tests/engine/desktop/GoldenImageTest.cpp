@@ -1,10 +1,7 @@
-// The four looks drawn offscreen and held against golden pictures. Pictures depend on the
-// Mesa, LLVM, FreeType and font versions, hence the tolerance; tests/golden/regenerate.sh
-// draws them anew (ZD_UPDATE_GOLDENS=1) after a deliberate change of look.
+// The four looks drawn offscreen and held against golden pictures (tests/golden/*.png).
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -12,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/desktop/ImageFiles.h"
 #include "engine/render/RenderSettings.h"
+#include "tests/support/GoldenImage.h"
 
 namespace {
 
@@ -23,10 +21,8 @@ struct GoldenCase {
     int frames;
 };
 
-// A channel may differ by this much anywhere, and by more on this share of the pixels (edges
-// that land on the other side of a sample between driver versions).
-constexpr int kChannelTolerance = 24;
-constexpr double kDifferingShare = 0.01;
+// Edges land on the other side of a sample between driver versions.
+constexpr testsupport::GoldenTolerance kTolerance{24, 0.01};
 
 class GoldenImageTest : public ::testing::TestWithParam<GoldenCase> {};
 
@@ -47,21 +43,7 @@ TEST_P(GoldenImageTest, MatchesItsGoldenAndIsNotBlank) {
     EXPECT_GT(eng::CountColours(shot), 200) << c.name;
     EXPECT_GT(view.renderer->LastFrame().texts, 0) << c.name;
 
-    const std::string golden = GoldenPath(c.name);
-    if (const char* update = std::getenv("ZD_UPDATE_GOLDENS"); update && *update == '1') {
-        ASSERT_TRUE(eng::WritePng(golden, shot));
-        GTEST_SKIP() << "wrote " << golden;
-    }
-    eng::ImageData expected = eng::ReadPng(golden);
-    ASSERT_FALSE(expected.Empty()) << "missing golden " << golden << " (run tests/golden/regenerate.sh)";
-    eng::ImageDifference d = eng::CompareImages(shot, expected, kChannelTolerance);
-    ASSERT_TRUE(d.sameSize) << c.name;
-    if (d.differingFraction > kDifferingShare) {
-        std::string actual = std::string(::testing::TempDir()) + c.name + "-actual.png";
-        eng::WritePng(actual, shot);
-        ADD_FAILURE() << c.name << ": " << d.differingFraction * 100 << "% of the pixels differ (largest "
-                      << d.largestDifference << "); this frame is in " << actual;
-    }
+    testsupport::ExpectMatchesGolden(shot, c.name, kTolerance);
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, GoldenImageTest,

@@ -1,5 +1,4 @@
 #include "engine/image/ImageDecoder.h"
-#include "engine/image/ImageEncoder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,36 +8,25 @@
 #include <vector>
 
 #include "engine/net/HttpRequest.h"
+#include "tests/support/ImageInputs.h"
 
 using namespace eng;
 
 namespace {
 
-std::vector<uint8_t> Rgba(int w, int h) {
-    std::vector<uint8_t> px(static_cast<size_t>(w * h * 4));
-    for (size_t i = 0; i < px.size(); ++i)
-        px[i] = static_cast<uint8_t>(i * 37 + 11);
-    return px;
-}
-
-std::vector<uint8_t> Png(int w, int h) {
-    auto px = Rgba(w, h);
-    return ImageEncoder::Png(px.data(), w, h, 4);
-}
+using testsupport::PatternPixels;
+using testsupport::PatternPng;
 
 std::vector<uint8_t> Jpeg(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
-    std::vector<uint8_t> px;
-    for (int i = 0; i < w * h; ++i)
-        px.insert(px.end(), {r, g, b});
-    return ImageEncoder::Jpeg(px.data(), w, h, 3, 95);
+    return testsupport::SolidJpeg(w, h, r, g, b, 95);
 }
 
 TEST(ImageDecoder, PngDecodesToItsExactPixelsTopRowFirst) {
-    auto png = Png(5, 3);
+    auto png = PatternPng(5, 3);
     ImageData img = ImageDecoder::Decode(png.data(), png.size());
     ASSERT_EQ(img.width, 5);
     ASSERT_EQ(img.height, 3);
-    EXPECT_EQ(img.rgba, Rgba(5, 3));
+    EXPECT_EQ(img.rgba, PatternPixels(5, 3, 4));
 }
 
 TEST(ImageDecoder, JpegDecodesToOpaqueRgba) {
@@ -54,7 +42,7 @@ TEST(ImageDecoder, JpegDecodesToOpaqueRgba) {
 }
 
 TEST(ImageDecoder, BadOrOversizedDataDecodesToNothing) {
-    auto png = Png(20, 4);
+    auto png = PatternPng(20, 4);
     auto truncated = std::vector<uint8_t>(png.begin(), png.begin() + static_cast<long>(png.size() / 2));
     std::string html = "<html><body>404</body></html>";
     std::vector<uint8_t> page(html.begin(), html.end());
@@ -80,7 +68,7 @@ TEST(ImageDecoder, BadOrOversizedDataDecodesToNothing) {
 
 TEST(ImageDecoder, AHugeDeclaredSizeIsRefusedFromTheHeaderAlone) {
     // A valid PNG header declaring 100000 x 100000 pixels, followed by nothing.
-    auto png = Png(1, 1);
+    auto png = PatternPng(1, 1);
     auto put = [&](size_t at, uint32_t v) {
         for (int i = 0; i < 4; ++i)
             png[at + i] = static_cast<uint8_t>(v >> (24 - 8 * i));
@@ -124,7 +112,7 @@ TEST(ImageDecoder, FilesThatWouldLeadADecoderOutsideItsTablesAreHandled) {
     undefinedTables[sos + 6] = 0x33;
     EXPECT_TRUE(ImageDecoder::Decode(undefinedTables.data(), undefinedTables.size()).Empty());
     // An empty image-data chunk ahead of the real one is legal: the picture comes out whole.
-    auto emptyFirstData = Png(3, 3);
+    auto emptyFirstData = PatternPng(3, 3);
     const uint8_t emptyIdat[] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xAF, 0x06, 0x1E};
     size_t idat = 0;
     for (size_t i = 8; i + 4 < emptyFirstData.size() && !idat; ++i)
@@ -139,7 +127,7 @@ TEST(ImageDecoder, FilesThatWouldLeadADecoderOutsideItsTablesAreHandled) {
 }
 
 TEST(ImageDecoder, ARequestDecodesItsBodyOnlyWhenItSucceeded) {
-    auto png = Png(2, 2);
+    auto png = PatternPng(2, 2);
     HttpRequest ok;
     ok.Complete(200, std::string(png.begin(), png.end()));
     EXPECT_EQ(ok.DecodeImage().width, 2);

@@ -1,5 +1,6 @@
 #pragma once
-// A scratch folder per test and a log catcher, shared by the preference tests.
+// A scratch folder per test (the tests' shared one) and a log catcher, shared by the
+// preference tests.
 
 #include <sys/mount.h>
 #include <unistd.h>
@@ -18,30 +19,11 @@
 
 #include "engine/core/Log.h"
 #include "tests/engine/prefs/QuotaVfs.h"
+#include "tests/support/ScratchDir.h"
 
 namespace prefs_test {
 
-class ScratchDir {
-public:
-    ScratchDir() {
-        static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("zd-prefs-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
+using testsupport::ScratchDir;
 
 class LogCatcher {
 public:

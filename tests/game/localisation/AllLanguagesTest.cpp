@@ -13,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "game/state/Modules.h"
+#include "tests/game/state/GameStateGuard.h"
 
 namespace zd {
 namespace {
@@ -45,11 +46,8 @@ public:
 
 class AllLanguagesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Modules::ResetToInitialValues();
-        ASSERT_TRUE(AllLanguages::Load(kTables));
-    }
-    void TearDown() override { Modules::ResetToInitialValues(); }
+    void SetUp() override { ASSERT_TRUE(AllLanguages::Load(kTables)); }
+    GameStateGuard guard;
 };
 
 TEST_F(AllLanguagesTest, ShippedFilesLoadWithoutComplaint) {
@@ -231,7 +229,6 @@ TEST_F(AllLanguagesTest, TranslationsKeepTagsAndLineBreaksAndAreNotCopies) {
 class BrokenTablesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Modules::ResetToInitialValues();
         folder = fs::temp_directory_path() /
                  ("zd-lang-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -240,10 +237,7 @@ protected:
         for (const auto& code : AllLanguages::listLangShort)
             fs::copy_file(kTables / (code + ".json"), folder / (code + ".json"));
     }
-    void TearDown() override {
-        fs::remove_all(folder);
-        Modules::ResetToInitialValues();
-    }
+    void TearDown() override { fs::remove_all(folder); }
     nlohmann::json Read(const std::string& code) {
         std::ifstream in(folder / (code + ".json"));
         return nlohmann::json::parse(in);
@@ -252,6 +246,7 @@ protected:
         std::ofstream(folder / (code + ".json"), std::ios::binary) << text;
     }
     fs::path folder;
+    GameStateGuard guard;
 };
 
 TEST_F(BrokenTablesTest, ARejectedLanguageIsNamedAndShowsEnglish) {

@@ -17,6 +17,7 @@
 #include "game/localisation/ButtonLanguage.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveLoadData.h"
+#include "tests/game/state/GameStateGuard.h"
 
 namespace zd {
 namespace {
@@ -24,8 +25,6 @@ namespace {
 class MessageListLanguageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Modules::ResetToInitialValues();
-        eng::Preferences::Use(nullptr);
         ASSERT_TRUE(
             AllLanguages::Load(std::filesystem::path(ZD_SOURCE_DIR) / "content" / "localisation" / "tables"));
         for (int i = 0; i < 3; ++i)
@@ -52,8 +51,6 @@ protected:
     void TearDown() override {
         AllLanguages::listIconLang.clear();
         AllLanguages::listSupport.fill(true);
-        eng::Preferences::Use(nullptr);
-        Modules::ResetToInitialValues();
     }
 
     std::vector<eng::SceneObject*> Rows() {
@@ -72,6 +69,7 @@ protected:
     eng::StateMachine* animator = nullptr;
     eng::Text* title = nullptr;
     MessageListLanguage* list = nullptr;
+    GameStateGuard guard;
 };
 
 TEST_F(MessageListLanguageTest, OneRowPerLanguageFromTheTemplate) {

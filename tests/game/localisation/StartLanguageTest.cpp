@@ -5,22 +5,18 @@
 #include "game/localisation/AllLanguages.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveLoadData.h"
+#include "tests/game/state/GameStateGuard.h"
 
 namespace zd {
 namespace {
 
 class StartLanguageTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Modules::ResetToInitialValues();
-        eng::Preferences::Use(nullptr);
-    }
     void TearDown() override {
         AllLanguages::listSupport.fill(true);
         eng::Device::ResetOverrides();
-        eng::Preferences::Use(nullptr);
-        Modules::ResetToInitialValues();
     }
+    GameStateGuard guard;
 };
 
 // The device language picks nothing: it only decides whether the automatic choice is done

@@ -23,6 +23,7 @@
 #include "game/missions/MissionsController.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveLoadData.h"
+#include "tests/game/state/GameStateGuard.h"
 
 namespace zd::test {
 
@@ -35,7 +36,6 @@ public:
     void SetUp() override {
         ASSERT_TRUE(
             AllLanguages::Load(std::filesystem::path(ZD_SOURCE_DIR) / "content" / "localisation" / "tables"));
-        Modules::ResetToInitialValues();
         eng::Random::Seed(5);
         auto s = std::make_unique<eng::MemoryPreferenceStore>();
         store = s.get();
@@ -69,8 +69,6 @@ public:
     }
 
     void TearDown() override {
-        Modules::ResetToInitialValues();
-        eng::Preferences::Use(nullptr);
         eng::Http::Use(nullptr);
         eng::Device::ResetOverrides();
     }
@@ -132,6 +130,7 @@ private:
         d.textNote = Text("TextNote", box);
         d.textNoContent = Text("TextNoContent", box);
     }
+    GameStateGuard guard;
 };
 
 }  // namespace zd::test

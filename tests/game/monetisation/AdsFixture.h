@@ -22,6 +22,7 @@
 #include "game/monetisation/AdvertisingService.h"
 #include "game/monetisation/kiru_ads.h"
 #include "game/state/Modules.h"
+#include "tests/game/state/GameStateGuard.h"
 
 namespace zd::testing {
 
@@ -78,7 +79,6 @@ public:
 class AdsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Modules::ResetToInitialValues();
         AdSettings::Reset();
         eng::Random::Seed(7);
         eng::Preferences::Use(std::make_unique<eng::MemoryPreferenceStore>());
@@ -90,9 +90,7 @@ protected:
         world.RunFrame(0.02f);
     }
     void TearDown() override {
-        Modules::ResetToInitialValues();
         AdSettings::Reset();
-        eng::Preferences::Use(nullptr);
         eng::Time::SetScale(1);
     }
     void Ready(std::initializer_list<const char*> placements) {
@@ -106,6 +104,7 @@ protected:
     eng::SceneObject* adsObject = nullptr;
     ScriptedService* service = nullptr;
     kiru_ads* ads = nullptr;
+    GameStateGuard guard;
 };
 
 }  // namespace zd::testing

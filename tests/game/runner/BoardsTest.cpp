@@ -8,16 +8,16 @@
 #include "game/runner/CheckUseSkis.h"
 #include "game/runner/PlaySparksSkis.h"
 #include "game/state/Modules.h"
+#include "tests/game/state/GameStateGuard.h"
 
 namespace zd::test {
 namespace {
 
 class Boards : public ::testing::Test {
 public:
-    void SetUp() override { Modules::ResetToInitialValues(); }
-    void TearDown() override { Modules::ResetToInitialValues(); }
     void Step() { world.RunFrame(0.02f); }
     eng::World world;
+    GameStateGuard guard;
 };
 
 TEST_F(Boards, TheSpareBoardShowsOnlyWithBoardsInStockAndNoneRidden) {

@@ -5,8 +5,8 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/Contact.h"
 #include "engine/render/ParticleEffect.h"
-#include "game/runner/MoveToMagnet.h"
-#include "game/state/PanelShowUseItem.h"
+#include "game/runner/PanelShowUseItem.h"
+#include "game/track/MoveToMagnet.h"
 
 namespace zd::test {
 namespace {

@@ -5,8 +5,8 @@
 #include "RunnerFixture.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/AllLanguages.h"
+#include "game/runner/PanelShowUseItem.h"
 #include "game/state/ItemAddHero.h"
-#include "game/state/PanelShowUseItem.h"
 
 namespace zd::test {
 namespace {

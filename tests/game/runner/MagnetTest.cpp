@@ -3,7 +3,7 @@
 #include "RunnerFixture.h"
 #include "engine/core/Time.h"
 #include "game/runner/MagnetController.h"
-#include "game/runner/MoveToMagnet.h"
+#include "game/track/MoveToMagnet.h"
 
 namespace zd::test {
 namespace {

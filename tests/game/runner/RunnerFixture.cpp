@@ -6,9 +6,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Text.h"
+#include "game/runner/PanelShowUseItem.h"
 #include "game/runner/RunnerClips.h"
 #include "game/runner/RunnerTuning.h"
-#include "game/state/PanelShowUseItem.h"
 
 namespace zd::test {
 
@@ -18,7 +18,6 @@ void RunnerFixture::SetUp() {
 
 void RunnerFixture::TearDown() {
     world.reset();
-    Modules::ResetToInitialValues();
 }
 
 void RunnerFixture::Rebuild() {

@@ -18,6 +18,7 @@
 #include "game/state/Modules.h"
 #include "game/track/BarrierInformation.h"
 #include "game/track/ItemInformation.h"
+#include "tests/game/state/GameStateGuard.h"
 
 namespace zd::test {
 
@@ -69,6 +70,7 @@ public:
     eng::SceneObject* panels = nullptr;
     bool withClips = true;
     bool withStateMachine = false;
+    GameStateGuard guard;
 };
 
 }  // namespace zd::test

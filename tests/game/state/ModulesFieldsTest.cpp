@@ -5,14 +5,14 @@
 #include <algorithm>
 
 #include "game/state/Modules.h"
+#include "tests/game/state/GameStateGuard.h"
 
 namespace zd {
 namespace {
 
 class ModulesFieldsTest : public ::testing::Test {
 protected:
-    void SetUp() override { Modules::ResetToInitialValues(); }
-    void TearDown() override { Modules::ResetToInitialValues(); }
+    GameStateGuard guard;
 };
 
 TEST_F(ModulesFieldsTest, ReadsEachValueTypeInItsTextForm) {

@@ -1,4 +1,5 @@
 #include "game/state/Modules.h"
+#include "tests/game/state/GameStateGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ namespace {
 
 class ModulesTest : public ::testing::Test {
 protected:
-    void SetUp() override { Modules::ResetToInitialValues(); }
+    GameStateGuard guard;
 };
 
 TEST_F(ModulesTest, StartsWithTheValuesBeforeAnyLoad) {

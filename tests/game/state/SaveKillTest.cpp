@@ -3,8 +3,6 @@
 // left nearly full, where saves also fail now and then and the game goes on.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -13,15 +11,14 @@
 #include <memory>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Preferences.h"
-#include "engine/prefs/SqlitePreferenceStore.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveLoadData.h"
 #include "game/state/SaveStore.h"
 #include "tests/engine/prefs/PrefsTestSupport.h"
+#include "tests/game/state/KilledChild.h"
 
 namespace zd {
 namespace {
@@ -93,23 +90,10 @@ TEST_P(SaveKillTest, AKilledSaveLeavesEveryValueOldOrNewAndChecked) {
             disk->Unfill();
             disk->Fill(4096 + delays() % (40 * 1024));
         }
-        eng::Preferences::Use(nullptr);  // no connection open across the fork
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) SaveForever(dir, disk != nullptr);
-        std::this_thread::sleep_for(std::chrono::microseconds(2000 + delays() % 25000));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
-
-        eng::Log::SetSink([](eng::LogLevel, std::string_view) {});
-        auto store = eng::SqlitePreferenceStore::Open(dir / SaveStore::kFileName);
-        eng::Log::SetSink(nullptr);
-        ASSERT_TRUE(store);
-        ASSERT_TRUE(store->SetAsidePath().empty()) << "run " << run << ": the store was unreadable";
-        eng::Preferences::Use(std::move(store));
-        SaveLoadData::khoaBiMat = kKey;
+        const bool nearlyFull = disk != nullptr;
+        ASSERT_TRUE(KillWhileWorking([&] { SaveForever(dir, nearlyFull); },
+                                     std::chrono::microseconds(2000 + delays() % 25000)));
+        ASSERT_TRUE(UseStoreLeftIn(dir, kKey, run));
         if (!eng::Preferences::HasKey("SaveCoin")) continue;  // killed before its first save
 
         SCOPED_TRACE("run " + std::to_string(run));

@@ -20,6 +20,7 @@
 #include "game/state/Modules.h"
 #include "game/state/SaveLoadData.h"
 #include "game/state/SaveNotice.h"
+#include "tests/game/state/GameStateGuard.h"
 
 namespace zd {
 namespace {
@@ -31,13 +32,10 @@ protected:
         std::filesystem::remove_all(dir);
         eng::Device::OverrideUniqueIdentifier("store-device");
         eng::Device::OverrideLanguage("English");
-        Modules::ResetToInitialValues();
     }
     void TearDown() override {
-        eng::Preferences::Use(nullptr);
+        eng::Preferences::Use(nullptr);  // the store closes before its folder goes
         eng::Device::ResetOverrides();
-        Modules::ResetToInitialValues();
-        SaveLoadData::khoaBiMat = std::string(GameSettings::initialCipherKey);
         std::filesystem::remove_all(dir);
     }
     static std::string Read(const std::filesystem::path& p) {
@@ -45,6 +43,7 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
     std::filesystem::path dir;
+    GameStateGuard guard;
 };
 
 TEST_F(SaveStoreTest, ProgressSurvivesInTheDataFolder) {

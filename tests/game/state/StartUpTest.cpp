@@ -12,11 +12,12 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/AllLanguages.h"
-#include "game/state/ListResourcesGame.h"
-#include "game/state/LoadController.h"
+#include "game/modules/ListResourcesGame.h"
 #include "game/state/LoadDataGame.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveLoadData.h"
+#include "game/track/LoadController.h"
+#include "tests/game/state/GameStateGuard.h"
 
 namespace zd {
 namespace {
@@ -30,7 +31,6 @@ eng::LocalDateTime Moment(int hour) {
 class StartUpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Modules::ResetToInitialValues();
         auto s = std::make_unique<eng::MemoryPreferenceStore>();
         store = s.get();
         eng::Preferences::Use(std::move(s));
@@ -38,12 +38,7 @@ protected:
         eng::Device::OverrideLanguage("English");
         eng::Device::OverrideClock(Moment(9));
     }
-    void TearDown() override {
-        Modules::ResetToInitialValues();
-        eng::Preferences::Use(nullptr);
-        eng::Device::ResetOverrides();
-        SaveLoadData::khoaBiMat = std::string(GameSettings::initialCipherKey);
-    }
+    void TearDown() override { eng::Device::ResetOverrides(); }
     // One start of the main scene.
     void Start(eng::World& world) {
         Modules::ResetToInitialValues();
@@ -51,6 +46,7 @@ protected:
         world.CreateObject("LoadDataGame")->AddComponent<LoadDataGame>();
     }
     eng::MemoryPreferenceStore* store = nullptr;
+    GameStateGuard guard;
 };
 
 TEST_F(StartUpTest, TheFirstStartSetsTheRewardClocksAndCountsUpTo1000) {

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/render/ParticleEffect.h"
-#include "game/runner/MoveToMagnet.h"
 #include "game/track/BarrierController.h"
 #include "game/track/HighItemsController.h"
 #include "game/track/ItemInformation.h"
+#include "game/track/MoveToMagnet.h"
 #include "tests/game/track/TrackFixture.h"
 
 namespace zd::test {

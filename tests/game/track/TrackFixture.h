@@ -14,6 +14,7 @@
 #include "game/track/CreatePoolTerrains.h"
 #include "game/track/TerrainController.h"
 #include "game/track/TerrainInformation.h"
+#include "tests/game/state/GameStateGuard.h"
 
 namespace zd::test {
 
@@ -28,7 +29,6 @@ struct PieceDef {
 class TrackWorld : public ::testing::Test {
 protected:
     void SetUp() override {
-        Modules::ResetToInitialValues();
         Modules::gameGuide = "NO";
         eng::Random::Seed(7);
         templates_ = world_.CreateObject("Templates");
@@ -92,6 +92,7 @@ protected:
 
     eng::World world_;
     eng::SceneObject* templates_ = nullptr;
+    GameStateGuard guard;
 };
 
 }  // namespace zd::test

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/image/ImageDecoder.h"
-#include "engine/image/ImageEncoder.h"
+#include "tests/support/ImageInputs.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
@@ -15,28 +15,17 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes Pixels(int w, int h, int channels) {
-    Bytes px(static_cast<size_t>(w * h * channels));
-    for (size_t i = 0; i < px.size(); ++i)
-        px[i] = static_cast<uint8_t>((i * 131) ^ (i >> 3));
-    return px;
-}
-
-Bytes Png(int w, int h) {
-    Bytes px = Pixels(w, h, 4);
-    return eng::ImageEncoder::Png(px.data(), w, h, 4);
-}
+using testsupport::PatternPng;
 
 Bytes Jpeg(int w, int h) {
-    Bytes px = Pixels(w, h, 3);
-    return eng::ImageEncoder::Jpeg(px.data(), w, h, 3, 80);
+    return testsupport::PatternJpeg(w, h, 80);
 }
 
 std::vector<Bytes> HostileInputs() {
     std::vector<Bytes> all;
     uint64_t lcg = 0x2545F4914F6CDD1Dull;
     auto next = [&] { return lcg = lcg * 6364136223846793005ull + 1442695040888963407ull; };
-    for (const Bytes& good : {Png(33, 17), Jpeg(40, 24), Png(1, 1), Jpeg(8, 8)}) {
+    for (const Bytes& good : {PatternPng(33, 17), Jpeg(40, 24), PatternPng(1, 1), Jpeg(8, 8)}) {
         all.push_back(good);
         for (size_t n = 0; n < good.size(); n += n < 128 ? 1 : 61)
             all.emplace_back(good.begin(), good.begin() + long(n));
@@ -54,7 +43,7 @@ std::vector<Bytes> HostileInputs() {
     }
     // Size fields that lie: a PNG header claiming enormous, zero and negative-looking sizes.
     for (uint32_t side : {0u, 1u << 15, 0x7fffffffu, 0xffffffffu}) {
-        Bytes b = Png(2, 2);
+        Bytes b = PatternPng(2, 2);
         for (int i = 0; i < 4; ++i)
             b[16 + i] = b[20 + i] = static_cast<uint8_t>(side >> (24 - 8 * i));
         all.push_back(std::move(b));

@@ -16,13 +16,13 @@
 #include "game/ui/main/MessageTimeCount.h"
 #include "game/ui/main/RunEffectPanel.h"
 #include "game/ui/main/UpdateCountTime.h"
+#include "tests/game/state/GameStateGuard.h"
 
 namespace zd::test {
 
 class Countdown : public ::testing::Test {
 public:
     void SetUp() override {
-        Modules::ResetToInitialValues();
         world = std::make_unique<eng::World>();
         dialog = world->CreateObject("MesCountTime");
         caption = world->CreateObject("TextStartIn", dialog)->AddComponent<eng::Text>();
@@ -45,10 +45,7 @@ public:
         effect->AddComponent<UpdateCountTime>();
         Frame();
     }
-    void TearDown() override {
-        world.reset();
-        Modules::ResetToInitialValues();
-    }
+    void TearDown() override { world.reset(); }
 
     void Frame() { world->RunFrame(1.0f / 60.0f); }
     void Seconds(float s) {
@@ -78,6 +75,7 @@ public:
     eng::SceneObject* effect = nullptr;
     eng::Text* caption = nullptr;
     MessageTimeCount* count = nullptr;
+    GameStateGuard guard;
 };
 
 TEST_F(Countdown, ThreeStepsInRealTimeAndTheThirdResumesTheRun) {

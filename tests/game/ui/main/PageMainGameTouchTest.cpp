@@ -12,13 +12,13 @@
 #include "engine/ui/Input.h"
 #include "game/state/Modules.h"
 #include "game/ui/main/PageMainGame.h"
+#include "tests/game/state/GameStateGuard.h"
 
 namespace zd::test {
 
 class PageTouch : public ::testing::Test {
 public:
     void SetUp() override {
-        Modules::ResetToInitialValues();
         eng::Input::Reset();
         world = std::make_unique<eng::World>();
         page = world->CreateObject("MainCamera")->AddComponent<PageMainGame>();
@@ -26,7 +26,6 @@ public:
     }
     void TearDown() override {
         world.reset();
-        Modules::ResetToInitialValues();
         eng::Input::Reset();
     }
 
@@ -60,6 +59,7 @@ public:
 
     std::unique_ptr<eng::World> world;
     PageMainGame* page = nullptr;
+    GameStateGuard guard;
 };
 
 TEST_F(PageTouch, SensitivitySetsBothThresholdsOfThePage) {

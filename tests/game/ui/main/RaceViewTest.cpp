@@ -14,14 +14,13 @@
 #include "game/localisation/AllLanguages.h"
 #include "game/state/Modules.h"
 #include "game/ui/main/RunEffectViewEnemy.h"
+#include "tests/game/state/GameStateGuard.h"
 
 namespace zd::test {
 
 class RaceView : public ::testing::Test {
 public:
     void SetUp() override {
-        Modules::ResetToInitialValues();
-        eng::Preferences::Use(nullptr);
         savedTitle = AllLanguages::playWinXTimes[0];
         AllLanguages::playWinXTimes[0] = "WIN ? TIMES";
         world = std::make_unique<eng::World>();
@@ -39,14 +38,13 @@ public:
     void TearDown() override {
         world.reset();
         AllLanguages::playWinXTimes[0] = savedTitle;
-        Modules::ResetToInitialValues();
-        eng::Preferences::Use(nullptr);
     }
 
     std::unique_ptr<eng::World> world;
     eng::StateMachine* machine = nullptr;
     RunEffectViewEnemy* view = nullptr;
     std::string savedTitle;
+    GameStateGuard guard;
 };
 
 TEST_F(RaceView, ResetPreparesTheViewForARace) {

@@ -31,6 +31,7 @@
 #include "game/state/SaveLoadData.h"
 #include "game/ui/main/PageMainGame.h"
 #include "game/ui/pages/DeactiveMessageBox.h"
+#include "tests/game/state/GameStateGuard.h"
 
 namespace zd::testing {
 
@@ -79,7 +80,6 @@ protected:
     }
 
     void SetUp() override {
-        Modules::ResetToInitialValues();
         eng::Random::Seed(7);
         auto s = std::make_unique<eng::MemoryPreferenceStore>();
         store = s.get();
@@ -96,11 +96,7 @@ protected:
         world.RunFrame(0.02f);
     }
 
-    void TearDown() override {
-        Modules::ResetToInitialValues();
-        eng::Preferences::Use(nullptr);
-        eng::Time::SetScale(1);
-    }
+    void TearDown() override { eng::Time::SetScale(1); }
 
     eng::SceneObject* Make(const char* name, eng::SceneObject* parent = nullptr) {
         return world.CreateObject(name, parent);
@@ -221,6 +217,7 @@ protected:
     eng::SceneObject* templates = nullptr;  // hidden holder of the character templates
     ClipPtr button = ShortClip("button"), tapPlay = ShortClip("tapPlay"), openBox = ShortClip("openBox"),
             showMessage = ShortClip("showMessage", 500);  // heard after the frame that plays it
+    GameStateGuard guard;
 };
 
 }  // namespace zd::testing

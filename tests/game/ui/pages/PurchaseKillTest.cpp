@@ -2,8 +2,6 @@
 // every purchase is stored with its coins in one transaction, or not at all.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -11,17 +9,16 @@
 #include <filesystem>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "engine/core/World.h"
 #include "engine/prefs/Preferences.h"
-#include "engine/prefs/SqlitePreferenceStore.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveLoadData.h"
 #include "game/state/SaveStore.h"
 #include "game/ui/pages/ButtonBuyItem.h"
 #include "game/ui/pages/ButtonUpgradesItem.h"
 #include "game/ui/pages/ShopTable.h"
+#include "tests/game/state/KilledChild.h"
 
 namespace zd {
 namespace {
@@ -86,21 +83,9 @@ TEST(PurchaseKillTest, AKilledPurchaseLeavesCoinsAndItemsThatAgree) {
     int bought = 0;
     const int runs = Runs();
     for (int run = 0; run < runs; ++run) {
-        eng::Preferences::Use(nullptr);  // no connection open across the fork
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) BuyForever(dir);
-        std::this_thread::sleep_for(std::chrono::microseconds(2000 + delays() % 20000));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
-
-        auto store = eng::SqlitePreferenceStore::Open(dir / SaveStore::kFileName);
-        ASSERT_TRUE(store);
-        ASSERT_TRUE(store->SetAsidePath().empty()) << "run " << run << ": the store was unreadable";
-        eng::Preferences::Use(std::move(store));
-        SaveLoadData::khoaBiMat = kKey;
+        ASSERT_TRUE(
+            KillWhileWorking([&] { BuyForever(dir); }, std::chrono::microseconds(2000 + delays() % 20000)));
+        ASSERT_TRUE(UseStoreLeftIn(dir, kKey, run));
         if (!eng::Preferences::HasKey("SaveCoin")) continue;  // killed before its first save
 
         SCOPED_TRACE("run " + std::to_string(run));

@@ -1,8 +1,6 @@
 // The results page against the score server: what it posts and when, how list answers become
 // rows (and which lines do not), avatars, and what the player sees when the server is away.
 
-#include <turbojpeg.h>
-
 #include "engine/device/Device.h"
 #include "engine/net/FakeHttp.h"
 #include "engine/ui/CanvasGroup.h"
@@ -12,6 +10,7 @@
 #include "game/ui/pages/ScoreRecords.h"
 #include "game/ui/pages/TextLoading.h"
 #include "tests/game/ui/pages/PagesFixture.h"
+#include "tests/support/ImageInputs.h"
 
 namespace zd::testing {
 namespace {
@@ -72,15 +71,8 @@ constexpr const char* kServer = "http://score.test";
 
 // A grey JPEG of that size, as a download would bring it.
 std::string Jpeg(int w, int h) {
-    std::vector<unsigned char> px(static_cast<size_t>(w * h * 3), 128);
-    tjhandle tj = tjInitCompress();
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    tjCompress2(tj, px.data(), w, 0, h, TJPF_RGB, &out, &size, TJSAMP_444, 90, 0);
-    std::string bytes(reinterpret_cast<char*>(out), size);
-    tjFree(out);
-    tjDestroy(tj);
-    return bytes;
+    const std::vector<uint8_t> bytes = testsupport::SolidJpeg(w, h, 128, 128, 128, 90);
+    return std::string(bytes.begin(), bytes.end());
 }
 
 class ScoreServerTest : public PagesTest {

@@ -11,12 +11,14 @@
 #include "game/ui/pages/PageSteps.h"
 #include "game/ui/pages/ShopTable.h"
 #include "game/ui/pages/UpgradesController.h"
+#include "tests/game/state/GameStateGuard.h"
 #include "tests/game/ui/pages/PagesFixture.h"
 
 namespace zd::testing {
 namespace {
 
 TEST(ShopTableTest, EachUpgradeLevelHasItsCostAndLastsThreeSecondsLonger) {
+    GameStateGuard guard;
     const int costs[] = {500, 1000, 2000, 4000, 8000, 16000, 32000, 64000, 128000, 256000, 256000};
     const eng::Vec2 base = Modules::timeUseMagnet;
     for (int level = 0; level <= 10; ++level) {
@@ -29,7 +31,6 @@ TEST(ShopTableTest, EachUpgradeLevelHasItsCostAndLastsThreeSecondsLonger) {
     // A level out of range (bad saved data) still has a bounded cost.
     EXPECT_EQ(ShopTable::UpgradeCost(-5), 250);
     EXPECT_EQ(ShopTable::UpgradeCost(1000), 256000);
-    Modules::ResetToInitialValues();
 }
 
 TEST(ShopTableTest, CodesOutsideTheTablesSellNothing) {

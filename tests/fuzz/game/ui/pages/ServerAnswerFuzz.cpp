@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/ui/pages/GetCountryPlayer.h"
+#include "game/localisation/GetCountryPlayer.h"
 #include "game/ui/pages/ScoreRecords.h"
 
 namespace {

@@ -14,6 +14,7 @@
 #include "game/state/EffectUpScore.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveLoadData.h"
+#include "tests/game/state/GameStateGuard.h"
 
 namespace zd {
 namespace {
@@ -21,17 +22,12 @@ namespace {
 class MessagesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Modules::ResetToInitialValues();
         eng::Preferences::Use(std::make_unique<eng::MemoryPreferenceStore>());
         AllLanguages::playBonus[0] = "BONUS";
         AllLanguages::playRoad[0] = "ROAD";
         AllLanguages::playYouWin[0] = "YOU WIN";
         AllLanguages::playYouLose[0] = "YOU LOSE";
         AllLanguages::playCoins[0] = "coins";
-    }
-    void TearDown() override {
-        Modules::ResetToInitialValues();
-        eng::Preferences::Use(nullptr);
     }
     // A banner or message: its second child groups the text lines, each with a gradient.
     eng::SceneObject* Message(const char* name, int lines) {
@@ -56,6 +52,7 @@ protected:
     }
 
     eng::World world;
+    GameStateGuard guard;
 };
 
 TEST_F(MessagesTest, FloatingPointsShowAPlusSignAndGoAway) {

@@ -11,8 +11,8 @@
 #include "game/fx/Gradient.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/state/CurrentLanguage.h"
+#include "game/runner/PanelShowUseItem.h"
 #include "game/state/Modules.h"
-#include "game/state/PanelShowUseItem.h"
 
 namespace zd {
 namespace {

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/state/Modules.h"
 #include "game/state/SaveLoadData.h"
+#include "tests/game/state/GameStateGuard.h"
 
 namespace zd {
 namespace {
@@ -19,7 +20,6 @@ namespace {
 class MissionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Modules::ResetToInitialValues();
         eng::Random::Seed(3);
         auto s = std::make_unique<eng::MemoryPreferenceStore>();
         store = s.get();
@@ -50,10 +50,6 @@ protected:
         world.CreateObject("Text", content)->AddComponent<eng::Text>();
         Modules::panelChallenge = challenge;
     }
-    void TearDown() override {
-        Modules::ResetToInitialValues();
-        eng::Preferences::Use(nullptr);
-    }
     eng::SceneObject* BonusLine(size_t i) { return Modules::panelBonus->Child(1)->Child(i); }
     std::string Amount() { return BonusLine(1)->GetComponent<eng::Text>()->text; }
     std::vector<eng::Text*> Letters() {
@@ -65,6 +61,7 @@ protected:
 
     eng::World world;
     eng::MemoryPreferenceStore* store = nullptr;
+    GameStateGuard guard;
 };
 
 TEST_F(MissionsTest, RewardsPayByKindWithinTheirLimits) {

@@ -1,4 +1,4 @@
-#include "game/state/PanelShowUseItem.h"
+#include "game/runner/PanelShowUseItem.h"
 
 #include <cmath>
 

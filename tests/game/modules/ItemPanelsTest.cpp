@@ -11,8 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/runner/HeroController.h"
+#include "game/runner/PanelShowUseItem.h"
 #include "game/state/Modules.h"
-#include "game/state/PanelShowUseItem.h"
+#include "tests/game/state/GameStateGuard.h"
 
 namespace zd {
 namespace {
@@ -20,14 +21,12 @@ namespace {
 class ItemPanelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Modules::ResetToInitialValues();
         eng::Random::Seed(7);
         Modules::statusGame = StatusGame::play;
         Modules::containMesItems = world.CreateObject("ContainMesItems");
         Modules::panelShowEatItemsLeft = Template("PanelLeft");
         Modules::panelShowEatItemsRight = Template("PanelRight");
     }
-    void TearDown() override { Modules::ResetToInitialValues(); }
 
     eng::SceneObject* Template(const char* name) {
         eng::SceneObject* t = world.CreateObject(name);
@@ -60,6 +59,7 @@ protected:
     }
 
     eng::World world;
+    GameStateGuard guard;
 };
 
 TEST_F(ItemPanelsTest, PanelsFillSlotsAndLeaveTheLeftColumnForStockItems) {

@@ -13,6 +13,7 @@
 #include "game/state/Modules.h"
 #include "game/state/SaveKey.h"
 #include "game/state/SaveLoadData.h"
+#include "tests/game/state/GameStateGuard.h"
 
 namespace zd {
 namespace {
@@ -33,15 +34,8 @@ protected:
         eng::Device::OverrideLanguage("English");
         eng::Device::OverrideClock(Day(2026, 12, 23));
         AllLanguages::topNoName[0] = "No name";
-        Modules::ResetToInitialValues();
-        SaveLoadData::khoaBiMat = std::string(GameSettings::initialCipherKey);
     }
-    void TearDown() override {
-        eng::Preferences::Use(nullptr);
-        eng::Device::ResetOverrides();
-        Modules::ResetToInitialValues();
-        SaveLoadData::khoaBiMat = std::string(GameSettings::initialCipherKey);
-    }
+    void TearDown() override { eng::Device::ResetOverrides(); }
     // What the next start of the game sees: only what was flushed, loaded into fresh state.
     void Restart() {
         store->RevertToSaved();
@@ -49,6 +43,7 @@ protected:
         Modules::LoadDataSave();
     }
     eng::MemoryPreferenceStore* store = nullptr;
+    GameStateGuard guard;
 };
 
 TEST_F(SavedProgressTest, EmptyStoreLoadsTheDefaults) {

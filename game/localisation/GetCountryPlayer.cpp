@@ -1,4 +1,4 @@
-#include "game/ui/pages/GetCountryPlayer.h"
+#include "game/localisation/GetCountryPlayer.h"
 
 #include <pugixml.hpp>
 

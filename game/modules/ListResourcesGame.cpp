@@ -1,4 +1,4 @@
-#include "game/state/ListResourcesGame.h"
+#include "game/modules/ListResourcesGame.h"
 
 #include "engine/device/Device.h"
 #include "engine/ui/Text.h"

@@ -22,6 +22,7 @@
 #include "game/track/BarrierInformation.h"
 #include "game/track/CheckActiveMain.h"
 #include "game/track/ItemInformation.h"
+#include "tests/game/state/GameStateGuard.h"
 
 namespace zd {
 namespace {
@@ -54,7 +55,6 @@ public:
 class RunLifecycleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Modules::ResetToInitialValues();
         eng::Random::Seed(11);
         auto s = std::make_unique<eng::MemoryPreferenceStore>();
         store = s.get();
@@ -63,10 +63,6 @@ protected:
         runner = hero->AddComponent<HeroController>();
         Modules::mainCharacter = hero;
         world.RunFrame(0.02f);
-    }
-    void TearDown() override {
-        Modules::ResetToInitialValues();
-        eng::Preferences::Use(nullptr);
     }
     eng::SceneObject* Box(const char* name, eng::Vec3 at) {
         eng::SceneObject* o = world.CreateObject(name);
@@ -100,6 +96,7 @@ protected:
     eng::MemoryPreferenceStore* store = nullptr;
     eng::SceneObject* hero = nullptr;
     HeroController* runner = nullptr;
+    GameStateGuard guard;
 };
 
 TEST_F(RunLifecycleTest, EachReviveCostsTwiceTheKeysOfTheLast) {

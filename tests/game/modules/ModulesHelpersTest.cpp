@@ -15,6 +15,7 @@
 #include "game/state/Modules.h"
 #include "game/ui/main/ButtonItemBuy.h"
 #include "game/ui/main/PageMainGame.h"
+#include "tests/game/state/GameStateGuard.h"
 
 namespace zd {
 namespace {
@@ -52,18 +53,13 @@ TEST(SecondsToTimePerFrameTest, RoundsUpToWholePhysicsSteps) {
 
 class ModulesHelpersTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Modules::ResetToInitialValues();
-        eng::AudioSystem::Use(std::make_unique<eng::NullAudio>());
-    }
-    void TearDown() override {
-        Modules::ResetToInitialValues();
-        eng::AudioSystem::Use(nullptr);
-    }
+    void SetUp() override { eng::AudioSystem::Use(std::make_unique<eng::NullAudio>()); }
+    void TearDown() override { eng::AudioSystem::Use(nullptr); }
     eng::SceneObject* Make(const char* name, eng::SceneObject* parent = nullptr) {
         return world.CreateObject(name, parent);
     }
     eng::World world;
+    GameStateGuard guard;
 };
 
 TEST_F(ModulesHelpersTest, PowerUpDurationsGrowWithTheirUpgrade) {

@@ -1,4 +1,4 @@
-#include "game/state/LoadController.h"
+#include "game/track/LoadController.h"
 
 #include "game/state/Modules.h"
 #include "game/track/CreatePoolTerrains.h"

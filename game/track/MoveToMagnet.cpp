@@ -1,4 +1,4 @@
-#include "game/runner/MoveToMagnet.h"
+#include "game/track/MoveToMagnet.h"
 
 #include <string>
 #include <vector>
