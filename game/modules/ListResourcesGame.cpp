@@ -3,7 +3,7 @@
 #include "engine/device/Device.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/AllLanguages.h"
-#include "game/state/CurrentLanguage.h"
+#include "game/localisation/CurrentLanguage.h"
 
 namespace zd {
 

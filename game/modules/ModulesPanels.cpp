@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/fx/Gradient.h"
 #include "game/localisation/AllLanguages.h"
-#include "game/state/CurrentLanguage.h"
+#include "game/localisation/CurrentLanguage.h"
 #include "game/runner/PanelShowUseItem.h"
 #include "game/state/Modules.h"
 

@@ -10,8 +10,8 @@
 #include "engine/device/Device.h"
 #include "engine/prefs/Preferences.h"
 #include "game/localisation/AllLanguages.h"
+#include "game/modules/SaveKey.h"
 #include "game/state/Modules.h"
-#include "game/state/SaveKey.h"
 #include "game/state/SaveLoadData.h"
 #include "game/state/SaveStore.h"
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/localisation/AllLanguages.h"
-#include "game/state/CurrentLanguage.h"
+#include "game/localisation/CurrentLanguage.h"
 #include "game/state/Modules.h"
 #include "game/track/CreatePoolTerrains.h"
 #include "game/track/GroundNearRunner.h"

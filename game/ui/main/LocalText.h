@@ -1,5 +1,5 @@
 #pragma once
 // LocalText, the entry of a language table for the current language, for the pages: it is
-// defined with the current language in game/state/CurrentLanguage.h.
+// defined with the current language in game/localisation/CurrentLanguage.h.
 
-#include "game/state/CurrentLanguage.h"
+#include "game/localisation/CurrentLanguage.h"

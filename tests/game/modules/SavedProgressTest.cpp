@@ -10,8 +10,8 @@
 #include "engine/prefs/MemoryPreferenceStore.h"
 #include "engine/prefs/Preferences.h"
 #include "game/localisation/AllLanguages.h"
+#include "game/modules/SaveKey.h"
 #include "game/state/Modules.h"
-#include "game/state/SaveKey.h"
 #include "game/state/SaveLoadData.h"
 #include "tests/game/state/GameStateGuard.h"
 

@@ -1,11 +1,11 @@
-#include "game/state/SaveKey.h"
+#include "game/modules/SaveKey.h"
 
 #include <cmath>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "game/localisation/AllLanguages.h"
-#include "game/state/CurrentLanguage.h"
+#include "game/localisation/CurrentLanguage.h"
 #include "game/state/SaveLoadData.h"
 
 namespace zd {
