@@ -5,7 +5,7 @@ PACKAGES := cmake g++ ninja-build pkg-config make clang-format \
   libsdl2-dev libopenal-dev libfreetype-dev libharfbuzz-dev libfribidi-dev libfontconfig-dev \
   libglm-dev libepoxy-dev libturbojpeg0-dev libpng-dev libpugixml-dev libcurl4-openssl-dev libsqlite3-dev \
   nlohmann-json3-dev googletest libgtest-dev libgmock-dev libbenchmark-dev \
-  libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core fonts-noto-core fonts-noto-cjk xvfb xauth \
+  libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core fonts-noto-core fonts-noto-cjk xvfb xauth xdotool \
   dpkg-dev desktop-file-utils appstream file groff-base \
   libboost-dev libpq-dev postgresql-15 libzstd-dev
 

@@ -30,6 +30,7 @@
 #include "app/desktop/OffscreenView.h"
 #include "content/MainScene.h"
 #include "content/StartupScene.h"
+#include "content/replay/ReplayPlayer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/core/Log.h"
@@ -250,6 +251,18 @@ float RecordedFrameSeconds(double measured) {
                       zd::Replay::kMaxFrameSeconds);
 }
 
+// Each ended run goes to the data folder. Its line names the file and the state the game is in,
+// which the replay of that file ends in too (anyone can check a window run against it).
+void KeepRun(const zd::ReplayRecorder& recorder, const eng::World& world,
+             const std::filesystem::path& dataDir) {
+    if (!zd::ReplayFolder::Keep(dataDir, recorder.LastRunFile())) return;
+    const std::optional<std::filesystem::path> file = zd::ReplayFolder::Newest(dataDir);
+    char line[64];
+    std::snprintf(line, sizeof line, "score %.0f, state hash %016" PRIx64,
+                  static_cast<double>(recorder.Current().score), zd::ReplayPlayer::Hash(world));
+    eng::Log::Info("REPLAY: run kept in " + (file ? file->string() : dataDir.string()) + " (" + line + ")");
+}
+
 void InstallNetwork() {
     eng::CurlHttp::Options http;
     http.userAgent = "Zandeck/1.0";
@@ -313,7 +326,7 @@ int Play(const DesktopSettings& s) {
             const uint64_t seed = s.seedGiven ? static_cast<uint64_t>(s.seed) : std::random_device{}();
             eng::Random::Seed(seed);
             eng::Input::SetScreenSize(window->DrawableWidth(), window->DrawableHeight());
-            recorder.Start(seed, s.scene.contentDir);
+            recorder.Start(seed, s.scene.contentDir, s.startup);
             LoadScene(*world, s);
         };
         begin();
@@ -328,8 +341,7 @@ int Play(const DesktopSettings& s) {
             const float dt = RecordedFrameSeconds(frameSeconds);
             recorder.BeforeFrame(dt);
             world->RunFrame(dt);
-            if (recorder.AfterFrame() && !s.scene.dataDir.empty())
-                zd::ReplayFolder::Keep(s.scene.dataDir, recorder.LastRunFile());
+            if (recorder.AfterFrame() && !s.scene.dataDir.empty()) KeepRun(recorder, *world, s.scene.dataDir);
             if (zd::ReplayRecorder::TakeWatchRequest()) {
                 // "Watch again": the game makes way for its last run played again, then starts
                 // afresh from what it saved.

@@ -12,12 +12,14 @@
 
 #include <SDL.h>
 
+#include <cinttypes>
 #include <memory>
 
 #include "app/desktop/OffscreenView.h"
 #include "content/replay/ReplayPlayer.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudio.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/desktop/FrameLimiter.h"
 #include "engine/desktop/GlRenderer.h"
@@ -65,6 +67,7 @@ struct Viewing {
 bool WatchReplay(eng::Window& window, eng::GlRenderer& renderer, const zd::Replay& replay,
                  const std::string& contentDir) {
     zd::ReplayPlayer player(replay, contentDir);
+    eng::Log::Info("REPLAY: watching " + std::to_string(replay.frames.size()) + " frames");
     Viewing viewing;
     eng::FrameLimiter limiter(60);
     double owed = 0;  // recorded seconds due to be played
@@ -84,6 +87,13 @@ bool WatchReplay(eng::Window& window, eng::GlRenderer& renderer, const zd::Repla
         renderer.Render(player.World());
         window.Swap();
     }
+    const zd::ReplayOutcome outcome = player.Outcome();
+    char line[96];
+    std::snprintf(line, sizeof line,
+                  "REPLAY: %s after %" PRIu64 " frames (score %.0f, state hash %016" PRIx64 ")",
+                  viewing.quit ? "left" : "watched to the end", outcome.frames,
+                  static_cast<double>(outcome.score), outcome.hash);
+    eng::Log::Info(line);
     return !viewing.quit;
 }
 

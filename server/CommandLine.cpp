@@ -265,39 +265,89 @@ int Removed(Store::Removed r, const std::string& what) {
     return 1;
 }
 
-}  // namespace
+// The operator's verbs on one of the tables the missions service hands out: the same add,
+// list and remove, with each table's own fields.
+template <class Row>
+struct TableCommand {
+    const char* usage;    // after "usage: zandeck-server "
+    const char* kind;     // one row, as a refusal names it
+    const char* numbers;  // the fields "add" takes as whole numbers
+    // The row from the four words after "add"; false when a number is not a whole one.
+    bool (*read)(const std::vector<std::string>& fields, Row& row);
+    void (*print)(const Row& row);
+    std::optional<std::vector<Row>> (Store::*list)();
+    std::optional<int64_t> (Store::*add)(const Row& row);
+    Store::Removed (Store::*remove)(int64_t id);
+};
 
-int CommandLine::Missions() {
-    auto usage = [] {
-        std::fputs("usage: zandeck-server missions add ITEM COUNT REWARD AMOUNT | list | remove ID\n",
-                   stderr);
+bool ReadMission(const std::vector<std::string>& f, Mission& m) {
+    const auto item = SmallInt(f[0]), count = SmallInt(f[1]), reward = SmallInt(f[2]),
+               amount = SmallInt(f[3]);
+    if (!item || !count || !reward || !amount) return false;
+    m.item = *item, m.count = *count, m.reward = *reward, m.amount = *amount;
+    return true;
+}
+
+void PrintMission(const Mission& m) {
+    std::printf("%lld;%d;%d;%d;%d\n", (long long)m.id, m.item, m.count, m.reward, m.amount);
+}
+
+bool ReadChallenge(const std::vector<std::string>& f, Challenge& c) {
+    const auto reward = SmallInt(f[1]), low = SmallInt(f[2]), high = SmallInt(f[3]);
+    if (!reward || !low || !high) return false;
+    c.word = f[0], c.reward = *reward, c.low = *low, c.high = *high;
+    return true;
+}
+
+void PrintChallenge(const Challenge& c) {
+    std::printf("%lld;%s;%d;%d,%d\n", (long long)c.id, c.word.c_str(), c.reward, c.low, c.high);
+}
+
+constexpr TableCommand<Mission> kMissions{"missions add ITEM COUNT REWARD AMOUNT | list | remove ID",
+                                          "mission",
+                                          "ITEM COUNT REWARD AMOUNT",
+                                          ReadMission,
+                                          PrintMission,
+                                          &Store::Missions,
+                                          &Store::AddMission,
+                                          &Store::RemoveMission};
+constexpr TableCommand<Challenge> kChallenges{"challenges add WORD REWARD A B | list | remove ID",
+                                              "challenge",
+                                              "REWARD A B",
+                                              ReadChallenge,
+                                              PrintChallenge,
+                                              &Store::Challenges,
+                                              &Store::AddChallenge,
+                                              &Store::RemoveChallenge};
+
+template <class Row>
+int RunTable(const TableCommand<Row>& t, const std::vector<std::string>& words, const std::string& storeUrl) {
+    auto usage = [&t] {
+        std::fprintf(stderr, "usage: zandeck-server %s\n", t.usage);
         return 2;
     };
     if (words.size() < 2) return usage();
     const std::string& verb = words[1];
     if (verb == "list" && words.size() == 2) {
-        auto store = Store::Open(config.StoreUrl(), 1);
-        const auto all = store ? store->Missions() : std::nullopt;
+        auto store = Store::Open(storeUrl, 1);
+        const auto all = store ? ((*store).*t.list)() : std::nullopt;
         if (!all) return 1;
-        for (const Mission& m : *all)
-            std::printf("%lld;%d;%d;%d;%d\n", (long long)m.id, m.item, m.count, m.reward, m.amount);
+        for (const Row& row : *all)
+            t.print(row);
         return 0;
     }
     if (verb == "add" && words.size() == 6) {
-        Mission m;
-        const auto item = SmallInt(words[2]), count = SmallInt(words[3]), reward = SmallInt(words[4]),
-                   amount = SmallInt(words[5]);
-        if (!item || !count || !reward || !amount) {
-            std::fputs("zandeck-server: ITEM COUNT REWARD AMOUNT are whole numbers\n", stderr);
+        Row row;
+        if (!t.read({words.begin() + 2, words.end()}, row)) {
+            std::fprintf(stderr, "zandeck-server: %s are whole numbers\n", t.numbers);
             return 2;
         }
-        m.item = *item, m.count = *count, m.reward = *reward, m.amount = *amount;
-        if (const auto problem = MissionTable::Problem(m)) {
-            std::fprintf(stderr, "zandeck-server: mission refused: %s\n", problem->c_str());
+        if (const auto problem = MissionTable::Problem(row)) {
+            std::fprintf(stderr, "zandeck-server: %s refused: %s\n", t.kind, problem->c_str());
             return 2;
         }
-        auto store = Store::Open(config.StoreUrl(), 1);
-        const auto id = store ? store->AddMission(m) : std::nullopt;
+        auto store = Store::Open(storeUrl, 1);
+        const auto id = store ? ((*store).*t.add)(row) : std::nullopt;
         if (!id) return 1;
         std::printf("%lld\n", (long long)*id);
         return 0;
@@ -305,53 +355,20 @@ int CommandLine::Missions() {
     if (verb == "remove" && words.size() == 3) {
         const auto id = Integer(words[2]);
         if (!id) return usage();
-        auto store = Store::Open(config.StoreUrl(), 1);
-        return store ? Removed(store->RemoveMission(*id), "mission") : 1;
+        auto store = Store::Open(storeUrl, 1);
+        return store ? Removed(((*store).*t.remove)(*id), t.kind) : 1;
     }
     return usage();
 }
 
+}  // namespace
+
+int CommandLine::Missions() {
+    return RunTable(kMissions, words, config.StoreUrl());
+}
+
 int CommandLine::Challenges() {
-    auto usage = [] {
-        std::fputs("usage: zandeck-server challenges add WORD REWARD A B | list | remove ID\n", stderr);
-        return 2;
-    };
-    if (words.size() < 2) return usage();
-    const std::string& verb = words[1];
-    if (verb == "list" && words.size() == 2) {
-        auto store = Store::Open(config.StoreUrl(), 1);
-        const auto all = store ? store->Challenges() : std::nullopt;
-        if (!all) return 1;
-        for (const Challenge& c : *all)
-            std::printf("%lld;%s;%d;%d,%d\n", (long long)c.id, c.word.c_str(), c.reward, c.low, c.high);
-        return 0;
-    }
-    if (verb == "add" && words.size() == 6) {
-        Challenge c;
-        c.word = words[2];
-        const auto reward = SmallInt(words[3]), low = SmallInt(words[4]), high = SmallInt(words[5]);
-        if (!reward || !low || !high) {
-            std::fputs("zandeck-server: REWARD A B are whole numbers\n", stderr);
-            return 2;
-        }
-        c.reward = *reward, c.low = *low, c.high = *high;
-        if (const auto problem = MissionTable::Problem(c)) {
-            std::fprintf(stderr, "zandeck-server: challenge refused: %s\n", problem->c_str());
-            return 2;
-        }
-        auto store = Store::Open(config.StoreUrl(), 1);
-        const auto id = store ? store->AddChallenge(c) : std::nullopt;
-        if (!id) return 1;
-        std::printf("%lld\n", (long long)*id);
-        return 0;
-    }
-    if (verb == "remove" && words.size() == 3) {
-        const auto id = Integer(words[2]);
-        if (!id) return usage();
-        auto store = Store::Open(config.StoreUrl(), 1);
-        return store ? Removed(store->RemoveChallenge(*id), "challenge") : 1;
-    }
-    return usage();
+    return RunTable(kChallenges, words, config.StoreUrl());
 }
 
 }  // namespace zds

@@ -1,6 +1,8 @@
 #include "server/Store.h"
 
 #include <filesystem>
+#include <string_view>
+#include <utility>
 
 #include "server/PostgresConnection.h"
 #include "server/ServerLog.h"
@@ -18,7 +20,7 @@ struct Store::Dialect {
     const char* lockMigrations;  // serialises processes that start together on one database
     // Version i + 1 is entry i; version 2 (empty here) seeds the shipped missions and challenges.
     std::vector<std::string> migrations;
-    const char* upsert;
+    std::string upsert;
     // SQLite has one writer at a time: writers of this process queue on a mutex rather than
     // in SQLite's busy handler, which sleeps in steps of milliseconds.
     bool serialWrites;
@@ -26,71 +28,73 @@ struct Store::Dialect {
 
 namespace {
 
-const Store::Dialect kSqlite = {
-    "sqlite",
-    "BEGIN IMMEDIATE",
-    "COMMIT",
-    "BEGIN IMMEDIATE",
-    {R"(CREATE TABLE records(tbl TEXT NOT NULL, id_user TEXT NOT NULL, name TEXT NOT NULL,
-          avatar TEXT NOT NULL, country TEXT NOT NULL, best BIGINT NOT NULL, reached BIGINT NOT NULL,
-          win BIGINT NOT NULL, lose BIGINT NOT NULL, fail BIGINT NOT NULL, PRIMARY KEY(tbl, id_user));
+// The statements both databases run, with {NAME} where their words differ.
+constexpr std::string_view kTables =
+    R"({REACHED_SEQUENCE}CREATE TABLE records(tbl TEXT NOT NULL, id_user TEXT NOT NULL,
+          name TEXT NOT NULL, avatar TEXT NOT NULL, country TEXT NOT NULL, best BIGINT NOT NULL,
+          reached BIGINT NOT NULL, win BIGINT NOT NULL, lose BIGINT NOT NULL, fail BIGINT NOT NULL,
+          PRIMARY KEY(tbl, id_user));
         CREATE INDEX records_world ON records(tbl, best DESC, reached);
         CREATE INDEX records_country ON records(tbl, country, best DESC, reached);
-        CREATE INDEX records_reached ON records(reached);
-        CREATE TABLE missions(id INTEGER PRIMARY KEY AUTOINCREMENT, item INTEGER NOT NULL,
+        {REACHED_INDEX}CREATE TABLE missions(id {SERIAL_KEY}, item INTEGER NOT NULL,
           quantity INTEGER NOT NULL, reward INTEGER NOT NULL, amount INTEGER NOT NULL);
-        CREATE TABLE challenges(id INTEGER PRIMARY KEY AUTOINCREMENT, word TEXT NOT NULL,
-          reward INTEGER NOT NULL, low INTEGER NOT NULL, high INTEGER NOT NULL);)",
-     "",
-     "CREATE INDEX records_raced ON records(tbl, win DESC, best DESC, reached) WHERE win + lose + fail > 0",
-     "ALTER TABLE records ADD COLUMN verified INTEGER NOT NULL DEFAULT 0",
-     R"(CREATE TABLE events(day TEXT NOT NULL, name TEXT NOT NULL, count BIGINT NOT NULL,
-          PRIMARY KEY(day, name));)"},
+        CREATE TABLE challenges(id {SERIAL_KEY}, word TEXT NOT NULL,
+          reward INTEGER NOT NULL, low INTEGER NOT NULL, high INTEGER NOT NULL);)";
+constexpr std::string_view kRacedIndex =
+    "CREATE INDEX records_raced ON records(tbl, win DESC, best DESC, reached) WHERE win + lose + fail > 0";
+constexpr std::string_view kVerifiedColumn =
+    "ALTER TABLE records ADD COLUMN verified INTEGER NOT NULL DEFAULT 0";
+constexpr std::string_view kEvents = R"(CREATE TABLE events(day TEXT NOT NULL, name TEXT NOT NULL,
+          count BIGINT NOT NULL, PRIMARY KEY(day, name));)";
+constexpr std::string_view kUpsert =
     R"(INSERT INTO records(tbl, id_user, name, avatar, country, best, reached, win, lose, fail, verified)
-       VALUES($1, $2, $3, $4, $5, $6, (SELECT coalesce(max(reached), 0) + 1 FROM records), $7, $8, $9, $10)
+       VALUES($1, $2, $3, $4, $5, $6, {NEXT_REACHED}, $7, $8, $9, $10)
        ON CONFLICT(tbl, id_user) DO UPDATE SET name = excluded.name, avatar = excluded.avatar,
          country = excluded.country,
          reached = CASE WHEN excluded.best > records.best THEN excluded.reached ELSE records.reached END,
          verified = CASE WHEN excluded.best > records.best THEN excluded.verified
-           WHEN excluded.best = records.best THEN max(records.verified, excluded.verified)
+           WHEN excluded.best = records.best THEN {GREATEST}(records.verified, excluded.verified)
            ELSE records.verified END,
-         best = max(records.best, excluded.best), win = records.win + excluded.win,
-         lose = records.lose + excluded.lose, fail = records.fail + excluded.fail)",
-    true,
+         best = {GREATEST}(records.best, excluded.best), win = records.win + excluded.win,
+         lose = records.lose + excluded.lose, fail = records.fail + excluded.fail)";
+
+// Where the two databases need different words: the name in the statements above, then
+// SQLite's words and PostgreSQL's.
+struct Word {
+    std::string_view name, sqlite, postgres;
+};
+constexpr Word kWords[] = {
+    {"{REACHED_SEQUENCE}", "", "CREATE SEQUENCE records_reached;\n"},
+    {"{REACHED_INDEX}", "CREATE INDEX records_reached ON records(reached);\n", ""},
+    {"{SERIAL_KEY}", "INTEGER PRIMARY KEY AUTOINCREMENT", "BIGSERIAL PRIMARY KEY"},
+    {"{NEXT_REACHED}", "(SELECT coalesce(max(reached), 0) + 1 FROM records)", "nextval('records_reached')"},
+    {"{GREATEST}", "max", "GREATEST"},
 };
 
-const Store::Dialect kPostgres = {
-    "postgresql",
-    "",
-    "",
-    "BEGIN; SELECT pg_advisory_xact_lock(8631)",
-    {R"(CREATE SEQUENCE records_reached;
-        CREATE TABLE records(tbl TEXT NOT NULL, id_user TEXT NOT NULL, name TEXT NOT NULL,
-          avatar TEXT NOT NULL, country TEXT NOT NULL, best BIGINT NOT NULL, reached BIGINT NOT NULL,
-          win BIGINT NOT NULL, lose BIGINT NOT NULL, fail BIGINT NOT NULL, PRIMARY KEY(tbl, id_user));
-        CREATE INDEX records_world ON records(tbl, best DESC, reached);
-        CREATE INDEX records_country ON records(tbl, country, best DESC, reached);
-        CREATE TABLE missions(id BIGSERIAL PRIMARY KEY, item INTEGER NOT NULL,
-          quantity INTEGER NOT NULL, reward INTEGER NOT NULL, amount INTEGER NOT NULL);
-        CREATE TABLE challenges(id BIGSERIAL PRIMARY KEY, word TEXT NOT NULL,
-          reward INTEGER NOT NULL, low INTEGER NOT NULL, high INTEGER NOT NULL);)",
-     "",
-     "CREATE INDEX records_raced ON records(tbl, win DESC, best DESC, reached) WHERE win + lose + fail > 0",
-     "ALTER TABLE records ADD COLUMN verified INTEGER NOT NULL DEFAULT 0",
-     R"(CREATE TABLE events(day TEXT NOT NULL, name TEXT NOT NULL, count BIGINT NOT NULL,
-          PRIMARY KEY(day, name));)"},
-    R"(INSERT INTO records(tbl, id_user, name, avatar, country, best, reached, win, lose, fail, verified)
-       VALUES($1, $2, $3, $4, $5, $6, nextval('records_reached'), $7, $8, $9, $10)
-       ON CONFLICT(tbl, id_user) DO UPDATE SET name = excluded.name, avatar = excluded.avatar,
-         country = excluded.country,
-         reached = CASE WHEN excluded.best > records.best THEN excluded.reached ELSE records.reached END,
-         verified = CASE WHEN excluded.best > records.best THEN excluded.verified
-           WHEN excluded.best = records.best THEN GREATEST(records.verified, excluded.verified)
-           ELSE records.verified END,
-         best = GREATEST(records.best, excluded.best), win = records.win + excluded.win,
-         lose = records.lose + excluded.lose, fail = records.fail + excluded.fail)",
-    false,
-};
+// The statement in one database's words.
+std::string In(bool postgres, std::string_view sql) {
+    std::string out(sql);
+    for (const Word& w : kWords) {
+        const std::string_view word = postgres ? w.postgres : w.sqlite;
+        for (size_t at = out.find(w.name); at != std::string::npos; at = out.find(w.name, at + word.size()))
+            out.replace(at, w.name.size(), word);
+    }
+    return out;
+}
+
+Store::Dialect MakeDialect(bool postgres) {
+    return {postgres ? "postgresql" : "sqlite",
+            postgres ? "" : "BEGIN IMMEDIATE",
+            postgres ? "" : "COMMIT",
+            postgres ? "BEGIN; SELECT pg_advisory_xact_lock(8631)" : "BEGIN IMMEDIATE",
+            {In(postgres, kTables), "", std::string(kRacedIndex), std::string(kVerifiedColumn),
+             std::string(kEvents)},
+            In(postgres, kUpsert),
+            !postgres};
+}
+
+const Store::Dialect kSqlite = MakeDialect(false);
+const Store::Dialect kPostgres = MakeDialect(true);
 
 int64_t Number(const std::string& text) {
     try {
@@ -287,20 +291,27 @@ std::optional<std::vector<Mission>> Store::Missions() {
     return out;
 }
 
-std::optional<int64_t> Store::AddMission(const Mission& m) {
+std::optional<int64_t> Store::Insert(const std::string& sql, const std::vector<SqlValue>& params) {
     Lease c(*this);
-    auto rows =
-        c->Query("INSERT INTO missions(item, quantity, reward, amount) VALUES($1, $2, $3, $4) RETURNING id",
-                 {int64_t(m.item), int64_t(m.count), int64_t(m.reward), int64_t(m.amount)});
+    auto rows = c->Query(sql + " RETURNING id", params);
     if (!rows || rows->empty()) return std::nullopt;
     return Number((*rows)[0][0]);
 }
 
-Store::Removed Store::RemoveMission(int64_t id) {
+Store::Removed Store::RemoveRow(std::string_view table, int64_t id) {
     Lease c(*this);
-    auto rows = c->Query("DELETE FROM missions WHERE id = $1 RETURNING id", {id});
+    auto rows = c->Query("DELETE FROM " + std::string(table) + " WHERE id = $1 RETURNING id", {id});
     if (!rows) return Removed::failed;
     return rows->empty() ? Removed::notFound : Removed::yes;
+}
+
+std::optional<int64_t> Store::AddMission(const Mission& m) {
+    return Insert("INSERT INTO missions(item, quantity, reward, amount) VALUES($1, $2, $3, $4)",
+                  {int64_t(m.item), int64_t(m.count), int64_t(m.reward), int64_t(m.amount)});
+}
+
+Store::Removed Store::RemoveMission(int64_t id) {
+    return RemoveRow("missions", id);
 }
 
 std::optional<std::vector<Challenge>> Store::Challenges() {
@@ -314,19 +325,12 @@ std::optional<std::vector<Challenge>> Store::Challenges() {
 }
 
 std::optional<int64_t> Store::AddChallenge(const Challenge& ch) {
-    Lease c(*this);
-    auto rows =
-        c->Query("INSERT INTO challenges(word, reward, low, high) VALUES($1, $2, $3, $4) RETURNING id",
-                 {ch.word, int64_t(ch.reward), int64_t(ch.low), int64_t(ch.high)});
-    if (!rows || rows->empty()) return std::nullopt;
-    return Number((*rows)[0][0]);
+    return Insert("INSERT INTO challenges(word, reward, low, high) VALUES($1, $2, $3, $4)",
+                  {ch.word, int64_t(ch.reward), int64_t(ch.low), int64_t(ch.high)});
 }
 
 Store::Removed Store::RemoveChallenge(int64_t id) {
-    Lease c(*this);
-    auto rows = c->Query("DELETE FROM challenges WHERE id = $1 RETURNING id", {id});
-    if (!rows) return Removed::failed;
-    return rows->empty() ? Removed::notFound : Removed::yes;
+    return RemoveRow("challenges", id);
 }
 
 bool Store::CountEvents(const std::vector<EventRecord>& events) {

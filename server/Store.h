@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "server/EventBatch.h"
@@ -76,6 +77,10 @@ private:
     Store(const Dialect& dialect, std::vector<std::unique_ptr<SqlConnection>> pool);
     bool Migrate(SqlConnection& c);
     bool Seed(SqlConnection& c);
+    // The missions' and challenges' statements: an insert that returns the new id, a delete by
+    // id from one of those tables.
+    std::optional<int64_t> Insert(const std::string& sql, const std::vector<SqlValue>& params);
+    Removed RemoveRow(std::string_view table, int64_t id);
     std::unique_ptr<SqlConnection> Acquire();
     void Release(std::unique_ptr<SqlConnection> c);
 

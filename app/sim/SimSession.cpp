@@ -85,7 +85,6 @@ void SimSession::Build() {
     scene.contentDir = setup_.contentDir.empty() ? zd::DefaultContentDir() : setup_.contentDir;
     // The store is installed before the scene is made, so the replay starts from what it holds.
     zd::SaveStore::Open(setup_.dataDir);
-    recorder_.Start(setup_.seed, scene.contentDir);
     scene.dataDir = setup_.dataDir;
     scene.headless = true;
     if (setup_.language >= 0) {
@@ -93,6 +92,8 @@ void SimSession::Build() {
         if (!setup_.dataDir.empty()) zd::SaveStore::Open(setup_.dataDir);
         eng::Preferences::SetInt("language_selected", setup_.language);
     }
+    // After the language is in the store: the replay starts from what it holds.
+    recorder_.Start(setup_.seed, scene.contentDir, setup_.startup);
     if (setup_.startup)
         world_->LoadScene([scene](eng::World& w) { zd::BuildStartupScene(w, scene); });
     else

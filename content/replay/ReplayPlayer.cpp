@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/MainScene.h"
+#include "content/StartupScene.h"
 #include "engine/core/Random.h"
 #include "engine/core/StateHash.h"
 #include "engine/core/World.h"
@@ -79,7 +80,10 @@ ReplayPlayer::ReplayPlayer(const Replay& replay, const std::filesystem::path& co
     SceneOptions scene;
     scene.contentDir = contentDir;
     scene.headless = true;
-    world_->LoadScene([scene](eng::World& w) { BuildMainScene(w, scene); });
+    if (replay.startupScene)
+        world_->LoadScene([scene](eng::World& w) { BuildStartupScene(w, scene); });
+    else
+        world_->LoadScene([scene](eng::World& w) { BuildMainScene(w, scene); });
 }
 
 ReplayPlayer::~ReplayPlayer() {

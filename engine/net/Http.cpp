@@ -41,9 +41,10 @@ std::shared_ptr<HttpRequest> Http::PostForm(std::string url, HttpForm fields) {
     return Send("POST", std::move(url), std::move(fields));
 }
 
-std::shared_ptr<HttpRequest> Http::PostBody(std::string url, std::string body) {
+std::shared_ptr<HttpRequest> Http::PostBody(std::string url, std::string body, bool outsidePlay) {
     auto r = std::make_shared<HttpRequest>();
     r->method = "POST";
+    r->outsidePlay = outsidePlay;
     r->url = std::move(url);
     r->body = std::move(body);
     Http::Backend().Start(r);

@@ -18,7 +18,7 @@ public:
 
     static std::shared_ptr<HttpRequest> Get(std::string url);
     static std::shared_ptr<HttpRequest> PostForm(std::string url, HttpForm fields);
-    static std::shared_ptr<HttpRequest> PostBody(std::string url, std::string body);
+    static std::shared_ptr<HttpRequest> PostBody(std::string url, std::string body, bool outsidePlay = false);
 
     // Replaces the back end (requests still running on the old one are aborted); nullptr goes
     // back to the default, the real network through CurlHttp.

@@ -26,6 +26,9 @@ public:
     std::string url, method;  // "GET" / "POST"
     HttpForm form;            // POST fields, sent url-encoded in this order
     std::string body;         // a POST's raw body, sent instead of the form when not empty
+    // Traffic the game's play does not depend on (uploads of analytics): replays neither note
+    // nor expect it, so it cannot shift the answers the game's own requests get.
+    bool outsidePlay = false;
 
     // Finished, well or badly (an aborted request is done and failed).
     bool IsDone() const { return done_; }

@@ -6,7 +6,7 @@
 namespace eng {
 
 void RecordingHttp::Start(std::shared_ptr<HttpRequest> request) {
-    running_.push_back({request, started_++});
+    if (!request->outsidePlay) running_.push_back({request, started_++});
     inner_->Start(std::move(request));
 }
 
@@ -31,6 +31,7 @@ std::vector<RecordedAnswer> RecordingHttp::TakeAnswers() {
 }
 
 void ReplayedHttp::Start(std::shared_ptr<HttpRequest> request) {
+    if (request->outsidePlay) return request->Fail("not sent while a replay plays");
     started_.push_back(request);
 }
 

@@ -77,7 +77,8 @@ void EventFileAnalytics::Pump() {
     inFlightCount_ = std::min(kBatch, pending_.size());
     for (size_t i = 0; i < inFlightCount_; ++i)
         body += pending_[i] + '\n';
-    inFlight_ = eng::Http::PostBody(server_ + "/events", std::move(body));
+    // Nothing the game does waits on it: a replay of this game leaves it out.
+    inFlight_ = eng::Http::PostBody(server_ + "/events", std::move(body), true);
 }
 
 }  // namespace zd

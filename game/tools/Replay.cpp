@@ -232,9 +232,10 @@ bool DecodeRaw(std::span<const uint8_t> raw, Replay& out, std::string& why) {
     int64_t coins;
     if (!r.Signed(coins) || coins < INT32_MIN || coins > INT32_MAX) return false;
     out.coins = static_cast<int>(coins);
-    uint8_t network;
-    if (!r.Byte(network) || network > 1) return false;
-    out.networkRecorded = network == 1;
+    uint8_t flags;
+    if (!r.Byte(flags) || flags > 3) return false;
+    out.networkRecorded = flags & 1;
+    out.startupScene = flags & 2;
     uint8_t ads;
     if (!r.Byte(ads) || ads > 3 || !r.Float(out.sponsorCardSeconds) || out.sponsorCardSeconds < 0 ||
         out.sponsorCardSeconds > 60)
@@ -286,7 +287,7 @@ std::vector<uint8_t> Replay::Encode() const {
     w.Varint(static_cast<uint64_t>(screenHeight));
     w.Float(score);
     w.Signed(coins);
-    w.Byte(networkRecorded ? 1 : 0);
+    w.Byte(static_cast<uint8_t>((networkRecorded ? 1 : 0) | (startupScene ? 2 : 0)));
     w.Byte(static_cast<uint8_t>((removeAds ? 1 : 0) | (rewardedOffers ? 2 : 0)));
     w.Float(sponsorCardSeconds);
     w.Varint(preferences.size());

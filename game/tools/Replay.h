@@ -64,6 +64,9 @@ struct Replay {
     // The game talked to a server: its answers are in the frames (otherwise every request
     // failed at once, as offline).
     bool networkRecorded = false;
+    // The game opened on the start-up scene (consent, loading bar), as a player's window does,
+    // rather than straight on the main scene.
+    bool startupScene = false;
     // The advertising settings the game ran with (they decide which pages and dialogs show).
     bool removeAds = false, rewardedOffers = true;
     float sponsorCardSeconds = 5;

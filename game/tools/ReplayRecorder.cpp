@@ -43,7 +43,7 @@ ReplayRecorder::~ReplayRecorder() {
     Stop();
 }
 
-void ReplayRecorder::Start(uint64_t seed, const std::filesystem::path& contentDir) {
+void ReplayRecorder::Start(uint64_t seed, const std::filesystem::path& contentDir, bool startupScene) {
     replay_ = Replay{};
     replay_.version = eng::BuildInfo::Version();
     replay_.commit = eng::BuildInfo::Commit();
@@ -62,6 +62,7 @@ void ReplayRecorder::Start(uint64_t seed, const std::filesystem::path& contentDi
     replay_.rewardedOffers = AdSettings::rewardedOffers;
     replay_.sponsorCardSeconds = AdSettings::sponsorCardSeconds;
     replay_.networkRecorded = dynamic_cast<eng::RecordingHttp*>(&eng::Http::Backend()) != nullptr;
+    replay_.startupScene = startupScene;
     pendingPresses_.clear();
     lastRunFile_.clear();
     played_ = 0;

@@ -23,8 +23,9 @@ public:
     ReplayRecorder& operator=(const ReplayRecorder&) = delete;
 
     // Takes the starting state (the saved progress in use, the device facts, the screen) and
-    // becomes the recorder presses go to. Call before the scene is made, after seeding.
-    void Start(uint64_t seed, const std::filesystem::path& contentDir);
+    // becomes the recorder presses go to. Call before the scene is made, after seeding; the
+    // game opens on the start-up scene or straight on the main scene.
+    void Start(uint64_t seed, const std::filesystem::path& contentDir, bool startupScene = false);
     void Stop();
     bool Recording() const { return recording_; }
 

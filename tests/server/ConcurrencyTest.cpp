@@ -100,8 +100,7 @@ TEST(Concurrency, PostgresKeepsEveryPostFromTwoServers) {
     zdtest::ThrowawayPostgres pg;
     ASSERT_TRUE(pg.Ready()) << pg.error;
     zdtest::TempFolder dir("concurrency-pg");
-    auto args = kOpen;
-    args.insert(args.end(), {"--db", pg.url});
+    const auto args = pg.ServerArgs(kOpen);
     // Two processes on one database: the schema and the shipped table are made once.
     zdtest::ServerProcess first(dir.path, args, "first");
     zdtest::ServerProcess second(dir.path, args, "second");

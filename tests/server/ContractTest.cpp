@@ -177,9 +177,7 @@ TEST(Contract, OnPostgres) {
     zdtest::ThrowawayPostgres pg;
     ASSERT_TRUE(pg.Ready()) << pg.error;
     zdtest::TempFolder dir("contract-pg");
-    auto args = kServerArgs;
-    args.insert(args.end(), {"--db", pg.url});
-    zdtest::ServerProcess server(dir.path, args);
+    zdtest::ServerProcess server(dir.path, pg.ServerArgs(kServerArgs));
     ASSERT_TRUE(server.Running()) << server.Errors();
     CheckContract(server.Port());
 

@@ -41,10 +41,10 @@ struct CommandResult {
     std::string out, err;
 };
 
-// Runs a program to its end with the given arguments; standard output and error captured.
-inline CommandResult RunProgram(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
-    const auto outFile = scratch / "cmd.out", errFile = scratch / "cmd.err";
-    std::fflush(nullptr);
+// Starts a program (args[0] its path) with its standard output and error going to files.
+inline pid_t Spawn(const std::vector<std::string>& args, const std::filesystem::path& outFile,
+                   const std::filesystem::path& errFile) {
+    std::fflush(nullptr);  // or the child writes out the parent's buffered output again
     const pid_t pid = fork();
     if (pid == 0) {
         std::vector<char*> argv;
@@ -55,6 +55,13 @@ inline CommandResult RunProgram(const std::vector<std::string>& args, const std:
         execv(argv[0], argv.data());
         _exit(127);
     }
+    return pid;
+}
+
+// Runs a program to its end with the given arguments; standard output and error captured.
+inline CommandResult RunProgram(const std::vector<std::string>& args, const std::filesystem::path& scratch) {
+    const auto outFile = scratch / "cmd.out", errFile = scratch / "cmd.err";
+    const pid_t pid = Spawn(args, outFile, errFile);
     CommandResult r;
     int status = 0;
     waitpid(pid, &status, 0);
@@ -79,17 +86,7 @@ public:
         std::vector<std::string> all = {ZD_SERVER_BINARY, "--listen", "127.0.0.1:0", "--data-dir",
                                         dataDir.string()};
         all.insert(all.end(), args.begin(), args.end());
-        std::fflush(nullptr);  // or the child writes out the parent's buffered output again
-        pid = fork();
-        if (pid == 0) {
-            std::vector<char*> argv;
-            for (auto& a : all)
-                argv.push_back(a.data());
-            argv.push_back(nullptr);
-            if (!freopen(log.c_str(), "w", stdout) || !freopen(errors.c_str(), "w", stderr)) _exit(127);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
+        pid = Spawn(all, log, errors);
         // Up to 30 s for the first line (a cold PostgreSQL store migrates first).
         for (int i = 0; i < 3000 && port == 0; ++i) {
             std::ifstream in(log);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/server/ServerProcess.h"
 
@@ -54,6 +55,12 @@ public:
     }
 
     ~ThrowawayPostgres() { Stop(); }
+
+    // A server's arguments with this database as its store.
+    std::vector<std::string> ServerArgs(std::vector<std::string> args) const {
+        args.insert(args.end(), {"--db", url});
+        return args;
+    }
 
     void Stop() {
         if (started)

@@ -38,6 +38,7 @@ Replay Sample() {
         if (i == 9) f.answers = {{3, 200, "M1;20260105;0;5;0;200", ""}, {4, 0, "", "could not connect"}};
     }
     r.networkRecorded = true;
+    r.startupScene = true;
     return r;
 }
 
@@ -80,6 +81,7 @@ TEST(ReplayTest, ReadsBackWhatWasWritten) {
     EXPECT_EQ(back.frames[5].pointers[1].kind, ReplayPointer::Kind::move);
     EXPECT_EQ(back.frames[5].pointers[0].y, 2.5f);
     EXPECT_TRUE(back.networkRecorded);
+    EXPECT_TRUE(back.startupScene);
     ASSERT_EQ(back.frames[9].answers.size(), 2u);
     EXPECT_EQ(back.frames[9].answers[0].request, 3u);
     EXPECT_EQ(back.frames[9].answers[0].body, "M1;20260105;0;5;0;200");

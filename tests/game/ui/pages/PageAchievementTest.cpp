@@ -3,6 +3,7 @@
 
 #include "engine/net/FakeHttp.h"
 #include "game/state/EffectUpScore.h"
+#include "game/tools/ReplayRecorder.h"
 #include "game/ui/pages/PageAchievement.h"
 #include "game/ui/pages/TextLoading.h"
 #include "tests/game/ui/pages/PagesFixture.h"
@@ -35,6 +36,7 @@ protected:
             (*loading)->SetShown(false);
             Label("Text", *loading)->Object().AddComponent<TextLoading>();
         }
+        watch = Make("WatchAgain", container);
         askLike = Make("RateUsCheckPanel");
         askRate = Make("RateUSPanel");
         askLike->SetShown(false);
@@ -55,6 +57,7 @@ protected:
             p.panelLoadingD = loadingD;
             p.RateUsCheckPanel = askLike;
             p.RateUSPanel = askRate;
+            p.watchAgain = watch;
             p.pointShowHero = {1, 2, 3};
             p.scaleShowHero = {2, 2, 2};
         });
@@ -73,7 +76,7 @@ protected:
     eng::Button* offerButton = nullptr;
     eng::SceneObject *friends = nullptr, *country = nullptr, *worldTab = nullptr, *multiplayer = nullptr;
     eng::SceneObject *loadingC = nullptr, *loadingB = nullptr, *loadingD = nullptr;
-    eng::SceneObject *askLike = nullptr, *askRate = nullptr;
+    eng::SceneObject *askLike = nullptr, *askRate = nullptr, *watch = nullptr;
     PageAchievement* page = nullptr;
 };
 
@@ -234,6 +237,35 @@ TEST_F(AchievementTest, TheListsShowTheirLoadingIndicatorsWhileNoListExists) {
     Open();  // a new opening starts the dots over
     Wait(0.3f);
     EXPECT_EQ(text->text, "Loading.");
+}
+
+TEST_F(AchievementTest, WatchAgainIsOfferedOnceARunCanBeWatchedAndAsksForIt) {
+    auto press = [&] { CameraOf(Modules::containAchievement)->SendMessage("WatchAgain"); };
+    // Nothing recorded (a menu's visit before any run): no button, and no request.
+    Open();
+    EXPECT_FALSE(watch->ShownSelf());
+    press();
+    EXPECT_FALSE(ReplayRecorder::TakeWatchRequest());
+
+    ReplayRecorder recorder;
+    recorder.Start(7, "no-content");
+    recorder.BeforeFrame(1.0f / 60.0f);
+    ASSERT_FALSE(recorder.AfterFrame());
+    Open();
+    EXPECT_FALSE(watch->ShownSelf()) << "a game whose run has not ended has nothing to watch";
+
+    recorder.BeforeFrame(1.0f / 60.0f);
+    Modules::showScorePlay = true;  // the run has just ended
+    ASSERT_TRUE(recorder.AfterFrame());
+    Open();
+    EXPECT_TRUE(watch->ShownSelf());
+    press();
+    EXPECT_TRUE(ReplayRecorder::TakeWatchRequest());
+    EXPECT_FALSE(ReplayRecorder::TakeWatchRequest()) << "asked once, played once";
+
+    recorder.Stop();
+    Open();
+    EXPECT_FALSE(watch->ShownSelf()) << "the recorder gone, its runs go with it";
 }
 
 TEST_F(AchievementTest, EachTabShowsOnlyItsOwnList) {
