@@ -60,7 +60,10 @@ for bad in /play/../CMakeLists.txt /play/%2e%2e/index.html /play/.hidden.js /pla
 done
 
 golden="$root/tests/app/golden-run.txt"
-out=$(page 'sim&--seed&7&--autopilot&--seconds&60')
+# The golden run's own script, handed to the page in its address.
+script=$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(open(sys.argv[1]).read(), safe=""))' \
+  "$root/tests/app/golden-run.sim")
+out=$(page "sim&--seed&7&--autopilot&script=$script")
 echo "$out"
 for key in seed seconds score coins revives end; do
   want=$(grep "^$key = " "$golden")
