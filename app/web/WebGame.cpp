@@ -21,6 +21,7 @@
 #include "engine/device/Device.h"
 #include "engine/net/Http.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/web/FetchHttp.h"
 #include "engine/web/WebCanvas.h"
 #include "engine/web/WebInput.h"
@@ -143,13 +144,35 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ZdGameState() {
     static std::string out;
     if (!app::gGame) return "{}";
     const app::WebGame& g = *app::gGame;
-    char text[256];
+    char text[320];
     std::snprintf(text, sizeof text,
-                  "{\"frames\":%llu,\"status\":%d,\"score\":%.0f,\"coins\":%d,\"width\":%d,\"height\":%d,"
-                  "\"seed\":%llu}",
+                  "{\"frames\":%llu,\"status\":%d,\"score\":%.0f,\"coins\":%d,\"guide\":%s,\"guideStep\":%d,"
+                  "\"width\":%d,\"height\":%d,\"seed\":%llu}",
                   static_cast<unsigned long long>(g.frames), static_cast<int>(zd::Modules::statusGame),
                   static_cast<double>(zd::Modules::scorePlayer), static_cast<int>(zd::Modules::coinPlayer),
+                  zd::Modules::gameGuide == "YES" ? "true" : "false", zd::Modules::stepGuide,
                   g.canvas->Width(), g.canvas->Height(), static_cast<unsigned long long>(g.seed));
     out = text;
+    return out.c_str();
+}
+
+// Where a finger would press the button of that object name: CSS pixels from the canvas's
+// top-left corner ("x,y"), or "" when no point of a coarse grid reaches it. Tests tap there.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* ZdTouchPointOf(const char* name) {
+    static std::string out;
+    out.clear();
+    eng::UiSystem* ui = eng::UiSystem::Current();
+    if (!app::gGame || !ui || !name) return out.c_str();
+    const eng::WebCanvas& canvas = *app::gGame->canvas;
+    constexpr int kColumns = 48, kRows = 96;
+    for (int r = 0; r < kRows && out.empty(); ++r)
+        for (int c = 0; c < kColumns && out.empty(); ++c) {
+            const eng::Vec2 p{(c + 0.5f) * static_cast<float>(canvas.Width()) / kColumns,
+                              (r + 0.5f) * static_cast<float>(canvas.Height()) / kRows};
+            eng::Component* handler = ui->HandlerAt(p);
+            if (!handler || handler->Object().name != name) continue;
+            out = std::to_string(p.x / canvas.Scale()) + "," +
+                  std::to_string((canvas.Height() - p.y) / canvas.Scale());
+        }
     return out.c_str();
 }

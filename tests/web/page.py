@@ -69,7 +69,7 @@ class Socket:
 
 
 def evaluate(ws, expression):
-    result = ws.send("Runtime.evaluate", expression=expression, returnByValue=True)
+    result = ws.send("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
     return result.get("result", {}).get("value")
 
 
