@@ -63,8 +63,8 @@ run-web: web build
 # from make test, which needs neither emscripten nor a browser.
 test-web: web
 	cmake --preset $(TEST_PRESET) >/dev/null
-	cmake --build --preset $(TEST_PRESET) --target zandeck-server -j $(JOBS)
-	tests/web/check-web.sh build/$(TEST_PRESET)/server/zandeck-server build/web
+	cmake --build --preset $(TEST_PRESET) --target zandeck-server zandeck -j $(JOBS)
+	tests/web/check-web.sh build/$(TEST_PRESET)/server/zandeck-server build/web build/$(TEST_PRESET)/app/zandeck
 
 build: deps
 	cmake --preset $(PRESET) >/dev/null

@@ -4,14 +4,17 @@
 # dumped with the page):
 #   1. the seeded autopilot run (the golden run) ends with the recorded score, coins and
 #      length; the state hash is printed beside the desktop's (see the note in the output);
-#   2. a save made in one page load is there after a reload (IndexedDB under /save).
-#   tests/web/check-web.sh [ZANDECK_SERVER] [WEB_DIR]
+#   2. a save made in one page load is there after a reload (IndexedDB under /save);
+#   3. the game played by touches (tests/web/play.py), its menu and run pictures within a
+#      tolerance of the desktop program's (ZANDECK) at the same points; WEB_SHOTS=DIR keeps them.
+#   tests/web/check-web.sh [ZANDECK_SERVER] [WEB_DIR] [ZANDECK]
 # Needs make web (emscripten) and chromium-headless-shell; not part of ctest, so make test
 # does not need them.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 server="${1:-$root/build/ci/server/zandeck-server}"
 web="${2:-$root/build/web}"
+zandeck="${3:-$root/build/ci/app/zandeck}"
 browser="${CHROMIUM:-chromium-headless-shell}"
 work="$(mktemp -d)"
 pid=
@@ -87,4 +90,19 @@ out=$(page "sim&--data-dir&/save&$(enc $'script=set pref:WebCheck 41\nwait 1\n')
 echo "$out"
 grep -q '^pref:SaveTotalUseGame = 2$' <<<"$out" || fail "the second load did not run on the first one's save"
 grep -q '^exit = 0$' <<<"$out" || fail "the save did not survive the reload"
+
+# The game itself, played by touches (tests/web/play.py), and its pictures beside the
+# desktop's at the same points: the menu, and the run's first guide prompt. The browser draws
+# the 3D scene at a lower resolution when the software driver is slow, and the track of a run
+# is laid out by frames the browser times itself, so the run's picture has a wider tolerance.
+python3 "$root/tests/web/play.py" "http://127.0.0.1:$port" "$work/shots" || fail "the game in the page"
+"$zandeck" --screenshot "$work/shots/desktop-menu.png" --width 405 --height 720 --seed 7 --frames 90 >/dev/null 2>&1 ||
+  fail "the desktop's menu picture"
+"$zandeck" --screenshot "$work/shots/desktop-guide.png" --width 405 --height 720 --seed 7 --frames 300 \
+  --at 1:press:ClickPlayGame >/dev/null 2>&1 || fail "the desktop's run picture"
+python3 "$root/tests/web/compare.py" "$work/shots/desktop-menu.png" "$work/shots/web-menu.png" --mean 6 --share 0.03 ||
+  fail "the menu in the browser differs from the desktop's"
+python3 "$root/tests/web/compare.py" "$work/shots/desktop-guide.png" "$work/shots/web-guide.png" --mean 25 --share 0.25 ||
+  fail "the run in the browser differs from the desktop's"
+if [ -n "${WEB_SHOTS:-}" ]; then mkdir -p "$WEB_SHOTS" && cp "$work"/shots/*.png "$WEB_SHOTS/"; fi
 echo "PASS"

@@ -5,7 +5,8 @@ left, right, up, down, the double tap that puts the hoverboard on, a tap on the 
 button when the player has one); the page's hook
 (window.zandeck.state()) must show the run started, the guide finished and the score rising.
 The saved progress is written back, the page loaded again, and the finished guide must still
-be finished (the save survived the reload). Pictures of the menu and of the run go to OUT.
+be finished (the save survived the reload). Pictures of the menu, of the guide's first prompt
+and of the run after the guide go to OUT (web-menu.png, web-guide.png, web-run.png).
 
   play.py BASE_URL OUT_DIR [--size WxH]
 Every wait is bounded; exits non-zero with the reason on the first failure.
@@ -53,6 +54,11 @@ def main():
         b.tap(w / 2, h * 0.55)
         b.wait_for(f"window.zandeck.state().status == {PLAY}", 30, "the tap did not start a run")
         print("run: started")
+        # The guide's first prompt stands until the swipe comes: the run's picture to compare
+        # with the desktop's at the same point.
+        b.wait_for("window.zandeck.state().frames > 0 && new Promise(r => setTimeout(() => r(true), 5000))",
+                   30, "the run stopped drawing")
+        b.screenshot(os.path.join(a.out, "web-guide.png"))
 
         # The guide's steps, each by its gesture, repeated until the guide moves on (it
         # takes a gesture only once the runner is free to move).
@@ -85,7 +91,7 @@ def main():
         score0 = state(b)["score"]
         b.wait_for(f"window.zandeck.state().score > {score0} + 10", 30, "the score did not rise")
         time.sleep(1.0)
-        b.screenshot(os.path.join(a.out, "web-run.png"))
+        b.screenshot(os.path.join(a.out, "web-run.png"))  # after the guide, for the eye
         s = state(b)
         print(f"run: score {score0:.0f} -> {s['score']:.0f}, coins {s['coins']}, status {s['status']}")
 
