@@ -15,9 +15,11 @@
 #include "app/desktop/GameLooks.h"
 #include "content/MainScene.h"
 #include "content/StartupScene.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/desktop/GlRenderer.h"
+#include "engine/desktop/OpenAlAudio.h"
 #include "engine/device/Device.h"
 #include "engine/net/Http.h"
 #include "engine/ui/Input.h"
@@ -103,6 +105,8 @@ int RunWebGame(Args args) {
     }
     game->renderer = std::make_unique<eng::GlRenderer>();
     InstallGameLooks(*game->renderer);
+    // Web Audio; the browser lets it sound from the player's first touch or key.
+    eng::AudioSystem::Use(eng::OpenAlAudio::OpenDevice());
     if (std::optional<std::string> server = opts.ServerBase("--server")) {
         zd::GameSettings::ServerBase() = *server;
     } else {
