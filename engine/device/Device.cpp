@@ -332,6 +332,8 @@ std::string Device::Platform() {
     return "Windows";
 #elif defined(__APPLE__)
     return "macOS";
+#elif defined(__EMSCRIPTEN__)
+    return "Web";
 #else
     return "Linux";
 #endif

@@ -8,7 +8,7 @@ The saved progress is written back, the page loaded again, and the finished guid
 be finished (the save survived the reload). Pictures of the menu, of the guide's first prompt
 and of the run after the guide go to OUT (web-menu.png, web-guide.png, web-run.png).
 
-  play.py BASE_URL OUT_DIR [--size WxH]
+  play.py BASE_URL OUT_DIR [--size WxH] [--phone RATIO]
 Every wait is bounded; exits non-zero with the reason on the first failure.
 """
 import argparse, json, os, sys, time
@@ -32,11 +32,16 @@ def main():
     ap.add_argument("base")
     ap.add_argument("out")
     ap.add_argument("--size", default="405x720")
+    ap.add_argument("--phone", type=float, metavar="RATIO",
+                    help="a phone's screen: that many device pixels per CSS pixel, touch, mobile layout")
     a = ap.parse_args()
     w, h = (int(v) for v in a.size.split("x"))
     os.makedirs(a.out, exist_ok=True)
     url = a.base + "/play/?--seed&7&--menu"
     with Browser(w, h, 120) as b:
+        if a.phone:
+            b.ws.send("Emulation.setDeviceMetricsOverride", width=w, height=h, deviceScaleFactor=a.phone, mobile=True)
+            b.ws.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         begun = time.monotonic()
         b.ws.send("Page.navigate", url=url)
         b.wait_for("window.zandeck && window.zandeck.game && window.zandeck.state().frames > 0", 60,
