@@ -17,6 +17,7 @@
 #include "content/StartupScene.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/desktop/GlRenderer.h"
 #include "engine/desktop/OpenAlAudio.h"
@@ -150,10 +151,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* ZdGameState() {
     const app::WebGame& g = *app::gGame;
     char text[320];
     std::snprintf(text, sizeof text,
-                  "{\"frames\":%llu,\"status\":%d,\"score\":%.0f,\"coins\":%d,\"guide\":%s,\"guideStep\":%d,"
+                  "{\"frames\":%llu,\"status\":%d,\"paused\":%s,\"score\":%.0f,\"coins\":%d,\"guide\":%s,"
+                  "\"guideStep\":%d,"
                   "\"width\":%d,\"height\":%d,\"seed\":%llu}",
                   static_cast<unsigned long long>(g.frames), static_cast<int>(zd::Modules::statusGame),
-                  static_cast<double>(zd::Modules::scorePlayer), static_cast<int>(zd::Modules::coinPlayer),
+                  eng::Time::Scale() == 0 ? "true" : "false", static_cast<double>(zd::Modules::scorePlayer),
+                  static_cast<int>(zd::Modules::coinPlayer),
                   zd::Modules::gameGuide == "YES" ? "true" : "false", zd::Modules::stepGuide,
                   g.canvas->Width(), g.canvas->Height(), static_cast<unsigned long long>(g.seed));
     out = text;

@@ -4,8 +4,9 @@ a new player opens the menu, taps to play and follows the first-run guide's gest
 left, right, up, down, the double tap that puts the hoverboard on, a tap on the head start's
 button when the player has one); the page's hook
 (window.zandeck.state()) must show the run started, the guide finished and the score rising.
-The saved progress is written back, the page loaded again, and the finished guide must still
-be finished (the save survived the reload). Pictures of the menu, of the guide's first prompt
+The game's requests must reach the server; a hidden tab must stop the frames and pause the
+run. The saved progress is written back, the page loaded again, and the finished guide must
+still be finished (the save survived the reload). Pictures of the menu, of the guide's first prompt
 and of the run after the guide go to OUT (web-menu.png, web-guide.png, web-run.png).
 
   play.py BASE_URL OUT_DIR [--size WxH] [--phone RATIO]
@@ -99,6 +100,26 @@ def main():
         b.screenshot(os.path.join(a.out, "web-run.png"))  # after the guide, for the eye
         s = state(b)
         print(f"run: score {score0:.0f} -> {s['score']:.0f}, coins {s['coins']}, status {s['status']}")
+
+        # The game's requests reached the page's server through the browser's fetch.
+        asked = b.evaluate("performance.getEntriesByType('resource').filter(e => e.name.endsWith('/GetMissions.php')"
+                           " && e.responseStatus == 200).length")
+        if not asked:
+            fail("the game's missions request got no answer from the server")
+
+        # A hidden tab stops the game and pauses the run (the browser says so with
+        # visibilitychange; here the page is told it is hidden as a phone's switcher would).
+        flip = ("Object.defineProperty(document, 'hidden', {value: %s, configurable: true});"
+                "Object.defineProperty(document, 'visibilityState', {value: '%s', configurable: true});"
+                "document.dispatchEvent(new Event('visibilitychange')); true")
+        frames = state(b)["frames"]
+        b.evaluate(flip % ("true", "hidden"))
+        time.sleep(0.5)
+        if state(b)["frames"] > frames + 2:
+            fail("the game went on drawing in a hidden tab")
+        b.evaluate(flip % ("false", "visible"))
+        b.wait_for("window.zandeck.state().paused", 10, "coming back to the tab, the run was not paused")
+        print("hidden tab: the game stopped and the run paused")
 
         # The guide's end was saved; the page writes /save back to IndexedDB, then loads again.
         if not b.wait_for("new Promise(r => window.zandeck.save(r))", 20, "the save was not written"):
