@@ -2,8 +2,8 @@
 # The browser build end to end: serves build/web/ with a real zandeck-server on a loopback
 # port, opens it in headless Chromium and reads what the page printed (window.zandeck's log,
 # dumped with the page):
-#   1. the seeded autopilot run (the golden run) ends with the recorded score, coins and
-#      length; the state hash is printed beside the desktop's (see the note in the output);
+#   1. the seeded autopilot run (the golden run) ends with the recorded score, coins, length
+#      and state hash, bit for bit the desktop's;
 #   2. a save made in one page load is there after a reload (IndexedDB under /save);
 #   3. the game played by touches (tests/web/play.py), its menu and run pictures within a
 #      tolerance of the desktop program's (ZANDECK) at the same points; WEB_SHOTS=DIR keeps them.
@@ -73,14 +73,10 @@ for key in seed seconds score coins revives end; do
   grep -qxF "$want" <<<"$out" || fail "the browser's golden run differs: expected \"$want\""
 done
 grep -q '^exit = 0$' <<<"$out" || fail "the golden run did not end well"
-desktop=$(grep '^hash = ' "$golden")
-browser_hash=$(grep '^hash = ' <<<"$out")
-if [ "$desktop" = "$browser_hash" ]; then
-  echo "state hash: the same as the desktop's"
-else
-  echo "state hash: desktop ${desktop#hash = }, browser ${browser_hash#hash = } (float sin/cos/asin of" \
-       "the two C libraries differ in the last bit on a few inputs: the runner's bones move a hair apart)"
-fi
+# The state hash too: the page's float trigonometry gives glibc's results, so a seeded run
+# plays out bit for bit as on the desktop.
+grep -qxF "$(grep '^hash = ' "$golden")" <<<"$out" || fail "the browser's golden run differs from the desktop's state hash"
+echo "state hash: the same as the desktop's"
 
 # A preference written in one load is read back after the page loads again (the page itself
 # reloads, with the second query, once the first run is saved).
