@@ -3,8 +3,10 @@
 #include <emscripten/html5.h>
 
 #include <cstring>
+#include <string>
 #include <string_view>
 
+#include "engine/core/Log.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/TextEntry.h"
 #include "engine/web/WebCanvas.h"
@@ -108,7 +110,10 @@ void WebInput::FirstPress() {
     strategy.filteringMode = EMSCRIPTEN_FULLSCREEN_FILTERING_DEFAULT;
     // Deferred to the end of this event's handler, where the browser allows it; a refusal
     // (a desktop browser's setting, a test's headless one) leaves the page as it is.
-    emscripten_request_fullscreen_strategy(canvas_.Selector().c_str(), EM_TRUE, &strategy);
+    const EMSCRIPTEN_RESULT r =
+        emscripten_request_fullscreen_strategy(canvas_.Selector().c_str(), EM_TRUE, &strategy);
+    if (r != EMSCRIPTEN_RESULT_SUCCESS && r != EMSCRIPTEN_RESULT_DEFERRED)
+        Log::Info("INPUT: the browser gives no full screen (" + std::to_string(r) + ")");
 }
 
 bool WebInput::Key(const char* key, const char* code, bool repeat) {
