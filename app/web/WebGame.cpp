@@ -49,7 +49,8 @@ struct WebGame {
     std::unique_ptr<eng::World> world;
     std::unique_ptr<eng::WebInput> input;
     GameControls controls;
-    double lastMs = 0;
+    double lastMs = 0;           // the last game frame
+    double lastAnimationMs = 0;  // the last animation frame, run or skipped
     bool hidden = false;
     uint64_t frames = 0;
     uint64_t seed = 0;
@@ -71,6 +72,13 @@ void Frame() {
     WebGame& g = *gGame;
     const double now = emscripten_get_now();
     const double elapsed = now - g.lastMs;
+    // The game's frame rate, as the desktop's frame limiter keeps it: a display faster than
+    // that (a 120 Hz phone) skips animation frames, running a frame once the next animation
+    // frame would be later than due by more than this one is early.
+    const double display = now - g.lastAnimationMs;
+    g.lastAnimationMs = now;
+    const int rate = eng::Device::TargetFrameRate();
+    if (!g.hidden && rate > 0 && elapsed + 0.5 * display < 1000.0 / rate) return;
     g.lastMs = now;
     if (g.hidden) return;
     g.canvas->FollowPage();
@@ -137,7 +145,7 @@ int RunWebGame(Args args) {
     });
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, OnVisibility);
     gGame = game.release();  // lives as long as the page
-    gGame->lastMs = emscripten_get_now() - 1000.0 / 60.0;
+    gGame->lastMs = gGame->lastAnimationMs = emscripten_get_now() - 1000.0 / 60.0;
     emscripten_set_main_loop(Frame, 0, false);
     return 0;
 }
