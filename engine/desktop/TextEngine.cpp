@@ -29,8 +29,10 @@ constexpr size_t kMaxCachedLayouts = 1024;
 constexpr int kMaxPixelSize = 512;
 constexpr int kMaxFallbackFaces = 16;
 
+#ifndef __EMSCRIPTEN__
 // Fontconfig's configuration is shared by every engine; the last one to go releases it.
 int gFontconfigUsers = 0;
+#endif
 
 struct CharAttr {
     Color color;
