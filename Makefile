@@ -10,7 +10,7 @@ PACKAGES := cmake g++ ninja-build pkg-config make clang-format \
   libboost-dev libpq-dev postgresql-15 libzstd-dev
 
 # The browser build's own tools (make web), kept apart so the desktop set-up does not grow.
-WEB_PACKAGES := emscripten nodejs tcl xz-utils bzip2 chromium-headless-shell python3
+WEB_PACKAGES := emscripten nodejs tcl xz-utils bzip2 chromium-headless-shell python3 fonttools
 
 PRESET ?= release
 TEST_PRESET ?= ci
@@ -55,7 +55,7 @@ web: web-deps
 # The page on loopback, served by zandeck-server with the scores and missions beside it.
 run-web: web build
 	mkdir -p "$(GAME_DATA)"
-	@echo "open http://$(SERVER_HOST):$(SERVER_PORT)/play/?sim&--seed&7&--autopilot (the simulation, so far)"
+	@echo "open http://$(SERVER_HOST):$(SERVER_PORT)/play/ (the game; /play/?sim&--seed&7&--autopilot runs the simulation)"
 	./build/$(PRESET)/server/zandeck-server --listen $(SERVER_HOST):$(SERVER_PORT) --data-dir "$(GAME_DATA)" \
 	  --web-dir build/web $(SERVER_ARGS)
 
@@ -63,8 +63,8 @@ run-web: web build
 # from make test, which needs neither emscripten nor a browser.
 test-web: web
 	cmake --preset $(TEST_PRESET) >/dev/null
-	cmake --build --preset $(TEST_PRESET) --target zandeck-server -j $(JOBS)
-	tests/web/check-web.sh build/$(TEST_PRESET)/server/zandeck-server build/web
+	cmake --build --preset $(TEST_PRESET) --target zandeck-server zandeck -j $(JOBS)
+	tests/web/check-web.sh build/$(TEST_PRESET)/server/zandeck-server build/web build/$(TEST_PRESET)/app/zandeck
 
 build: deps
 	cmake --preset $(PRESET) >/dev/null

@@ -5,7 +5,8 @@
 # into content/ or app/, nor a content file into app/.
 #
 # Inside the layers: engine/core includes no other engine module, and only engine/desktop
-# includes engine/desktop; the folders of game/ are ranked (below), and a file includes only
+# and the browser's back ends (engine/web, which share the desktop's GL, text and sound code)
+# include engine/desktop; the folders of game/ are ranked (below), and a file includes only
 # its own folder's headers and those of lower ranks.
 cmake_minimum_required(VERSION 3.25)
 set(bad "")
@@ -79,7 +80,7 @@ foreach(f IN LISTS engine_files)
   if(module STREQUAL "core")
     file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]engine/")
     list(FILTER lines EXCLUDE REGEX "[\"<]engine/core/")
-  elseif(NOT module STREQUAL "desktop")
+  elseif(NOT module STREQUAL "desktop" AND NOT module STREQUAL "web")
     file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]engine/desktop/")
   else()
     set(lines "")

@@ -5,27 +5,13 @@
 
 #include <cstdlib>
 
-#include "content/looks/ParticleLookTable.h"
 #include "engine/desktop/GlRenderer.h"
 #include "engine/desktop/GlUiRenderer.h"
 #include "engine/desktop/ImageFiles.h"
 #include "engine/desktop/Window.h"
 #include "engine/ui/Input.h"
-#include "game/fx/Gradient.h"
 
 namespace app {
-
-void InstallGameLooks(eng::GlRenderer& renderer) {
-    zd::ParticleLookTable::Install(renderer.Particles());
-    renderer.Ui().SetGradientHook([](const eng::SceneObject& o, eng::TextGradient& out) {
-        auto* g = o.GetComponent<zd::Gradient>();
-        if (!g || !g->IsEnabled()) return false;
-        out.start = g->StartColor;
-        out.end = g->EndColor;
-        out.vertical = g->vertical;
-        return true;
-    });
-}
 
 std::unique_ptr<OffscreenView> OffscreenView::Open(int width, int height, std::string* error) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/desktop/GameLooks.h"
 #include "engine/core/ImageData.h"
 
 namespace eng {
@@ -39,8 +40,5 @@ private:
     std::unique_ptr<eng::GlRenderer> renderer_;
     int width_ = 0, height_ = 0;
 };
-
-// The game's looks in the renderer: its particle looks and the text gradient of the interface.
-void InstallGameLooks(eng::GlRenderer& renderer);
 
 }  // namespace app

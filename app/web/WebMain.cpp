@@ -1,13 +1,15 @@
-// The game's page. The page's script calls main with the words of its address's query
-// ("?sim&--seed&7&--autopilot" runs the command-line program's "zandeck sim --seed 7
-// --autopilot"), once the content's files are loaded; what the program prints goes to the
-// page's log and to window.zandeck.lines, where tests read it.
+// The game's page. The page's script calls main with the words of its address's query, once
+// the content's files are loaded: "?sim&--seed&7&--autopilot" runs the command-line program's
+// "zandeck sim --seed 7 --autopilot" (what it prints goes to the page's log and to
+// window.zandeck.lines, where tests read it); any other query plays the game on the page's
+// canvas (app/web/WebGame.h), "?" alone as a player opens it.
 
 #include <cstdio>
 #include <span>
 #include <string_view>
 
 #include "app/Commands.h"
+#include "app/web/WebGame.h"
 
 int main(int argc, char** argv) {
     std::span<char*> args(argv + 1, static_cast<size_t>(argc > 0 ? argc - 1 : 0));
@@ -17,6 +19,5 @@ int main(int argc, char** argv) {
         std::fflush(stdout);
         return status;
     }
-    std::puts("usage: index.html?sim&--seed&N&--autopilot (the command-line program's sim)");
-    return 2;
+    return app::RunWebGame(args);
 }

@@ -20,7 +20,8 @@ fi
 fetch() {  # fetch NAME: unpacks the Debian source package NAME under $work/NAME
   if [ -d "$work/$1" ]; then return; fi
   (cd "$work" && apt-get source --download-only "$1" >/dev/null 2>&1)
-  local orig; orig=$(ls "$work/$1"_*.orig.tar.* | grep -v -- '-www' | head -n1)
+  # The main tarball only (not the -www, -ft2demos or -ft2docs companions, nor signatures).
+  local orig; orig=$(ls "$work/$1"_*.orig.tar.* | grep -v -e '\.asc$' | grep '\.orig\.tar\.' | head -n1)
   mkdir -p "$work/$1.tmp"
   tar -xf "$orig" -C "$work/$1.tmp"
   mv "$work/$1.tmp"/* "$work/$1"
@@ -54,6 +55,38 @@ if [ ! -f "$prefix/lib/libsqlite3.a" ]; then
   cp "$work/sqlite3/sqlite3.h" "$prefix/include/"
   emcc -O2 -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION -c "$work/sqlite3/sqlite3.c" -o "$work/sqlite3/sqlite3.o"
   emar rcs "$prefix/lib/libsqlite3.a" "$work/sqlite3/sqlite3.o"
+fi
+
+if [ ! -f "$prefix/lib/libzstd.a" ]; then
+  fetch libzstd
+  # The replays' compression; the x86 assembly decoder has no wasm form, so the C one is used.
+  mkdir -p "$work/libzstd/wasm"
+  for c in "$work"/libzstd/lib/{common,compress,decompress}/*.c; do
+    emcc -O2 -DZSTD_DISABLE_ASM -DZSTD_MULTITHREAD=0 -c "$c" -o "$work/libzstd/wasm/$(basename "$c" .c).o"
+  done
+  emar rcs "$prefix/lib/libzstd.a" "$work"/libzstd/wasm/*.o
+  cp "$work"/libzstd/lib/{zstd.h,zstd_errors.h,zdict.h} "$prefix/include/"
+fi
+
+if [ ! -f "$prefix/lib/libfreetype.a" ]; then
+  fetch freetype
+  # The interface's glyph rasters; fonts come as plain TrueType/OpenType files, so none of the
+  # optional decoders (zlib, bzip2, PNG, Brotli) is needed.
+  emcmake cmake -S "$work/freetype" -B "$work/freetype/wasm" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON >/dev/null
+  cmake --build "$work/freetype/wasm" -j "${JOBS:-4}" >/dev/null
+  cmake --install "$work/freetype/wasm" >/dev/null
+fi
+
+if [ ! -f "$prefix/lib/libharfbuzz.a" ]; then
+  fetch harfbuzz
+  # The whole library as its one amalgamated source, with the FreeType font functions (hb-ft).
+  em++ -O2 -w -DHAVE_FREETYPE -I"$prefix/include/freetype2" -c "$work/harfbuzz/src/harfbuzz.cc" \
+    -o "$work/harfbuzz/harfbuzz.o"
+  emar rcs "$prefix/lib/libharfbuzz.a" "$work/harfbuzz/harfbuzz.o"
+  mkdir -p "$prefix/include/harfbuzz"
+  cp "$work"/harfbuzz/src/hb*.h "$prefix/include/harfbuzz/"
 fi
 
 # Header-only libraries come straight from the desktop's Debian packages.

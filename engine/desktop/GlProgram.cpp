@@ -11,9 +11,26 @@ namespace eng {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// WebGL 2 takes GLSL ES 3.0: the shaders are written for desktop GLSL 3.30, whose core
+// subset they keep to, so only the version line changes and the default precisions are set.
+std::string ForThisGl(const char* source) {
+    constexpr std::string_view desktop = "#version 330 core";
+    std::string_view text(source);
+    if (text.starts_with(desktop)) text.remove_prefix(desktop.size());
+    return "#version 300 es\nprecision highp float;\nprecision highp int;\n" + std::string(text);
+}
+#else
+std::string ForThisGl(const char* source) {
+    return source;
+}
+#endif
+
 unsigned Compile(std::string_view name, GLenum stage, const char* source) {
     unsigned shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &source, nullptr);
+    const std::string glslText = ForThisGl(source);
+    const char* glsl = glslText.c_str();
+    glShaderSource(shader, 1, &glsl, nullptr);
     glCompileShader(shader);
     int ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -28,6 +28,9 @@ extern "C" void IgnoreAlsaError(const char*, int, const char*, int, const char*,
 }
 
 void QuietSoundLibraries() {
+#ifdef __EMSCRIPTEN__
+    // The browser's Web Audio has no ALSA underneath.
+#else
     setenv("ALSOFT_LOGLEVEL", "0", 0);
     if (std::getenv("ALSOFT_LOGLEVEL") != std::string_view("0")) return;
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
@@ -37,6 +40,7 @@ void QuietSoundLibraries() {
     using SetHandler = int (*)(Handler);
     if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
         set(IgnoreAlsaError);
+#endif
 }
 
 std::string DeviceLabel(const char* name) {

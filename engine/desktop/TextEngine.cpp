@@ -1,6 +1,8 @@
 #include "engine/desktop/TextEngine.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 #include <fribidi.h>
 #include <ft2build.h>
 #include <hb-ft.h>
@@ -27,8 +29,10 @@ constexpr size_t kMaxCachedLayouts = 1024;
 constexpr int kMaxPixelSize = 512;
 constexpr int kMaxFallbackFaces = 16;
 
+#ifndef __EMSCRIPTEN__
 // Fontconfig's configuration is shared by every engine; the last one to go releases it.
 int gFontconfigUsers = 0;
+#endif
 
 struct CharAttr {
     Color color;
@@ -69,7 +73,9 @@ struct TextEngine::Impl {
             if (f.ft) FT_Done_Face(f.ft);
         }
         if (library) FT_Done_FreeType(library);
+#ifndef __EMSCRIPTEN__
         if (fontconfigReady && --gFontconfigUsers == 0) FcFini();
+#endif
     }
 
     int LoadFace(const std::string& file, int index) {
@@ -97,6 +103,25 @@ struct TextEngine::Impl {
         return static_cast<int>(faces.size()) - 1;
     }
 
+#ifdef __EMSCRIPTEN__
+    // The browser has no fontconfig: the page packs its fonts under /fonts, the interface
+    // font first, then the fallbacks a character it lacks is looked for in, in this order.
+    static constexpr const char* kPageFonts[] = {
+        "/fonts/DejaVuSans-Bold.ttf", "/fonts/NotoSansArabic-Bold.ttf", "/fonts/NotoSansCJK-Bold.otf"};
+
+    bool Init() {
+        if (FT_Init_FreeType(&library) != 0) return false;
+        return LoadFace(kPageFonts[0], 0) == 0;
+    }
+
+    int AskFontconfig(uint32_t cp) {
+        for (size_t i = 1; i < std::size(kPageFonts); ++i) {
+            int face = LoadFace(kPageFonts[i], 0);
+            if (face > 0 && Has(face, cp)) return face;
+        }
+        return 0;
+    }
+#else
     static bool PatternFile(FcPattern* p, std::string& file, int& index) {
         FcChar8* path = nullptr;
         if (FcPatternGetString(p, FC_FILE, 0, &path) != FcResultMatch || !path) return false;
@@ -127,6 +152,8 @@ struct TextEngine::Impl {
         return false;
     }
 
+#endif
+
     bool Has(int face, uint32_t cp) const {
         return FT_Get_Char_Index(faces[static_cast<size_t>(face)].ft, cp) != 0;
     }
@@ -145,6 +172,7 @@ struct TextEngine::Impl {
         return chosen;
     }
 
+#ifndef __EMSCRIPTEN__
     int AskFontconfig(uint32_t cp) {
         FcPattern* pattern = FcPatternCreate();
         FcCharSet* chars = FcCharSetCreate();
@@ -173,6 +201,8 @@ struct TextEngine::Impl {
         FcPatternDestroy(pattern);
         return chosen;
     }
+
+#endif
 
     void SetSize(int face, int px) {
         Face& f = faces[static_cast<size_t>(face)];

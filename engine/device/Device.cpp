@@ -1,8 +1,10 @@
 #include "engine/device/Device.h"
 
 #include <fcntl.h>
+#ifndef __EMSCRIPTEN__
 #include <ifaddrs.h>
 #include <net/if.h>
+#endif
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -302,6 +304,10 @@ std::optional<std::pair<double, double>> Device::Location() {
 
 bool Device::InternetReachable() {
     if (S().o.internetReachable) return *S().o.internetReachable;
+#ifdef __EMSCRIPTEN__
+    // The browser knows whether it is online (it has no network interfaces to look at).
+    return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
+#else
     // A network link that is up and has an address: as much as can be known without a request.
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
@@ -315,6 +321,7 @@ bool Device::InternetReachable() {
     }
     freeifaddrs(list);
     return found;
+#endif
 }
 
 std::string Device::Platform() {
@@ -325,6 +332,8 @@ std::string Device::Platform() {
     return "Windows";
 #elif defined(__APPLE__)
     return "macOS";
+#elif defined(__EMSCRIPTEN__)
+    return "Web";
 #else
     return "Linux";
 #endif

@@ -3,7 +3,7 @@
 #include <climits>
 #include <cstring>
 
-#include "engine/net/ImageDecoder.h"
+#include "engine/image/ImageDecoder.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_JPEG

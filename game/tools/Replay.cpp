@@ -2,11 +2,12 @@
 
 #include <zstd.h>
 
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+
+#include "engine/core/BitCast.h"
 
 namespace zd {
 
@@ -30,7 +31,7 @@ public:
     }
     void Signed(int64_t v) { Varint((static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63)); }
     void Float(float f) {
-        const uint32_t bits = std::bit_cast<uint32_t>(f);
+        const uint32_t bits = eng::BitCast<uint32_t>(f);
         for (int i = 0; i < 4; ++i)
             Byte(static_cast<uint8_t>(bits >> (8 * i)));
     }
@@ -73,7 +74,7 @@ public:
             if (!Byte(b)) return false;
             bits |= static_cast<uint32_t>(b) << (8 * i);
         }
-        f = std::bit_cast<float>(bits);
+        f = eng::BitCast<float>(bits);
         return std::isfinite(f);
     }
     bool Text(std::string& s, size_t most) {

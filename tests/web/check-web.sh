@@ -2,16 +2,19 @@
 # The browser build end to end: serves build/web/ with a real zandeck-server on a loopback
 # port, opens it in headless Chromium and reads what the page printed (window.zandeck's log,
 # dumped with the page):
-#   1. the seeded autopilot run (the golden run) ends with the recorded score, coins and
-#      length; the state hash is printed beside the desktop's (see the note in the output);
-#   2. a save made in one page load is there after a reload (IndexedDB under /save).
-#   tests/web/check-web.sh [ZANDECK_SERVER] [WEB_DIR]
+#   1. the seeded autopilot run (the golden run) ends with the recorded score, coins, length
+#      and state hash, bit for bit the desktop's;
+#   2. a save made in one page load is there after a reload (IndexedDB under /save);
+#   3. the game played by touches (tests/web/play.py), its menu and run pictures within a
+#      tolerance of the desktop program's (ZANDECK) at the same points; WEB_SHOTS=DIR keeps them.
+#   tests/web/check-web.sh [ZANDECK_SERVER] [WEB_DIR] [ZANDECK]
 # Needs make web (emscripten) and chromium-headless-shell; not part of ctest, so make test
 # does not need them.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 server="${1:-$root/build/ci/server/zandeck-server}"
 web="${2:-$root/build/web}"
+zandeck="${3:-$root/build/ci/app/zandeck}"
 browser="${CHROMIUM:-chromium-headless-shell}"
 work="$(mktemp -d)"
 pid=
@@ -60,21 +63,20 @@ for bad in /play/../CMakeLists.txt /play/%2e%2e/index.html /play/.hidden.js /pla
 done
 
 golden="$root/tests/app/golden-run.txt"
-out=$(page 'sim&--seed&7&--autopilot&--seconds&60')
+# The golden run's own script, handed to the page in its address.
+script=$(python3 -c 'import sys, urllib.parse; print(urllib.parse.quote(open(sys.argv[1]).read(), safe=""))' \
+  "$root/tests/app/golden-run.sim")
+out=$(page "sim&--seed&7&--autopilot&script=$script")
 echo "$out"
 for key in seed seconds score coins revives end; do
   want=$(grep "^$key = " "$golden")
   grep -qxF "$want" <<<"$out" || fail "the browser's golden run differs: expected \"$want\""
 done
 grep -q '^exit = 0$' <<<"$out" || fail "the golden run did not end well"
-desktop=$(grep '^hash = ' "$golden")
-browser_hash=$(grep '^hash = ' <<<"$out")
-if [ "$desktop" = "$browser_hash" ]; then
-  echo "state hash: the same as the desktop's"
-else
-  echo "state hash: desktop ${desktop#hash = }, browser ${browser_hash#hash = } (float sin/cos/asin of" \
-       "the two C libraries differ in the last bit on a few inputs: the runner's bones move a hair apart)"
-fi
+# The state hash too: the page's float trigonometry gives glibc's results, so a seeded run
+# plays out bit for bit as on the desktop.
+grep -qxF "$(grep '^hash = ' "$golden")" <<<"$out" || fail "the browser's golden run differs from the desktop's state hash"
+echo "state hash: the same as the desktop's"
 
 # A preference written in one load is read back after the page loads again (the page itself
 # reloads, with the second query, once the first run is saved).
@@ -84,4 +86,19 @@ out=$(page "sim&--data-dir&/save&$(enc $'script=set pref:WebCheck 41\nwait 1\n')
 echo "$out"
 grep -q '^pref:SaveTotalUseGame = 2$' <<<"$out" || fail "the second load did not run on the first one's save"
 grep -q '^exit = 0$' <<<"$out" || fail "the save did not survive the reload"
+
+# The game itself, played by touches (tests/web/play.py), and its pictures beside the
+# desktop's at the same points: the menu, and the run's first guide prompt. The browser draws
+# the 3D scene at a lower resolution when the software driver is slow, and the track of a run
+# is laid out by frames the browser times itself, so the run's picture has a wider tolerance.
+python3 "$root/tests/web/play.py" "http://127.0.0.1:$port" "$work/shots" || fail "the game in the page"
+"$zandeck" --screenshot "$work/shots/desktop-menu.png" --width 405 --height 720 --seed 7 --frames 90 >/dev/null 2>&1 ||
+  fail "the desktop's menu picture"
+"$zandeck" --screenshot "$work/shots/desktop-guide.png" --width 405 --height 720 --seed 7 --frames 300 \
+  --at 1:press:ClickPlayGame >/dev/null 2>&1 || fail "the desktop's run picture"
+python3 "$root/tests/web/compare.py" "$work/shots/desktop-menu.png" "$work/shots/web-menu.png" --mean 6 --share 0.03 ||
+  fail "the menu in the browser differs from the desktop's"
+python3 "$root/tests/web/compare.py" "$work/shots/desktop-guide.png" "$work/shots/web-guide.png" --mean 25 --share 0.25 ||
+  fail "the run in the browser differs from the desktop's"
+if [ -n "${WEB_SHOTS:-}" ]; then mkdir -p "$WEB_SHOTS" && cp "$work"/shots/*.png "$WEB_SHOTS/"; fi
 echo "PASS"
