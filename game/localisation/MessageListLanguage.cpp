@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/localisation/AllLanguages.h"
 #include "game/localisation/ButtonLanguage.h"
+#include "game/localisation/CurrentLanguage.h"
 #include "game/localisation/Langauge_Changer_UI_Text.h"
 #include "game/localisation/Language_Changer_Manager.h"
 #include "game/state/Modules.h"
@@ -46,7 +47,7 @@ void FillRow(eng::SceneObject& row, int language, eng::SceneObject& dialog) {
 }  // namespace
 
 void MessageListLanguage::StartShowMessage() {
-    if (textTitle) textTitle->text = AllLanguages::menuLanguage[Modules::indexLanguage];
+    if (textTitle) textTitle->text = LocalText(AllLanguages::menuLanguage);
     if (!contentList) return;
     eng::SceneObject* item = KeepOnlyTemplate(*contentList);
     if (!item) return;
@@ -80,7 +81,7 @@ void MessageListLanguage::ChangeLanguage(int indexLang) {
             o->SendMessage("StartShowMessage");
             o->SendMessage("UpdateLanguages");
         }
-    if (textTitle) textTitle->text = AllLanguages::menuLanguage[Modules::indexLanguage];
+    if (textTitle) textTitle->text = LocalText(AllLanguages::menuLanguage);
     CloseListLanguage();
 }
 
