@@ -105,8 +105,14 @@ void BuildLanguagePanel(SceneKit& kit, IngameGui& gui, eng::SceneObject* menu) {
         button->name = std::string("Language_") + entries[i].code;
         kit.TextRect("TextLanguage", button, Anchor::Stretch(), {0, 0}, {0, 0}, entries[i].name, 48);
     }
+    // Only the menu's LANGUAGE button offers a way out: the first launch waits for a choice.
+    eng::SceneObject* close = kit.Button("close_language_panel", panel, Anchor::Bottom(), {0, 150},
+                                         {300, 130}, &gui, {}, "CLOSE", {0.55f, 0.2f, 0.2f, 1});
+    close->name = "CloseLanguagePanel";
+    close->SetShown(false);
     panel->SetShown(false);
     gui.language_panel = panel;
+    gui.language_panel_close = close;
     gui.main_menu = menu;
 }
 

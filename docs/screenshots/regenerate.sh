@@ -50,7 +50,7 @@ done
 for shot in share menu_promotion pause_promotion; do
   "$zandeck" sim --seed 2 --startup --server "http://127.0.0.1:$port" --script "$here/$shot.sim" --screenshot "$here/$shot.png"
 done
-for shot in share_ko menu_promotion results_rate; do
+for shot in share_ko menu_promotion results_rate language_menu; do
   "$zandeck" sim --seed 2 --startup --server "http://127.0.0.1:$port" --screen 1280x720 \
     --script "$here/$shot.sim" --screenshot "$here/${shot}_landscape.png"
 done

@@ -142,8 +142,14 @@ void IngameGui::simple_share() {
 }
 
 void IngameGui::language_change() {
+    if (eng::SceneObject* close = language_panel_close.Get()) close->SetShown(true);
     if (eng::SceneObject* panel = language_panel.Get()) panel->SetShown(true);
     if (eng::SceneObject* menu = main_menu.Get()) menu->SetShown(false);
+}
+
+void IngameGui::close_language_panel() {
+    if (eng::SceneObject* panel = language_panel.Get()) panel->SetShown(false);
+    if (eng::SceneObject* menu = main_menu.Get()) menu->SetShown(true);
 }
 
 namespace {
@@ -205,6 +211,8 @@ bool IngameGui::OnMessage(std::string_view name, const eng::MessageValue& value)
         language_selection_panel(code ? *code : "");
     } else if (name == "language_change") {
         language_change();
+    } else if (name == "close_language_panel") {
+        close_language_panel();
     } else if (name == "yes_or_no") {
         const int* answer = std::get_if<int>(&value);
         yes_or_no(answer ? *answer : 0);

@@ -59,9 +59,12 @@ public:
     // The player picked a language (its code, "ja"): both language layers take it.
     void language_selection_panel(const std::string& code);
     void language_change();
+    // The CLOSE of the panel opened from the menu: the language stays as it is.
+    void close_language_panel();
     // Shares the game through the Share component on this object (the clipboard on the desktop).
     void simple_share();
-    ObjectRef language_panel;  // the first launch's language choice
+    ObjectRef language_panel;        // the first launch's language choice
+    ObjectRef language_panel_close;  // shown only when the menu opened the panel
     ObjectRef main_menu;
     // The first launch's panel shows only when the game came through the start-up scene
     // (tests and tools that build the main scene alone start on the menu).

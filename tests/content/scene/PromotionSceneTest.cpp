@@ -86,5 +86,16 @@ TEST_F(PromotionSceneTest, PromotionButtonsWaitForTheReleaseDateAndTheCountry) {
     }
 }
 
+TEST_F(PromotionSceneTest, TheMenusLanguagePanelClosesAndKeepsTheLanguage) {
+    const int before = Modules::indexLanguage;
+    ASSERT_TRUE(Press("language_change"));
+    ASSERT_TRUE(Shown("LanguagePanel"));
+    ASSERT_TRUE(Shown("CloseLanguagePanel"));
+    ASSERT_TRUE(Press("CloseLanguagePanel"));
+    EXPECT_FALSE(Shown("LanguagePanel"));
+    EXPECT_TRUE(Shown("language_change"));
+    EXPECT_EQ(Modules::indexLanguage, before);
+}
+
 }  // namespace
 }  // namespace zd::test
