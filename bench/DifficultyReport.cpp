@@ -34,6 +34,7 @@
 #include "game/track/BarrierController.h"
 #include "game/track/CreatePoolTerrains.h"
 #include "game/track/TerrainController.h"
+#include "game/track/TerrainInformation.h"
 
 namespace {
 
@@ -143,6 +144,23 @@ private:
     std::vector<eng::Collider*> colliders_;
 };
 
+// The piece under the runner, how far into it the runner is, and the piece laid before it:
+// where a lost run ended ("A22 (12 in, after A17)").
+std::string WhereOnTrack(const zd::TerrainController& track) {
+    std::string before = "none";
+    for (const auto& ref : track.listShowTerrain) {
+        const eng::SceneObject* p = ref.Get();
+        const auto* info = p ? p->GetComponent<zd::TerrainInformation>() : nullptr;
+        if (!info) continue;
+        const float half = 0.5f * info->lengthTerrain, z = p->Position().z;
+        if (std::abs(z) <= half)
+            return info->codeTerrain + " (" + std::to_string(static_cast<int>(half - z)) + " in, after " +
+                   before + ")";
+        before = info->codeTerrain;
+    }
+    return "?";
+}
+
 // One run from the first piece of scene `scene` until 6.5 minutes of play or its end.
 void PlayRun(int scene, const std::string& name, uint64_t seed, Observer& observer) {
     DataFolder folder;
@@ -160,7 +178,7 @@ void PlayRun(int scene, const std::string& name, uint64_t seed, Observer& observ
         session.Step();
         zd::TerrainController* track = app::sim::RunTrack();
         if (!track) break;
-        piece = app::sim::PieceAtRunner(*track);
+        piece = WhereOnTrack(*track);
         const float step = track->numEditSpeed * zd::Modules::speedGame * zd::Modules::speedAddMoreUse *
                            SimSession::kFrameSeconds;
         if (zd::Modules::statusGame == zd::StatusGame::play) {

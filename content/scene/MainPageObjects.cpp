@@ -2,6 +2,8 @@
 // controller, the follow camera, the fog and the page's camera animation), the backdrop, the
 // effects around the runner, the points of the menu scene and the menu interface.
 
+#include <cmath>
+
 #include "content/scene/RatePromptPacer.h"
 #include "content/scene/SceneParts.h"
 #include "engine/anim/AnimationClip.h"
@@ -11,9 +13,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/WorldBend.h"
 #include "engine/ui/Text.h"
 #include "game/fx/CameraShake.h"
+#include "game/fx/SkyRotate.h"
 #include "game/monetisation/IngameGui.h"
 #include "game/runner/CameraController.h"
 #include "game/track/ChangeHeightFog.h"
@@ -192,6 +196,60 @@ void BuildResultStage(SceneKit& kit, SceneParts& parts) {
     parts.page->parentResultOnline = stage;
 }
 
+// Clouds all round the sky, beyond the city backdrop, turning slowly over the camera. Each is a
+// few flat puffs facing the camera; the lower a cloud, the more it takes the fog's colour and
+// the fainter it is, so the clouds melt into the horizon haze. About seventy puffs, unlit and
+// clear of the fog: cheap for a software driver. A fixed pattern, no random draw.
+void BuildSky(SceneKit& kit, SceneParts& parts) {
+    eng::SceneObject* sky = kit.Empty("Sky", parts.containMainGame);
+    sky->AddConfigured<SkyRotate>([&](SkyRotate& r) { r.follow = parts.mainCamera; });
+    const eng::Color fog = eng::RenderSettings::Current().fogColor;
+    const eng::Color white{0.98f, 0.98f, 1.0f, 1};
+    struct Band {
+        const char* name;
+        float toFog, alpha;
+    };
+    constexpr Band kBands[] = {
+        {"CloudLow", 0.6f, 0.7f}, {"CloudMid", 0.35f, 0.85f}, {"CloudHigh", 0.12f, 0.92f}};
+    std::shared_ptr<eng::Material> materials[3];
+    for (int b = 0; b < 3; ++b) {
+        const float k = kBands[b].toFog;
+        materials[b] = kit.Material(kBands[b].name,
+                                    {white.r + (fog.r - white.r) * k, white.g + (fog.g - white.g) * k,
+                                     white.b + (fog.b - white.b) * k, kBands[b].alpha},
+                                    true);
+        materials[b]->fogged = false;
+        materials[b]->transparent = true;
+    }
+    // A cloud's puffs: centre x, y and width, height, in the cloud's own units.
+    constexpr float kPuffs[][4] = {{0, 0, 34, 9}, {-15, -1.5f, 20, 6}, {15, -1, 24, 7}, {-4, 3.5f, 17, 9}};
+    constexpr float kElevations[] = {6, 14, 9, 22, 7, 17, 11, 28, 8, 19, 12, 7, 16, 25, 10, 13, 6, 20};
+    constexpr float kSizes[] = {1.3f, 1.0f, 1.5f, 1.1f, 1.4f, 0.9f, 1.5f, 1.0f, 1.3f,
+                                1.6f, 1.1f, 1.4f, 1.0f, 1.2f, 1.5f, 1.1f, 1.3f, 0.9f};
+    constexpr float kRadius = 230;
+    constexpr int kClouds = 18;
+    constexpr float kDegrees = 3.14159265f / 180;
+    for (int i = 0; i < kClouds; ++i) {
+        const float yaw = 360.0f * static_cast<float>(i) / kClouds + 9.0f * static_cast<float>(i % 3);
+        const float up = kElevations[i];
+        const float yawR = yaw * kDegrees, upR = up * kDegrees;
+        const eng::Vec3 at{kRadius * std::sin(yawR) * std::cos(upR), kRadius * std::sin(upR),
+                           kRadius * std::cos(yawR) * std::cos(upR)};
+        eng::SceneObject* cloud = kit.Empty("Cloud", sky, at);
+        cloud->SetLocalEuler({-up, yaw, 0});
+        const int band = up < 12 ? 0 : up < 20 ? 1 : 2;
+        const float size = kSizes[i] * kRadius / 120.0f;
+        for (const auto& p : kPuffs) {
+            eng::SceneObject* puff =
+                kit.Shape("Puff", cloud, eng::Shape::sphere, {p[0] * size, p[1] * size, 0},
+                          {p[2] * size, p[3] * size, 1}, materials[band]->color);
+            auto* shape = puff->GetComponent<eng::MeshShape>();
+            shape->castShadow = false;
+            shape->material = materials[band];
+        }
+    }
+}
+
 // Where the menu characters stand, relative to the ground under the runner.
 void BuildMenuScene(SceneKit& kit, SceneParts& parts) {
     eng::SceneObject* points = kit.Empty("MenuScene", parts.containMainGame);
@@ -287,6 +345,7 @@ void BuildMainPage(SceneKit& kit, SceneParts& parts) {
     page.parentCam = rig;
 
     BuildBackdrop(kit, parts);
+    BuildSky(kit, parts);
     BuildMenuScene(kit, parts);
 
     parts.canvasMain = kit.Canvas("CanvasMainGame", parts.containMainGame, 0);

@@ -240,7 +240,7 @@ bool TrackLibrary::ParseScenes(std::string_view text, const std::string& file) {
             else if (kind != "normal")
                 sub.Error("kind", "must be \"normal\" or \"bonus\"");
         }
-        if (sub.Require("codes")) sub.StringList("codes", scene.codes, 200, 3);
+        if (sub.Require("codes")) sub.StringList("codes", scene.codes, 300, 3);
         for (size_t k = 0; k < scene.codes.size(); ++k)
             if (!FindPiece(scene.codes[k]))
                 sub.Error("codes[" + std::to_string(k) + "]",

@@ -17,6 +17,7 @@
 #include "app/sim/SimSession.h"
 #include "game/runner/HeroController.h"
 #include "game/state/Modules.h"
+#include "game/track/CreatePoolTerrains.h"
 #include "game/track/HighItemsController.h"
 #include "game/track/TerrainController.h"
 #include "game/ui/main/PageMainGame.h"
@@ -160,8 +161,8 @@ namespace {
 
 // The rail yard lays a mission token and the challenge's next letter in its second piece, in
 // the outer lanes on either side of a barrier: the autopilot makes for the one it is given when
-// a safe way reaches it (both in one piece are too far apart to take). The first laying falls
-// in the start area, which is cleared; the scene's next round lays them again.
+// a safe way reaches it (both in one piece are too far apart to take). The run starts two
+// places before the scene's end, so that piece comes fourth, past the cleared start area.
 TEST_F(ScriptRunnerTest, TheAutopilotPicksUpMissionItemsAndTheNextLetter) {
     for (const bool mission : {true, false}) {
         SCOPED_TRACE(mission ? "mission" : "challenge");
@@ -169,13 +170,16 @@ TEST_F(ScriptRunnerTest, TheAutopilotPicksUpMissionItemsAndTheNextLetter) {
         zd::Modules::gameGuide = "NO";
         zd::Modules::dataMissionsUse = mission ? "1;a;0;1000;0;100" : "";
         zd::Modules::dataChallengeUse = mission ? "" : "1;b;RURURURURURURURURURU;0;1,2";
+        auto* track = zd::PageMainGame::Current()->Object().GetComponent<zd::TerrainController>();
+        ASSERT_NE(track, nullptr);
+        ASSERT_NE(track->poolTerrains, nullptr);
+        ASSERT_GT(track->poolTerrains->listUseTerrain.size(), 2u);
         zd::Modules::indexTypeTerrain = 2;
-        zd::Modules::indexRunTerrain = 0;
+        zd::Modules::indexRunTerrain =
+            static_cast<int>(track->poolTerrains->listUseTerrain[2].listTerrain.size()) - 2;
         zd::Modules::listCodeTerrain.clear();
         zd::Modules::ResetMissions();
         zd::Modules::ResetChallenge();
-        auto* track = zd::PageMainGame::Current()->Object().GetComponent<zd::TerrainController>();
-        ASSERT_NE(track, nullptr);
         track->ResetTerrain();
         session->GetAutopilot().trace = std::getenv("ZD_TRACE") != nullptr;
         ASSERT_EQ(Run("press ClickPlayGame\nuntil Modules.statusGame == 2 5\nautopilot on\nwait 150"), 0)

@@ -14,6 +14,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/track/TrackBuilder.h"
@@ -248,8 +249,21 @@ void PrintTo(const Laying& laying, std::ostream* os) {
     *os << laying.Name(Shipped());
 }
 
+// How many pieces on each side of a stand-in are laid with it: more than an oncoming train
+// reaches back, and more than a jump or a lane change spans.
+constexpr size_t kNeighbours = 2;
+// A long scene is laid in stretches of this many pieces, each overlapping the next by
+// kNeighbours, so every joint is laid with pieces on both sides of it.
+constexpr size_t kStretch = 24;
+
+// The places [first, last) of a scene laid together for the stand-in at `at`.
+std::pair<size_t, size_t> AroundPlace(size_t at, size_t count) {
+    return {at > kNeighbours ? at - kNeighbours : 0, std::min(count, at + kNeighbours + 1)};
+}
+
 // Every scene as written, and once more for each substitute a piece may take, laid in that
-// piece's place, between the neighbours of the piece it replaces.
+// piece's place between the neighbours of the piece it replaces (once for each different
+// neighbourhood: a long scene repeats its pieces).
 std::vector<Laying> Layings(const TrackLibrary& lib) {
     std::vector<Laying> out;
     for (size_t s = 0; s < lib.scenes.size(); ++s) {
@@ -257,19 +271,25 @@ std::vector<Laying> Layings(const TrackLibrary& lib) {
         out.push_back({s, SIZE_MAX, "", 100});
         out.push_back({s, SIZE_MAX, "", 0});
         const auto& codes = lib.scenes[s].codes;
+        std::set<std::vector<std::string>> seen;
         for (size_t k = 0; k < codes.size(); ++k) {
             const TrackPiece* piece = lib.FindPiece(codes[k]);
             if (!piece || piece->info->percentRan <= 0) continue;
-            for (const std::string& substitute : piece->info->listTerrainRan)
-                out.push_back({s, k, substitute, -1});
+            const auto [first, last] = AroundPlace(k, codes.size());
+            for (const std::string& substitute : piece->info->listTerrainRan) {
+                std::vector<std::string> around(codes.begin() + static_cast<std::ptrdiff_t>(first),
+                                                codes.begin() + static_cast<std::ptrdiff_t>(last));
+                around[k - first] = substitute;
+                if (seen.insert(around).second) out.push_back({s, k, substitute, -1});
+            }
         }
     }
     return out;
 }
 
-void ExpectPassable(const TrackLibrary& lib, const Laying& laying) {
-    std::vector<std::string> codes = lib.scenes[laying.scene].codes;
-    if (laying.at != SIZE_MAX) codes[laying.at] = laying.code;
+// One stretch of a laying, laid end to end from z = 0.
+void ExpectStretchPassable(const TrackLibrary& lib, const Laying& laying,
+                           const std::vector<std::string>& codes) {
     eng::World world;
     TrackBuilder builder(lib);
     const TrackBuilder::Built built = builder.BuildInto(world);
@@ -325,6 +345,26 @@ void ExpectPassable(const TrackLibrary& lib, const Laying& laying) {
     for (size_t k = 0; k < extents.size(); ++k)
         EXPECT_TRUE(Passable(space, extents[k].first, extents[k].second, where))
             << "piece " << codes[k] << ": " << where;
+}
+
+void ExpectPassable(const TrackLibrary& lib, const Laying& laying) {
+    const std::vector<std::string>& all = lib.scenes[laying.scene].codes;
+    auto stretch = [&](size_t first, size_t last) {
+        return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(first),
+                                        all.begin() + static_cast<std::ptrdiff_t>(last));
+    };
+    if (laying.at != SIZE_MAX) {
+        const auto [first, last] = AroundPlace(laying.at, all.size());
+        std::vector<std::string> codes = stretch(first, last);
+        codes[laying.at - first] = laying.code;
+        ExpectStretchPassable(lib, laying, codes);
+        return;
+    }
+    for (size_t first = 0; first < all.size(); first += kStretch - kNeighbours) {
+        SCOPED_TRACE("from place " + std::to_string(first));
+        ExpectStretchPassable(lib, laying, stretch(first, std::min(all.size(), first + kStretch)));
+        if (first + kStretch >= all.size()) break;
+    }
 }
 
 class PassableLaying : public Passability, public ::testing::WithParamInterface<Laying> {};
