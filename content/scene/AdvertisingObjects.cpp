@@ -316,12 +316,15 @@ void AddBannerHandlers(PageMainGame& page, eng::SceneObject* banner) {
                                                         {&page.containHeroConstruct, true},
                                                         {&page.containShopItem, true},
                                                         {&page.containOpenBox, true}};
-    for (const auto& [panel, hide] : panels)
+    for (const auto& [panel, hide] : panels) {
+        // A plain copy: the web compiler cannot capture a structured binding.
+        const bool hideHere = hide;
         if (eng::SceneObject* o = panel->Get())
             o->AddConfigured<BannerHandlerScript>([&](BannerHandlerScript& b) {
                 b.banner = banner;
-                b.hideOnThisPanel = hide;
+                b.hideOnThisPanel = hideHere;
             });
+    }
 }
 
 // The double-coins reward writes the run's doubled coins and the new total on the results page.
