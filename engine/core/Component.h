@@ -93,10 +93,10 @@ public:
 
     // Copies this component onto another object (Behaviour<T> implements it).
     virtual std::unique_ptr<Component> CloneComponent() const = 0;
-    // The kind of the nearest Behaviour in this object's class (Behaviour<T> implements it).
-    virtual const ComponentKind* ClassKind() const = 0;
+    // The kind of the nearest Behaviour in this object's class (its constructor sets it).
+    const ComponentKind* ClassKind() const { return kind_; }
     bool IsKind(const ComponentKind& kind) const {
-        for (const ComponentKind* k = ClassKind(); k; k = k->base)
+        for (const ComponentKind* k = kind_; k; k = k->base)
             if (k == &kind) return true;
         return false;
     }
@@ -104,7 +104,10 @@ public:
 private:
     friend class SceneObject;
     friend class World;
+    template <class, class>
+    friend class Behaviour;
     SceneObject* object_ = nullptr;
+    const ComponentKind* kind_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
@@ -136,10 +139,13 @@ public:
     using BehaviourSelf = Derived;
     static constexpr ComponentKind kComponentKind{detail::KindOf<Base>()};
 
+    // Constructors run from the base down, so the most derived Behaviour's kind is the one kept.
+    Behaviour() { this->kind_ = &kComponentKind; }
+    Behaviour(const Behaviour& other) : Base(other) { this->kind_ = &kComponentKind; }
+
     std::unique_ptr<Component> CloneComponent() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
-    const ComponentKind* ClassKind() const override { return &kComponentKind; }
 };
 
 namespace detail {
