@@ -88,7 +88,7 @@ void LaneMap::Begin(const Settings& settings) {
     }
 }
 
-void LaneMap::Insert(int column, int frame, Span s) {
+inline void LaneMap::Insert(int column, int frame, Span s) {
     Cell& cell = At(column, frame);
     // Spans only ever join: the highest top is the higher of the old one and the new span's.
     cell.top = std::max(cell.top, s.hi);

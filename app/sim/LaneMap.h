@@ -86,6 +86,7 @@ public:
         if (frame >= kFrames) return kNoFloor;
         const Cell& cell = At(column, std::max(frame, 0));
         float best = kNoFloor;
+        if (cell.top <= ceiling) return std::max(cell.top, best);  // the highest top is the one
         for (int i = 0; i < cell.count; ++i) {
             const float top = cell.spans[static_cast<size_t>(i)].hi;
             if (top <= ceiling && top > best) best = top;

@@ -412,11 +412,13 @@ void RunPlanner::PrepareRoad() {
     }
     for (int lane = -1; lane <= 1; ++lane) {
         const int column = LaneMap::LaneColumn(lane);
+        const auto& blocked = blockedRoad_[static_cast<size_t>(column)];  // the body's test, made above
         auto& body = nextBody_[static_cast<size_t>(lane + 1)];
         auto& head = nextHead_[static_cast<size_t>(lane + 1)];
         int16_t nb = -1, nh = -1;
         for (int f = kFrames - 1; f >= 0; --f) {
-            if (!map_->Free(column, f, 0, kStand)) nb = static_cast<int16_t>(f);
+            if (blocked[static_cast<size_t>(f + 1)] != blocked[static_cast<size_t>(f)])
+                nb = static_cast<int16_t>(f);
             if (!map_->Free(column, f, kRolled, kStand)) nh = static_cast<int16_t>(f);
             body[static_cast<size_t>(f)] = nb;
             head[static_cast<size_t>(f)] = nh;
@@ -454,11 +456,13 @@ void RunPlanner::Expand(int frame, int index) {
     if (frame < abilities_.latency) return;
     // A jump is for something in the way before it would be down again; a roll for something
     // at head height while it lasts. Without one they are never the cheaper way.
-    if (NextBlocked(n.lane, frame, n.floor, 0, kStand, normalFrames_ + kSettleFrames) >= 0)
-        Jump(frame, index, n);
     // A lane change is for something ahead in this lane (on an open lane it only costs), and
     // is looked at from a second and a half before it: early enough to be the early choice.
-    if (NextBlocked(n.lane, frame, n.floor, 0, kStand, kLaneLookAhead) >= 0) {
+    // Both ask for the first frame the standing body is blocked: one look over the longer window.
+    const int jumpWindow = normalFrames_ + kSettleFrames;
+    const int blocked = NextBlocked(n.lane, frame, n.floor, 0, kStand, std::max(jumpWindow, kLaneLookAhead));
+    if (blocked >= 0 && blocked <= frame + jumpWindow) Jump(frame, index, n);
+    if (blocked >= 0 && blocked <= frame + kLaneLookAhead) {
         ChangeLane(frame, index, n, -1);
         ChangeLane(frame, index, n, +1);
     } else if (WantsGoal(n, frame)) {
