@@ -17,6 +17,14 @@ namespace {
 constexpr float kMerge = 0.02f;  // spans closer than this are one
 
 bool AxisAligned(const eng::SceneObject& o) {
+    // Most boxes are not turned, nor is anything above them: their world rotation is the
+    // identity, without working it out.
+    bool unturned = true;
+    for (const eng::SceneObject* p = &o; p && unturned; p = p->Parent()) {
+        const eng::Quat q = p->LocalRotation();
+        unturned = q.w == 1 && q.x == 0 && q.y == 0 && q.z == 0;
+    }
+    if (unturned) return true;
     const glm::mat3 r = glm::mat3_cast(o.Rotation());
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
