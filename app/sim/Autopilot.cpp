@@ -222,7 +222,7 @@ void Autopilot::Play(zd::HeroController& hero, Finger& finger) {
     RunPlanner::Plan plan = planner_.Find(map_, start, abilities);
     if (!plan.way) {
         settings.marginUnits = kNarrowMargin;
-        map_.Read(*track, settings);
+        map_.ReadAgain(settings);
         plan = planner_.Find(map_, start, abilities);
     }
     if (!plan.way) {

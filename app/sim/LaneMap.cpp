@@ -17,6 +17,14 @@ namespace {
 constexpr float kMerge = 0.02f;  // spans closer than this are one
 
 bool AxisAligned(const eng::SceneObject& o) {
+    // Most boxes are not turned, nor is anything above them: their world rotation is the
+    // identity, without working it out.
+    bool unturned = true;
+    for (const eng::SceneObject* p = &o; p && unturned; p = p->Parent()) {
+        const eng::Quat q = p->LocalRotation();
+        unturned = q.w == 1 && q.x == 0 && q.y == 0 && q.z == 0;
+    }
+    if (unturned) return true;
     const glm::mat3 r = glm::mat3_cast(o.Rotation());
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
@@ -82,12 +90,16 @@ LaneMap::Motion LaneMap::MotionOf(const eng::Collider& collider) const {
 
 void LaneMap::Begin(const Settings& settings) {
     settings_ = settings;
-    for (Cell& c : cells_)
+    for (Cell& c : cells_) {
         c.count = 0;
+        c.top = -kEmptyTop;
+    }
 }
 
-void LaneMap::Insert(int column, int frame, Span s) {
+inline void LaneMap::Insert(int column, int frame, Span s) {
     Cell& cell = At(column, frame);
+    // Spans only ever join: the highest top is the higher of the old one and the new span's.
+    cell.top = std::max(cell.top, s.hi);
     // Fold every span it touches into it, then keep it.
     int w = 0;
     for (int i = 0; i < cell.count; ++i) {
@@ -153,6 +165,7 @@ void LaneMap::Read(const zd::TerrainController& track, const Settings& settings)
     Begin(settings);
     static const int itemLayer = eng::Layers::Get("QRT-Item");
     static const int heroLayer = eng::Layers::Get("QRT-Hero");
+    read_.clear();
     for (const auto& piece : track.listShowTerrain) {
         const eng::SceneObject* p = piece.Get();
         if (!p || !p->IsShown()) continue;
@@ -161,57 +174,22 @@ void LaneMap::Read(const zd::TerrainController& track, const Settings& settings)
         for (const eng::Collider* c : colliders_) {
             if (!c->IsEnabled()) continue;
             if (c->isTrigger) {
-                if (settings.avoidRides && IsRide(*c)) AddCollider(*c);
-                continue;
+                if (!IsRide(*c)) continue;
+                if (settings.avoidRides) AddCollider(*c);
+            } else {
+                const int layer = c->Object().layer;
+                if (layer == itemLayer || layer == heroLayer) continue;
+                AddCollider(*c);
             }
-            const int layer = c->Object().layer;
-            if (layer == itemLayer || layer == heroLayer) continue;
-            AddCollider(*c);
+            read_.push_back(c);
         }
     }
 }
 
-bool LaneMap::Free(int column, int frame, float lo, float hi) const {
-    if (frame >= kFrames) return true;
-    const Cell& cell = At(column, std::max(frame, 0));
-    for (int i = 0; i < cell.count; ++i) {
-        const Span s = cell.spans[static_cast<size_t>(i)];
-        if (s.lo < hi - 0.01f && s.hi > lo + 0.01f) return false;
-    }
-    return true;
-}
-
-float LaneMap::FloorAtOrBelow(int column, int frame, float ceiling) const {
-    if (frame >= kFrames) return kNoFloor;
-    const Cell& cell = At(column, std::max(frame, 0));
-    float best = kNoFloor;
-    for (int i = 0; i < cell.count; ++i) {
-        const float top = cell.spans[static_cast<size_t>(i)].hi;
-        if (top <= ceiling && top > best) best = top;
-    }
-    return best;
-}
-
-float LaneMap::CeilingAbove(int column, int frame, float above) const {
-    float best = 1e9f;
-    if (frame >= kFrames) return best;
-    const Cell& cell = At(column, std::max(frame, 0));
-    for (int i = 0; i < cell.count; ++i) {
-        const float bottom = cell.spans[static_cast<size_t>(i)].lo;
-        if (bottom >= above && bottom < best) best = bottom;
-    }
-    return best;
-}
-
-float LaneMap::TopBetween(int column, int frame, float to, float from) const {
-    if (frame >= kFrames) return kNoFloor;
-    const Cell& cell = At(column, std::max(frame, 0));
-    float best = kNoFloor;
-    for (int i = 0; i < cell.count; ++i) {
-        const float top = cell.spans[static_cast<size_t>(i)].hi;
-        if (top >= to - 0.01f && top <= from + 0.01f && top > best) best = top;
-    }
-    return best;
+void LaneMap::ReadAgain(const Settings& settings) {
+    Begin(settings);
+    for (const eng::Collider* c : read_)
+        if (!c->isTrigger || settings.avoidRides) AddCollider(*c);
 }
 
 int LaneMap::SpanCount(int column, int frame) const {

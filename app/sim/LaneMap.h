@@ -12,6 +12,7 @@
 //
 // Reading allocates nothing once its buffers have grown: the autopilot reads it every frame.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -60,29 +61,73 @@ public:
 
     // Reads the colliders of the shown track pieces.
     void Read(const zd::TerrainController& track, const Settings& settings);
+    // The same colliders as the last Read, with other settings (a narrower margin): only in
+    // the frame of that Read, before anything has moved.
+    void ReadAgain(const Settings& settings);
     // An empty map; AddCollider then adds boxes one by one, as Read does (tests build maps
     // from a few boxes this way).
     void Begin(const Settings& settings);
     void AddCollider(const eng::Collider& collider);
     const Settings& GetSettings() const { return settings_; }
 
+    // The planner asks these thousands of times a plan: they are inline.
     // Nothing solid between lo and hi in that column and frame. Frames past the horizon are
     // free (nothing is known there yet).
-    bool Free(int column, int frame, float lo, float hi) const;
+    bool Free(int column, int frame, float lo, float hi) const {
+        if (frame >= kFrames) return true;
+        const Cell& cell = At(column, std::max(frame, 0));
+        if (!(cell.top > lo + 0.01f)) return true;  // no span reaches above lo
+        for (int i = 0; i < cell.count; ++i) {
+            const Span s = cell.spans[static_cast<size_t>(i)];
+            if (s.lo < hi - 0.01f && s.hi > lo + 0.01f) return false;
+        }
+        return true;
+    }
     // The highest solid top at or below `ceiling` in that column and frame, or kNoFloor.
-    float FloorAtOrBelow(int column, int frame, float ceiling) const;
+    float FloorAtOrBelow(int column, int frame, float ceiling) const {
+        if (frame >= kFrames) return kNoFloor;
+        const Cell& cell = At(column, std::max(frame, 0));
+        float best = kNoFloor;
+        if (cell.top <= ceiling) return std::max(cell.top, best);  // the highest top is the one
+        for (int i = 0; i < cell.count; ++i) {
+            const float top = cell.spans[static_cast<size_t>(i)].hi;
+            if (top <= ceiling && top > best) best = top;
+        }
+        return best;
+    }
     // The lowest solid bottom above `above`, or a large value when the sky is open.
-    float CeilingAbove(int column, int frame, float above) const;
+    float CeilingAbove(int column, int frame, float above) const {
+        float best = 1e9f;
+        if (frame >= kFrames) return best;
+        const Cell& cell = At(column, std::max(frame, 0));
+        for (int i = 0; i < cell.count; ++i) {
+            const float bottom = cell.spans[static_cast<size_t>(i)].lo;
+            if (bottom >= above && bottom < best) best = bottom;
+        }
+        return best;
+    }
     // A top that a body coming down from `from` to `to` meets, or kNoFloor.
-    float TopBetween(int column, int frame, float to, float from) const;
+    float TopBetween(int column, int frame, float to, float from) const {
+        if (frame >= kFrames) return kNoFloor;
+        const Cell& cell = At(column, std::max(frame, 0));
+        float best = kNoFloor;
+        if (cell.top < to - 0.01f) return best;  // every top is below
+        for (int i = 0; i < cell.count; ++i) {
+            const float top = cell.spans[static_cast<size_t>(i)].hi;
+            if (top >= to - 0.01f && top <= from + 0.01f && top > best) best = top;
+        }
+        return best;
+    }
 
     int SpanCount(int column, int frame) const;
     Span SpanAt(int column, int frame, int i) const;
 
 private:
     static constexpr int kSpansPerCell = 6;
+    static constexpr float kEmptyTop = 3.0e38f;
     struct Cell {
         uint8_t count = 0;
+        float top = -kEmptyTop;  // the highest of the spans' tops (-kEmptyTop when none)
         std::array<Span, kSpansPerCell> spans;
     };
 
@@ -104,6 +149,8 @@ private:
     Settings settings_;
     std::array<Cell, kColumns * kFrames> cells_{};
     std::vector<eng::Collider*> colliders_;  // reused between reads
+    // What the last Read took in: the solid colliders and the rides' volumes.
+    std::vector<const eng::Collider*> read_;
 };
 
 }  // namespace app::sim

@@ -68,17 +68,34 @@ int RunPlanner::JumpCurve(bool sneakers, float gameSpeed, std::array<float, kMax
 int RunPlanner::LaneAt(const Node& n, int frame) {
     // A lane change counts as in the new lane from halfway across.
     const bool changing = n.move == Move::left || n.move == Move::right;
-    if (!changing || n.moveFrame < 0 || frame >= n.moveFrame + LaneFrames() / 2) return n.lane;
+    static const int halfway = LaneFrames() / 2;
+    if (!changing || n.moveFrame < 0 || frame >= n.moveFrame + halfway) return n.lane;
     return n.lane + (n.move == Move::left ? 1 : -1);
 }
 
+int RunPlanner::Tenths(float floor) {
+    // std::lround(floor * 10) without the library call: the floors are far inside the range
+    // where a float's fraction is exact.
+    const float x = floor * 10;
+    int t = static_cast<int>(x);
+    const float fraction = x - static_cast<float>(t);
+    if (fraction >= 0.5f)
+        ++t;
+    else if (fraction <= -0.5f)
+        --t;
+    return t;
+}
+
 void RunPlanner::Add(int frame, const Node& given) {
-    Node node = given;
-    if (HasGoal() && node.parentFrame < abilities_.goalFrame && frame >= abilities_.goalFrame &&
-        LaneAt(node, abilities_.goalFrame) != abilities_.goalLane)
-        node.cost += kGoalMiss;
+    // The node is read field by field and copied whole only once kept: it was just written
+    // field by field, and a whole read of it at once would wait for those writes.
+    float cost = given.cost;
+    if (HasGoal() && given.parentFrame < abilities_.goalFrame && frame >= abilities_.goalFrame &&
+        LaneAt(given, abilities_.goalFrame) != abilities_.goalLane)
+        cost += kGoalMiss;
     if (frame >= kFrames) {
-        Node end = node;
+        Node end = given;
+        end.cost = cost;
         if (end.lane != 0) end.cost += kOuterEnd;
         if (!haveBest_ || end.cost < best_.cost) {
             best_ = end;
@@ -87,25 +104,31 @@ void RunPlanner::Add(int frame, const Node& given) {
         return;
     }
     auto& list = nodes_[static_cast<size_t>(frame)];
+    auto& keys = keys_[static_cast<size_t>(frame)];
     uint8_t& count = counts_[static_cast<size_t>(frame)];
-    const int q = static_cast<int>(std::lround(node.floor * 10));
-    int worst = -1;
+    // Nodes are told apart by lane, roll bucket and floor in tenths.
+    const int key = Tenths(given.floor) * 64 + (given.lane + 1) * 16 + RollBucket(given.roll);
     for (int i = 0; i < count; ++i) {
+        if (keys[static_cast<size_t>(i)] != key) continue;
         Node& o = list[static_cast<size_t>(i)];
-        if (o.lane == node.lane && RollBucket(o.roll) == RollBucket(node.roll) &&
-            static_cast<int>(std::lround(o.floor * 10)) == q) {
-            if (node.cost < o.cost) o = node;
-            return;
+        if (cost < o.cost) {
+            o = given;
+            o.cost = cost;
         }
-        if (worst < 0 || o.cost > list[static_cast<size_t>(worst)].cost) worst = i;
-    }
-    if (count < kMaxNodes) {
-        list[count++] = node;
-    } else if (node.cost < list[static_cast<size_t>(worst)].cost) {
-        list[static_cast<size_t>(worst)] = node;
-    } else {
         return;
     }
+    int at = count;
+    if (count == kMaxNodes) {
+        at = 0;
+        for (int i = 1; i < count; ++i)
+            if (list[static_cast<size_t>(i)].cost > list[static_cast<size_t>(at)].cost) at = i;
+        if (!(cost < list[static_cast<size_t>(at)].cost)) return;
+    } else {
+        ++count;
+    }
+    keys[static_cast<size_t>(at)] = key;
+    list[static_cast<size_t>(at)] = given;
+    list[static_cast<size_t>(at)].cost = cost;
     if (frame > furthest_.frame) furthest_ = {static_cast<int16_t>(frame), static_cast<int8_t>(count - 1)};
 }
 
@@ -179,53 +202,119 @@ void RunPlanner::Run(int frame, int index, const Node& n, uint8_t roll, float ex
     Add(f, next);
 }
 
-void RunPlanner::Jump(int frame, int index, const Node& n) {
-    const int column = LaneMap::LaneColumn(n.lane);
-    const bool power =
-        abilities_.sneakers && map_->CeilingAbove(column, frame, n.floor + kStand) >= n.floor + kPowerCeiling;
-    const auto& curve = power ? powerCurve_ : normalCurve_;
-    const int frames = power ? powerFrames_ : normalFrames_;
-    const float cost = n.cost + kJumpCost + kTiming * static_cast<float>(kFrames - frame);
-    Node carry;
-    carry.lane = n.lane;
-    carry.parentFrame = static_cast<int16_t>(frame);
-    carry.parentIndex = static_cast<int8_t>(index);
-    carry.floor = n.floor;
-    float prev = n.floor;
+RunPlanner::Flight RunPlanner::JumpFlight(int frame, int lane, float floor) const {
+    const int column = LaneMap::LaneColumn(lane);
+    Flight out;
+    out.power =
+        abilities_.sneakers && map_->CeilingAbove(column, frame, floor + kStand) >= floor + kPowerCeiling;
+    const auto& curve = out.power ? powerCurve_ : normalCurve_;
+    const int frames = out.power ? powerFrames_ : normalFrames_;
+    float prev = floor;
     for (int j = 1; j <= frames; ++j) {
         const int f = frame + j;
+        out.j = j;
         if (f >= kFrames) {
-            carry.cost = cost;
-            carry.move = Move::up;
-            carry.moveFrame = static_cast<int16_t>(frame);
-            Add(f, carry);
-            return;
+            out.end = Flight::End::horizon;
+            return out;
         }
-        const float bottom = n.floor + curve[static_cast<size_t>(j - 1)];
+        const float bottom = floor + curve[static_cast<size_t>(j - 1)];
         if (bottom < prev) {
             const float top = map_->TopBetween(column, f, bottom, prev);
             if (top != LaneMap::kNoFloor) {
                 bool clear = true;
                 for (int k = 0; k <= kSettleFrames && clear; ++k)
                     clear = map_->Free(column, f + k, top, top + kStand);
-                if (!clear) return;
-                Node landed = carry;
-                landed.floor = top;
-                landed.cost = cost + LaneCost(n.lane) * static_cast<float>(j + kSettleFrames) +
-                              (top > n.floor + kStepUp ? kClimbCost : 0.0f);
-                landed.move = Move::up;
-                landed.moveFrame = static_cast<int16_t>(frame);
-                Add(f + kSettleFrames, landed);
-                return;
+                out.end = clear ? Flight::End::landed : Flight::End::blocked;
+                out.height = top;
+                return out;
             }
         }
-        if (!map_->Free(column, f, bottom, bottom + kStand)) return;
+        if (!map_->Free(column, f, bottom, bottom + kStand)) {
+            out.end = Flight::End::blocked;
+            return out;
+        }
         prev = bottom;
     }
-    // Back at the take-off height with nothing under it: it goes on falling.
-    const float descent = static_cast<float>(power ? powerDescent_ : normalDescent_) * kDt;
-    Fall(frame + frames, index, carry, n.lane, prev, 14.0f * abilities_.gameSpeed + kGravity * descent, cost,
-         Move::up, frame);
+    out.end = Flight::End::falling;
+    out.height = prev;
+    return out;
+}
+
+void RunPlanner::Jump(int frame, int index, const Node& n) {
+    // Nodes of a frame that differ only in their roll or cost take off alike: the flight is
+    // worked out once for each lane and floor.
+    if (flightsFrame_ != frame) {
+        flightsFrame_ = frame;
+        flightCount_ = 0;
+    }
+    const Flight* flight = nullptr;
+    for (int i = 0; i < flightCount_ && !flight; ++i) {
+        const Flight& k = flights_[static_cast<size_t>(i)];
+        if (k.lane == n.lane && k.floor == n.floor) flight = &k;
+    }
+    Flight computed;
+    if (!flight) {
+        computed = JumpFlight(frame, n.lane, n.floor);
+        computed.lane = n.lane;
+        computed.floor = n.floor;
+        if (flightCount_ < kMaxNodes) flights_[static_cast<size_t>(flightCount_++)] = computed;
+        flight = &computed;
+    }
+    if (flight->end == Flight::End::blocked) return;
+    const float cost = n.cost + kJumpCost + kTiming * static_cast<float>(kFrames - frame);
+    Node carry;
+    carry.lane = n.lane;
+    carry.parentFrame = static_cast<int16_t>(frame);
+    carry.parentIndex = static_cast<int8_t>(index);
+    carry.floor = n.floor;
+    switch (flight->end) {
+        case Flight::End::horizon:
+            carry.cost = cost;
+            carry.move = Move::up;
+            carry.moveFrame = static_cast<int16_t>(frame);
+            Add(frame + flight->j, carry);
+            return;
+        case Flight::End::landed: {
+            const float top = flight->height;
+            Node landed = carry;
+            landed.floor = top;
+            landed.cost = cost + LaneCost(n.lane) * static_cast<float>(flight->j + kSettleFrames) +
+                          (top > n.floor + kStepUp ? kClimbCost : 0.0f);
+            landed.move = Move::up;
+            landed.moveFrame = static_cast<int16_t>(frame);
+            Add(frame + flight->j + kSettleFrames, landed);
+            return;
+        }
+        case Flight::End::falling: {
+            // Back at the take-off height with nothing under it: it goes on falling.
+            const int frames = flight->power ? powerFrames_ : normalFrames_;
+            const float descent = static_cast<float>(flight->power ? powerDescent_ : normalDescent_) * kDt;
+            Fall(frame + frames, index, carry, n.lane, flight->height,
+                 14.0f * abilities_.gameSpeed + kGravity * descent, cost, Move::up, frame);
+            return;
+        }
+        case Flight::End::blocked:
+            return;
+    }
+}
+
+RunPlanner::LaneSweep RunPlanner::MakeLaneSweep() {
+    LaneSweep s;
+    s.frames = LaneFrames();
+    s.gapFirst = s.frames + 1;
+    s.destFirst = s.frames + 1;
+    // The runner's box (1 wide) meets the source lane's obstacles (up to 2.1 either side of its
+    // middle) until 2.6 across, the strip's walls between 1.6 and 3.4, the target's from 2.4 on.
+    for (int j = 1; j <= s.frames; ++j) {
+        const float x = std::min(kLaneSpeed * kDt * static_cast<float>(j), LaneMap::kLaneSpacing);
+        if (x < 2.7f) s.sourceLast = j;
+        if (x > 1.5f && x < 3.5f) {
+            s.gapFirst = std::min(s.gapFirst, j);
+            s.gapLast = j;
+        }
+        if (x > 2.3f) s.destFirst = std::min(s.destFirst, j);
+    }
+    return s;
 }
 
 void RunPlanner::ChangeLane(int frame, int index, const Node& n, int direction) {
@@ -234,22 +323,13 @@ void RunPlanner::ChangeLane(int frame, int index, const Node& n, int direction) 
     const int source = LaneMap::LaneColumn(n.lane);
     const int gap = source + direction;
     const int dest = LaneMap::LaneColumn(target);
-    const int frames = LaneFrames();
+    static const LaneSweep sweep = MakeLaneSweep();
+    const int frames = sweep.frames;
+    const int sourceLast = sweep.sourceLast, gapFirst = sweep.gapFirst, gapLast = sweep.gapLast,
+              destFirst = sweep.destFirst;
     const float cost = n.cost + kMoveCost + kTiming * static_cast<float>(frame);
     const Move move = direction < 0 ? Move::left : Move::right;
     const float h = n.floor;
-    // The runner's box (1 wide) meets the source lane's obstacles (up to 2.1 either side of its
-    // middle) until 2.6 across, the strip's walls between 1.6 and 3.4, the target's from 2.4 on.
-    int sourceLast = 0, gapFirst = frames + 1, gapLast = 0, destFirst = frames + 1;
-    for (int j = 1; j <= frames; ++j) {
-        const float x = std::min(kLaneSpeed * kDt * static_cast<float>(j), LaneMap::kLaneSpacing);
-        if (x < 2.7f) sourceLast = j;
-        if (x > 1.5f && x < 3.5f) {
-            gapFirst = std::min(gapFirst, j);
-            gapLast = j;
-        }
-        if (x > 2.3f) destFirst = std::min(destFirst, j);
-    }
     if (std::abs(h) < 0.05f) {
         // On the road: counted once for every frame.
         if (BlockedBetween(source, frame + 1, frame + sourceLast) ||
@@ -332,11 +412,13 @@ void RunPlanner::PrepareRoad() {
     }
     for (int lane = -1; lane <= 1; ++lane) {
         const int column = LaneMap::LaneColumn(lane);
+        const auto& blocked = blockedRoad_[static_cast<size_t>(column)];  // the body's test, made above
         auto& body = nextBody_[static_cast<size_t>(lane + 1)];
         auto& head = nextHead_[static_cast<size_t>(lane + 1)];
         int16_t nb = -1, nh = -1;
         for (int f = kFrames - 1; f >= 0; --f) {
-            if (!map_->Free(column, f, 0, kStand)) nb = static_cast<int16_t>(f);
+            if (blocked[static_cast<size_t>(f + 1)] != blocked[static_cast<size_t>(f)])
+                nb = static_cast<int16_t>(f);
             if (!map_->Free(column, f, kRolled, kStand)) nh = static_cast<int16_t>(f);
             body[static_cast<size_t>(f)] = nb;
             head[static_cast<size_t>(f)] = nh;
@@ -374,11 +456,13 @@ void RunPlanner::Expand(int frame, int index) {
     if (frame < abilities_.latency) return;
     // A jump is for something in the way before it would be down again; a roll for something
     // at head height while it lasts. Without one they are never the cheaper way.
-    if (NextBlocked(n.lane, frame, n.floor, 0, kStand, normalFrames_ + kSettleFrames) >= 0)
-        Jump(frame, index, n);
     // A lane change is for something ahead in this lane (on an open lane it only costs), and
     // is looked at from a second and a half before it: early enough to be the early choice.
-    if (NextBlocked(n.lane, frame, n.floor, 0, kStand, kLaneLookAhead) >= 0) {
+    // Both ask for the first frame the standing body is blocked: one look over the longer window.
+    const int jumpWindow = normalFrames_ + kSettleFrames;
+    const int blocked = NextBlocked(n.lane, frame, n.floor, 0, kStand, std::max(jumpWindow, kLaneLookAhead));
+    if (blocked >= 0 && blocked <= frame + jumpWindow) Jump(frame, index, n);
+    if (blocked >= 0 && blocked <= frame + kLaneLookAhead) {
         ChangeLane(frame, index, n, -1);
         ChangeLane(frame, index, n, +1);
     } else if (WantsGoal(n, frame)) {
@@ -398,6 +482,7 @@ RunPlanner::Plan RunPlanner::Find(const LaneMap& map, const Runner& start, const
         curveGameSpeed_ = abilities.gameSpeed;
     }
     counts_.fill(0);
+    flightsFrame_ = -1;
     haveBest_ = false;
     PrepareRoad();
     furthest_ = {};

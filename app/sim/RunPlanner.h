@@ -89,11 +89,29 @@ private:
     bool RunAhead(int frame, int index, const Node& n);
     void Run(int frame, int index, const Node& n, uint8_t roll, float extraCost, Move move);
     void Jump(int frame, int index, const Node& n);
+    // Where a jump from that lane and floor at that frame ends: the map alone decides.
+    struct Flight {
+        enum class End : uint8_t { blocked, horizon, landed, falling };
+        End end = End::blocked;
+        bool power = false;
+        int8_t lane = 0;
+        float floor = 0;
+        int j = 0;         // frames after take-off of its end (horizon, landed)
+        float height = 0;  // the top landed on, or the height it starts falling from
+    };
+    Flight JumpFlight(int frame, int lane, float floor) const;
     void ChangeLane(int frame, int index, const Node& n, int direction);
+    // The frames of a lane change in which the runner's box meets each column it crosses:
+    // the same for every change, so worked out once.
+    struct LaneSweep {
+        int frames = 0, sourceLast = 0, gapFirst = 0, gapLast = 0, destFirst = 0;
+    };
+    static LaneSweep MakeLaneSweep();
     // Comes down from `height` (moving down at `speed`) from `frame` on: the node where it lands.
     void Fall(int frame, int index, const Node& n, int lane, float height, float speed, float cost, Move move,
               int moveFrame);
     void Add(int frame, const Node& node);
+    static int Tenths(float floor);
     // The lane the runner is in at `frame`, on the way that led to the node.
     static int LaneAt(const Node& n, int frame);
     // The first frame after `frame`, within `within`, where [floor + lo, floor + hi] is not free
@@ -121,6 +139,8 @@ private:
     float curveGameSpeed_ = -1;
     std::array<std::array<Node, kMaxNodes>, kFrames> nodes_{};
     std::array<uint8_t, kFrames> counts_{};
+    // What Add tells each node apart by (lane, roll bucket, floor in tenths), kept beside it.
+    std::array<std::array<int, kMaxNodes>, kFrames> keys_{};
     // For each lane on the road (floor 0): the next frame the standing body, or the head of it,
     // meets something.
     std::array<std::array<int16_t, kFrames>, 3> nextBody_{}, nextHead_{};
@@ -129,6 +149,10 @@ private:
     std::array<std::array<int16_t, kFrames + 1>, LaneMap::kColumns> blockedRoad_{};
     // For each lane, how many of the frames before each frame have the road under the runner.
     std::array<std::array<int16_t, kFrames + 1>, 3> roadFloor_{};
+    // The flights of the frame being expanded.
+    std::array<Flight, kMaxNodes> flights_{};
+    int flightCount_ = 0;
+    int flightsFrame_ = -1;
     Node best_;  // cheapest node past the horizon
     bool haveBest_ = false;
     Ref furthest_;

@@ -24,6 +24,13 @@ class Collider;
 struct Contact;
 class World;
 
+// The class of a component as a chain up its Behaviour bases, so that a look-up by class
+// (GetComponent, once per object and frame in many places) compares pointers instead of
+// walking the run-time type information.
+struct ComponentKind {
+    const ComponentKind* base = nullptr;
+};
+
 class Component : public Instance {
 public:
     Component() = default;
@@ -86,11 +93,21 @@ public:
 
     // Copies this component onto another object (Behaviour<T> implements it).
     virtual std::unique_ptr<Component> CloneComponent() const = 0;
+    // The kind of the nearest Behaviour in this object's class (its constructor sets it).
+    const ComponentKind* ClassKind() const { return kind_; }
+    bool IsKind(const ComponentKind& kind) const {
+        for (const ComponentKind* k = kind_; k; k = k->base)
+            if (k == &kind) return true;
+        return false;
+    }
 
 private:
     friend class SceneObject;
     friend class World;
+    template <class, class>
+    friend class Behaviour;
     SceneObject* object_ = nullptr;
+    const ComponentKind* kind_ = nullptr;
     bool enabled_ = true;
     bool created_ = false;
     bool started_ = false;
@@ -105,13 +122,48 @@ private:
     uint64_t sequence_ = 0;
 };
 
+namespace detail {
+template <class T>
+constexpr const ComponentKind* KindOf() {
+    if constexpr (requires { T::kComponentKind; })
+        return &T::kComponentKind;
+    else
+        return nullptr;
+}
+}  // namespace detail
+
 // Base for concrete components: supplies cloning through the copy constructor.
 template <class Derived, class Base = Component>
 class Behaviour : public Base {
 public:
+    using BehaviourSelf = Derived;
+    static constexpr ComponentKind kComponentKind{detail::KindOf<Base>()};
+
+    // Constructors run from the base down, so the most derived Behaviour's kind is the one kept.
+    Behaviour() { this->kind_ = &kComponentKind; }
+    Behaviour(const Behaviour& other) : Base(other) { this->kind_ = &kComponentKind; }
+
     std::unique_ptr<Component> CloneComponent() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }
 };
+
+namespace detail {
+// T has a kind of its own (it derives from Behaviour<T, ...>): a component is a T exactly when
+// its kind chain holds T's. Any other class is found through dynamic_cast.
+template <class T>
+concept OwnKind = requires {
+    typename T::BehaviourSelf;
+}
+&&std::is_same_v<typename T::BehaviourSelf, T>;
+
+template <class T>
+T* ComponentAs(Component* c) {
+    if constexpr (OwnKind<T>)
+        return c->IsKind(T::kComponentKind) ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
+}
+}  // namespace detail
 
 }  // namespace eng

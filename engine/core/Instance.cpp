@@ -4,12 +4,13 @@
 
 namespace eng {
 
-namespace {
-struct Slot {
-    Instance* instance = nullptr;
-    uint32_t generation = 1;
-};
+namespace detail {
 std::vector<Slot> gSlots(1);  // slot 0 is never used, so a zeroed Ref is empty
+}  // namespace detail
+
+namespace {
+using detail::gSlots;
+using detail::Slot;
 std::vector<uint32_t> gFree;
 int gNextInstanceId = 1;
 }  // namespace
@@ -40,13 +41,5 @@ Instance::~Instance() {
     if (++s.generation == 0) s.generation = 1;
     gFree.push_back(slot_);
 }
-
-namespace detail {
-Instance* ResolveSlot(uint32_t index, uint32_t generation) {
-    if (index == 0 || index >= gSlots.size()) return nullptr;
-    const Slot& s = gSlots[index];
-    return s.generation == generation ? s.instance : nullptr;
-}
-}  // namespace detail
 
 }  // namespace eng

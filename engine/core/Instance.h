@@ -4,6 +4,7 @@
 // reference kept across frames reads back as empty once its target is gone.
 
 #include <cstdint>
+#include <vector>
 
 namespace eng {
 
@@ -28,8 +29,18 @@ private:
 };
 
 namespace detail {
+struct Slot {
+    Instance* instance = nullptr;
+    uint32_t generation = 1;
+};
+// The table itself, so that resolving a Ref (many times a frame) is inline.
+extern std::vector<Slot> gSlots;
 // nullptr when the slot was freed or reused.
-Instance* ResolveSlot(uint32_t index, uint32_t generation);
+inline Instance* ResolveSlot(uint32_t index, uint32_t generation) {
+    if (index == 0 || index >= gSlots.size()) return nullptr;
+    const Slot& s = gSlots[index];
+    return s.generation == generation ? s.instance : nullptr;
+}
 }  // namespace detail
 
 }  // namespace eng

@@ -202,7 +202,7 @@ void SceneObject::SetLocalPosition(Vec3 p) {
     StampPlacement();
     MarkTransformDirty();
 }
-void SceneObject::SetLocalRotation(Quat q) {
+void SceneObject::SetLocalRotation(const Quat& q) {
     localRotation_ = glm::normalize(q);
     StampPlacement();
     MarkTransformDirty();

@@ -17,6 +17,10 @@ namespace eng {
 
 class Component;
 class World;
+namespace detail {
+template <class T>
+T* ComponentAs(Component* c);
+}
 
 class SceneObject final : public Instance {
 public:
@@ -59,7 +63,7 @@ public:
     Vec3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p);
     Quat LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(Quat q);
+    void SetLocalRotation(const Quat& q);
     Vec3 LocalEuler() const { return QuatToEuler(localRotation_); }
     void SetLocalEuler(Vec3 degrees) { SetLocalRotation(EulerToQuat(degrees)); }
     Vec3 LocalScale() const { return localScale_; }
@@ -118,13 +122,13 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = detail::ComponentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = detail::ComponentAs<T>(c.get())) out.push_back(t);
     }
     // This object first, then its descendants depth first; hidden ones only when asked.
     template <class T>

@@ -126,6 +126,49 @@ TEST(SceneObject, EulerRoundTripsThroughQuaternions) {
     ExpectNear(QuatToEuler(EulerToQuat({0, 0, 270})), {0, 0, 270}, 1e-3f);
 }
 
+// A small class tree as the game builds them: a base with Behaviour subclasses, one subclass
+// that skips Behaviour, and an interface mixed in.
+class Shape : public Behaviour<Shape> {};
+class Round : public Behaviour<Round, Shape> {};
+class Ball : public Round {};
+class Square : public Behaviour<Square, Shape> {};
+class Tappable {
+public:
+    virtual ~Tappable() = default;
+};
+class Button : public Behaviour<Button>, public Tappable {};
+
+TEST(SceneObject, ComponentLookUpByClassFollowsTheClassTree) {
+    World w;
+    SceneObject* o = w.CreateObject("o");
+    Ball* ball = o->AddComponent<Ball>();
+    Square* square = o->AddComponent<Square>();
+    Button* button = o->AddComponent<Button>();
+    // Each case: what GetComponent of that class finds.
+    EXPECT_EQ(o->GetComponent<Shape>(), ball);  // the first that is one, in order
+    EXPECT_EQ(o->GetComponent<Round>(), ball);
+    EXPECT_EQ(o->GetComponent<Ball>(), ball);
+    EXPECT_EQ(o->GetComponent<Square>(), square);
+    EXPECT_EQ(o->GetComponent<Button>(), button);
+    EXPECT_EQ(o->GetComponent<Tappable>(), static_cast<Tappable*>(button));
+    EXPECT_EQ(o->GetComponent<Link>(), nullptr);
+    std::vector<Shape*> shapes;
+    o->GetComponents(shapes);
+    EXPECT_EQ(shapes, (std::vector<Shape*>{ball, square}));
+
+    // A Round that is not a Ball is no Ball; a Square is no Round.
+    SceneObject* p = w.CreateObject("p");
+    p->AddComponent<Square>();
+    Round* round = p->AddComponent<Round>();
+    EXPECT_EQ(p->GetComponent<Ball>(), nullptr);
+    EXPECT_EQ(p->GetComponent<Round>(), round);
+    // A clone keeps what its components are.
+    SceneObject* copy = w.Clone(*p);
+    EXPECT_EQ(copy->GetComponent<Shape>(), copy->GetComponent<Square>());
+    EXPECT_NE(copy->GetComponent<Round>(), nullptr);
+    EXPECT_EQ(copy->GetComponent<Ball>(), nullptr);
+}
+
 TEST(SceneObject, ChildLookupByNamePathAndDepthFirst) {
     World w;
     SceneObject* root = w.CreateObject("root");
