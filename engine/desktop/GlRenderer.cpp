@@ -30,6 +30,12 @@ constexpr int kLongBoxSegments = 4;
 
 // The bending must match RenderSettings::BendOffset: depth ahead of the camera, past the
 // bias, squared, times the bend, times kBendScale.
+//
+// Every mesh has one normal per triangle and every shape one colour, so a triangle is lit the
+// same all over: the light is worked out per vertex and handed on flat, which a software
+// driver does far cheaper than per pixel. The fog is a straight function of the depth, so its
+// amount can be worked out per vertex too and only clamped per pixel; where the fog has no
+// width it is a steep ramp that the clamp turns into the step.
 const char* kShapeVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -47,12 +53,12 @@ uniform vec3 uCameraForward;
 uniform vec4 uBend;      // bend x, bend y, bias x, bias y
 uniform float uBendOn;
 uniform float uBendScale;
-out vec3 vNormal;
-out vec3 vToCamera;
-out vec4 vColor;
-out vec3 vEmission;
-out float vUnlit;
-out float vDepth;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uFog;  // start, end, on
+flat out vec4 vColor;
+out float vFog;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -60,47 +66,30 @@ void main() {
     vec2 past = max(vec2(0.0), vec2(depth) - uBend.zw);
     world.xy += uBendOn * uBend.xy * past * past * uBendScale;
     // The cofactor matrix is the inverse transpose up to a factor (the determinant); normals
-    // are normalised and turned toward the viewer later, so that factor and its sign drop out.
+    // are normalised and turned toward the viewer, so that factor and its sign drop out.
     mat3 m = mat3(model);
-    vNormal = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * aNormal;
-    vToCamera = uCameraPosition - world.xyz;
-    vColor = iColor;
-    vEmission = iEmission.rgb * iEmission.a;
-    vUnlit = iUnlit;
+    vec3 n = normalize(mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * aNormal);
+    if (dot(n, uCameraPosition - world.xyz) < 0.0) n = -n;  // two-sided quads light from the side one sees
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    vec3 lit = iColor.rgb * (uAmbient + uLightColor * diffuse);
+    // iUnlit carries 2 more for a shape the fog leaves clear.
+    float clear = step(1.5, iUnlit);
+    vColor = vec4(mix(lit, iColor.rgb, iUnlit - 2.0 * clear) + iEmission.rgb * iEmission.a, iColor.a);
     vec4 view = uView * world;
-    vDepth = -view.z;
+    float d = -view.z;
+    float fog = uFog.y > uFog.x ? (d - uFog.x) / (uFog.y - uFog.x) : (d - uFog.y) * 1.0e6 + 1.0;
+    vFog = fog * uFog.z * (1.0 - clear);
     gl_Position = uProjection * view;
 }
 )";
 
 const char* kShapeFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vToCamera;
-in vec4 vColor;
-in vec3 vEmission;
-in float vUnlit;
-in float vDepth;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
+flat in vec4 vColor;
+in float vFog;
 uniform vec3 uFogColor;
-uniform vec3 uFog;  // start, end, on
 out vec4 outColor;
-float FogAmount(float d) {
-    if (uFog.z < 0.5) return 0.0;
-    if (uFog.y <= uFog.x) return d >= uFog.y ? 1.0 : 0.0;
-    return clamp((d - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
-}
 void main() {
-    vec3 n = normalize(vNormal);
-    if (dot(n, vToCamera) < 0.0) n = -n;  // two-sided quads light from the side one sees
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
-    vec3 lit = vColor.rgb * (uAmbient + uLightColor * diffuse);
-    // vUnlit carries 2 more for a shape the fog leaves clear.
-    float clear = step(1.5, vUnlit);
-    vec3 c = mix(lit, vColor.rgb, vUnlit - 2.0 * clear) + vEmission;
-    c = mix(c, uFogColor, FogAmount(vDepth) * (1.0 - clear));
-    outColor = vec4(c, vColor.a);
+    outColor = vec4(mix(vColor.rgb, uFogColor, clamp(vFog, 0.0, 1.0)), vColor.a);
 }
 )";
 

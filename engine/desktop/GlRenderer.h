@@ -1,7 +1,8 @@
 #pragma once
 // The OpenGL 3.3 renderer of the desktop game. Each frame it draws, for every camera by depth,
 // the sky (the camera's background fading to the fog colour at the horizon), every shown shape
-// the camera's layers hold (a directional light and ambient, linear fog, the world bending of
+// the camera's layers hold (a directional light and ambient worked out per vertex, which is
+// exact for meshes with one normal per triangle, linear fog, the world bending of
 // RenderSettings computed in the vertex shader exactly as RenderSettings::BendOffset does),
 // transparent shapes back to front, and the playing particle effects; then the interface
 // canvases on top (GlUiRenderer). Shapes of one kind share one instanced draw call.
