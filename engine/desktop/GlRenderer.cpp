@@ -112,7 +112,7 @@ void main() {
 }
 )";
 
-// The scaled scene stretched over the window: one triangle covering it, sampled linearly.
+// The scaled scene stretched over the window: one triangle covering it.
 const char* kStretchVertex = R"(#version 330 core
 out vec2 vUv;
 void main() {
@@ -180,6 +180,11 @@ void main() {
     outColor = vec4(vColor.rgb, a);
 }
 )";
+
+// Nothing draws with the stencil, but clearing it along with the depth lets a software driver
+// fill whole words instead of keeping the stencil's bits of each one: over a large window
+// that masked clear cost as much as drawing the scene.
+constexpr GLbitfield kDepthBits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
 
 void SetMat4(GlProgram& p, const char* name, const Mat4& m) {
     glUniformMatrix4fv(p.Uniform(name), 1, GL_FALSE, &m[0][0]);
@@ -397,11 +402,11 @@ bool GlRenderer::BeginScaledScene() {
         glBindTexture(GL_TEXTURE_2D, 0);
         glGenRenderbuffers(1, &sceneDepth_);
         glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
         glBindRenderbuffer(GL_RENDERBUFFER, 0);
         glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor_, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
         const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         if (!complete) {
@@ -418,7 +423,7 @@ bool GlRenderer::BeginScaledScene() {
     sceneWidth_ = w;
     sceneHeight_ = h;
     glViewport(0, 0, w, h);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | kDepthBits);
     return true;
 }
 
@@ -432,6 +437,12 @@ void GlRenderer::EndScaledScene() {
     stretchProgram_->Use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, sceneColor_);
+    // Linear filtering costs a software driver about twice what the nearest texel does over a
+    // large window; once a scene pixel covers two window pixels or more its softness hides
+    // little anyway, so the stretch takes the nearest there.
+    const GLint filter = sceneFboWidth_ * 2 <= width_ ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glUniform1i(stretchProgram_->Uniform("uScene"), 0);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -444,12 +455,17 @@ void GlRenderer::EndScaledScene() {
 void GlRenderer::Render(World& world) {
     stats_ = {};
     ControlSceneScale();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width_, height_);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The stretch of a scaled scene covers every pixel of the window and the views drawn over
+    // the interface clear their own depth, so the window itself is cleared only when the scene
+    // is drawn straight into it: on a software driver a clear of a large window is not cheap.
     const bool scaled = ready_ && BeginScaledScene();
+    if (!scaled) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width_, height_);
+        glClear(GL_COLOR_BUFFER_BIT | kDepthBits);
+    }
     if (!ready_) return;
     list_.Gather(world);
     for (const Camera* camera : list_.cameras)
@@ -525,7 +541,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const RenderList& list) {
     glScissor(x, y, w, h);
     if (!camera.clearDepthOnly) DrawSky(camera);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    glClear(kDepthBits);
 
     const float aspect = static_cast<float>(w) / static_cast<float>(h);
     const ViewSetup setup = SetupOf(camera, aspect);
