@@ -331,10 +331,11 @@ void GlRenderer::SetViewport(int width, int height) {
     height_ = std::max(1, height);
 }
 
-void GlRenderer::SetDynamicResolution(bool on, float targetFps) {
+void GlRenderer::SetDynamicResolution(bool on, float targetFps, bool paced) {
     const float budget = 1.0f / std::max(1.0f, targetFps);
-    if (on == dynamic_ && budget == frameBudget_) return;  // may be called every frame
+    if (on == dynamic_ && budget == frameBudget_ && paced == paced_) return;  // may be called every frame
     dynamic_ = on;
+    paced_ = paced;
     frameBudget_ = budget;
     lastRender_ = -1;
     averageFrame_ = 0;
@@ -348,8 +349,9 @@ void GlRenderer::SetSceneScale(float scale) {
 }
 
 // Steered by the time between frames, which on the software renderer is mostly the drawing:
-// a clear miss of the budget steps the scale down at once; a clear margin, or a long spell on
-// budget (a synchronised display never shows a margin), steps it back up a little.
+// a clear miss of the budget (paced) or too thin a margin (unpaced) steps the scale down at
+// once; a clear margin, or a long spell on budget when paced (a synchronised display never
+// shows a margin), steps it back up a little.
 void GlRenderer::ControlSceneScale() {
     if (!dynamic_) return;
     const double now =
@@ -363,10 +365,11 @@ void GlRenderer::ControlSceneScale() {
     ++framesSinceChange_;
     if (framesSinceChange_ < 6) return;
     float next = sceneScale_;
-    if (averageFrame_ > frameBudget_ * 1.04f)
-        next = sceneScale_ * std::clamp(std::sqrt(frameBudget_ / averageFrame_), 0.8f, 0.97f);
+    const float over = paced_ ? 1.04f : 0.97f;
+    if (averageFrame_ > frameBudget_ * over)
+        next = sceneScale_ * std::clamp(std::sqrt(frameBudget_ * over / averageFrame_), 0.8f, 0.97f);
     else if (averageFrame_ < frameBudget_ * 0.8f ||
-             (framesSinceChange_ > 240 && averageFrame_ < frameBudget_ * 1.01f))
+             (paced_ && framesSinceChange_ > 240 && averageFrame_ < frameBudget_ * 1.01f))
         next = sceneScale_ * 1.04f;
     next = std::clamp(next, kMinSceneScale, 1.0f);
     if (next == sceneScale_) return;
