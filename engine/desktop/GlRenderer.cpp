@@ -359,22 +359,24 @@ void GlRenderer::ControlSceneScale() {
     const double interval = lastRender_ < 0 ? 0.0 : now - lastRender_;
     lastRender_ = now;
     if (interval <= 0 || interval > 0.5) return;  // the first frame, or a pause: no evidence
+    ++framesSinceChange_;
+    // The first frame at a new scale also makes its framebuffer: no evidence of the scale.
+    if (framesSinceChange_ == 1) return;
     averageFrame_ = averageFrame_ <= 0
                         ? static_cast<float>(interval)
                         : averageFrame_ + 0.15f * (static_cast<float>(interval) - averageFrame_);
-    ++framesSinceChange_;
     if (framesSinceChange_ < 6) return;
     float next = sceneScale_;
     const float over = paced_ ? 1.04f : 0.97f;
     if (averageFrame_ > frameBudget_ * over)
-        next = sceneScale_ * std::clamp(std::sqrt(frameBudget_ * over / averageFrame_), 0.8f, 0.97f);
+        next = sceneScale_ * std::clamp(std::sqrt(frameBudget_ * over / averageFrame_), 0.6f, 0.97f);
     else if (averageFrame_ < frameBudget_ * 0.8f ||
              (paced_ && framesSinceChange_ > 240 && averageFrame_ < frameBudget_ * 1.01f))
         next = sceneScale_ * 1.04f;
     next = std::clamp(next, kMinSceneScale, 1.0f);
     if (next == sceneScale_) return;
     sceneScale_ = next;
-    averageFrame_ = frameBudget_;
+    averageFrame_ = 0;  // measured afresh at the new scale
     framesSinceChange_ = 0;
 }
 
