@@ -181,6 +181,13 @@ void main() {
 }
 )";
 
+// At this scale and below a scene pixel covers two window pixels or more, and the stretch takes
+// the nearest texel.
+constexpr float kNearestStretchScale = 0.5f;
+
+// The scene's pixels a large window starts from when dynamic resolution turns on (540 x 960).
+constexpr float kStartScenePixels = 540.0f * 960.0f;
+
 // Nothing draws with the stencil, but clearing it along with the depth lets a software driver
 // fill whole words instead of keeping the stencil's bits of each one: over a large window
 // that masked clear cost as much as drawing the scene.
@@ -356,6 +363,12 @@ void GlRenderer::ControlSceneScale() {
     if (!dynamic_) return;
     const double now =
         std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    if (lastRender_ < 0 && sceneScale_ >= 1.0f) {
+        // No evidence yet: a large window starts from a scene of about a small window's pixels,
+        // and the control raises it within seconds where the frames leave room.
+        const float fit = std::sqrt(kStartScenePixels / (static_cast<float>(width_) * height_));
+        sceneScale_ = std::clamp(fit, kMinSceneScale, 1.0f);
+    }
     const double interval = lastRender_ < 0 ? 0.0 : now - lastRender_;
     lastRender_ = now;
     if (interval <= 0 || interval > 0.5) return;  // the first frame, or a pause: no evidence
@@ -373,6 +386,10 @@ void GlRenderer::ControlSceneScale() {
     else if (averageFrame_ < frameBudget_ * 0.8f ||
              (paced_ && framesSinceChange_ > 240 && averageFrame_ < frameBudget_ * 1.01f))
         next = sceneScale_ * 1.04f;
+    // Past half scale the stretch filters linearly, which costs about as much again as the
+    // nearest texel over a large window: that step up needs the margin to pay for it.
+    if (sceneScale_ <= kNearestStretchScale && next > kNearestStretchScale && next > sceneScale_)
+        next = averageFrame_ < frameBudget_ * 0.6f ? next : kNearestStretchScale;
     next = std::clamp(next, kMinSceneScale, 1.0f);
     if (next == sceneScale_) return;
     sceneScale_ = next;
@@ -445,7 +462,7 @@ void GlRenderer::EndScaledScene() {
     // Linear filtering costs a software driver about twice what the nearest texel does over a
     // large window; once a scene pixel covers two window pixels or more its softness hides
     // little anyway, so the stretch takes the nearest there.
-    const GLint filter = sceneFboWidth_ * 2 <= width_ ? GL_NEAREST : GL_LINEAR;
+    const GLint filter = sceneScale_ <= kNearestStretchScale ? GL_NEAREST : GL_LINEAR;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glUniform1i(stretchProgram_->Uniform("uScene"), 0);
