@@ -3,10 +3,12 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -245,6 +247,25 @@ void SetView(GlProgram& p, const ViewSetup& v) {
     SetVec3(p, "uCameraForward", v.forward);
 }
 
+// The corners triangles share (same place, same normal: the two halves of a flat face) made
+// one vertex each, with the triangles as indices in their order. A software driver shades each
+// vertex of a draw once per batch of indices, so a box costs 24 vertices instead of 36 and a
+// cylinder about half of its 192; the pictures are the same.
+std::vector<MeshVertex> SharedCorners(const std::vector<MeshVertex>& corners,
+                                      std::vector<uint16_t>& indices) {
+    std::vector<MeshVertex> unique;
+    std::map<std::array<float, 6>, uint16_t> seen;
+    indices.clear();
+    for (const MeshVertex& v : corners) {
+        const std::array<float, 6> key{v.position.x, v.position.y, v.position.z,
+                                       v.normal.x,   v.normal.y,   v.normal.z};
+        auto [it, fresh] = seen.emplace(key, static_cast<uint16_t>(unique.size()));
+        if (fresh) unique.push_back(v);
+        indices.push_back(it->second);
+    }
+    return unique;
+}
+
 uint32_t NameHash(const std::string& s) {
     uint32_t h = 2166136261u;
     for (char c : s)
@@ -262,6 +283,7 @@ GlRenderer::GlRenderer() {
 GlRenderer::~GlRenderer() {
     for (ShapeMesh& m : meshes_) {
         glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ebo);
         glDeleteVertexArrays(1, &m.vao);
     }
     glDeleteBuffers(1, &instanceVbo_);
@@ -291,13 +313,19 @@ void GlRenderer::Build() {
         ShapeMesh& m = meshes_[s];
         std::vector<MeshVertex> vertices =
             s == kLongBox ? BuildLongBoxMesh(kLongBoxSegments) : BuildShapeMesh(static_cast<Shape>(s));
-        m.vertexCount = static_cast<int>(vertices.size());
+        std::vector<uint16_t> indices;
+        vertices = SharedCorners(vertices, indices);
+        m.vertexCount = static_cast<int>(indices.size());
         glGenVertexArrays(1, &m.vao);
         glBindVertexArray(m.vao);
         glGenBuffers(1, &m.vbo);
         glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
                      vertices.data(), GL_STATIC_DRAW);
+        glGenBuffers(1, &m.ebo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
+                     indices.data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                               reinterpret_cast<void*>(offsetof(MeshVertex, position)));
@@ -548,7 +576,8 @@ void GlRenderer::DrawRun(const Run& run) {
     glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
     glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, emission)));
     glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, unlit)));
-    glDrawArraysInstanced(GL_TRIANGLES, 0, m.vertexCount, static_cast<GLsizei>(run.count));
+    glDrawElementsInstanced(GL_TRIANGLES, m.vertexCount, GL_UNSIGNED_SHORT, nullptr,
+                            static_cast<GLsizei>(run.count));
     ++stats_.drawCalls;
     stats_.shapes += static_cast<int>(run.count);
 }

@@ -72,8 +72,8 @@ public:
 
 private:
     struct ShapeMesh {
-        unsigned vao = 0, vbo = 0;
-        int vertexCount = 0;
+        unsigned vao = 0, vbo = 0, ebo = 0;
+        int vertexCount = 0;  // indices drawn
     };
     struct Instance {
         float model[16];
