@@ -169,7 +169,12 @@ void BM_RealRun(benchmark::State& state) {
     zd::Modules::gameGuide = "NO";
     // As the desktop game draws, unless ZD_BENCH_FULL asks for every pixel.
     const bool dynamic = !std::getenv("ZD_BENCH_FULL");
-    stage.renderer->SetDynamicResolution(dynamic, 60.0f);
+    stage.renderer->SetDynamicResolution(dynamic, 60.0f, false);  // nothing paces the frames here
+    // ZD_BENCH_SCALE fixes the scene's scale instead, to compare ways of drawing at one size.
+    if (const char* s = std::getenv("ZD_BENCH_SCALE")) {
+        stage.renderer->SetDynamicResolution(false);
+        stage.renderer->SetSceneScale(static_cast<float>(std::atof(s)));
+    }
     double scaleLow = 1, scaleSum = 0, scaleFrames = 0;
     std::vector<double> windows;
     double shapesLow = 1e9, shapesHigh = 0, restarts = 0;

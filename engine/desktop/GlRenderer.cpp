@@ -3,10 +3,12 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -30,6 +32,12 @@ constexpr int kLongBoxSegments = 4;
 
 // The bending must match RenderSettings::BendOffset: depth ahead of the camera, past the
 // bias, squared, times the bend, times kBendScale.
+//
+// Every mesh has one normal per triangle and every shape one colour, so a triangle is lit the
+// same all over: the light is worked out per vertex and handed on flat, which a software
+// driver does far cheaper than per pixel. The fog is a straight function of the depth, so its
+// amount can be worked out per vertex too and only clamped per pixel; where the fog has no
+// width it is a steep ramp that the clamp turns into the step.
 const char* kShapeVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -47,12 +55,12 @@ uniform vec3 uCameraForward;
 uniform vec4 uBend;      // bend x, bend y, bias x, bias y
 uniform float uBendOn;
 uniform float uBendScale;
-out vec3 vNormal;
-out vec3 vToCamera;
-out vec4 vColor;
-out vec3 vEmission;
-out float vUnlit;
-out float vDepth;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uFog;  // start, end, on
+flat out vec4 vColor;
+out float vFog;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -60,47 +68,30 @@ void main() {
     vec2 past = max(vec2(0.0), vec2(depth) - uBend.zw);
     world.xy += uBendOn * uBend.xy * past * past * uBendScale;
     // The cofactor matrix is the inverse transpose up to a factor (the determinant); normals
-    // are normalised and turned toward the viewer later, so that factor and its sign drop out.
+    // are normalised and turned toward the viewer, so that factor and its sign drop out.
     mat3 m = mat3(model);
-    vNormal = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * aNormal;
-    vToCamera = uCameraPosition - world.xyz;
-    vColor = iColor;
-    vEmission = iEmission.rgb * iEmission.a;
-    vUnlit = iUnlit;
+    vec3 n = normalize(mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1])) * aNormal);
+    if (dot(n, uCameraPosition - world.xyz) < 0.0) n = -n;  // two-sided quads light from the side one sees
+    float diffuse = max(dot(n, -uLightDirection), 0.0);
+    vec3 lit = iColor.rgb * (uAmbient + uLightColor * diffuse);
+    // iUnlit carries 2 more for a shape the fog leaves clear.
+    float clear = step(1.5, iUnlit);
+    vColor = vec4(mix(lit, iColor.rgb, iUnlit - 2.0 * clear) + iEmission.rgb * iEmission.a, iColor.a);
     vec4 view = uView * world;
-    vDepth = -view.z;
+    float d = -view.z;
+    float fog = uFog.y > uFog.x ? (d - uFog.x) / (uFog.y - uFog.x) : (d - uFog.y) * 1.0e6 + 1.0;
+    vFog = fog * uFog.z * (1.0 - clear);
     gl_Position = uProjection * view;
 }
 )";
 
 const char* kShapeFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vToCamera;
-in vec4 vColor;
-in vec3 vEmission;
-in float vUnlit;
-in float vDepth;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
+flat in vec4 vColor;
+in float vFog;
 uniform vec3 uFogColor;
-uniform vec3 uFog;  // start, end, on
 out vec4 outColor;
-float FogAmount(float d) {
-    if (uFog.z < 0.5) return 0.0;
-    if (uFog.y <= uFog.x) return d >= uFog.y ? 1.0 : 0.0;
-    return clamp((d - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0);
-}
 void main() {
-    vec3 n = normalize(vNormal);
-    if (dot(n, vToCamera) < 0.0) n = -n;  // two-sided quads light from the side one sees
-    float diffuse = max(dot(n, -uLightDirection), 0.0);
-    vec3 lit = vColor.rgb * (uAmbient + uLightColor * diffuse);
-    // vUnlit carries 2 more for a shape the fog leaves clear.
-    float clear = step(1.5, vUnlit);
-    vec3 c = mix(lit, vColor.rgb, vUnlit - 2.0 * clear) + vEmission;
-    c = mix(c, uFogColor, FogAmount(vDepth) * (1.0 - clear));
-    outColor = vec4(c, vColor.a);
+    outColor = vec4(mix(vColor.rgb, uFogColor, clamp(vFog, 0.0, 1.0)), vColor.a);
 }
 )";
 
@@ -123,7 +114,7 @@ void main() {
 }
 )";
 
-// The scaled scene stretched over the window: one triangle covering it, sampled linearly.
+// The scaled scene stretched over the window: one triangle covering it.
 const char* kStretchVertex = R"(#version 330 core
 out vec2 vUv;
 void main() {
@@ -192,6 +183,18 @@ void main() {
 }
 )";
 
+// At this scale and below a scene pixel covers two window pixels or more, and the stretch takes
+// the nearest texel.
+constexpr float kNearestStretchScale = 0.5f;
+
+// The scene's pixels a large window starts from when dynamic resolution turns on (540 x 960).
+constexpr float kStartScenePixels = 540.0f * 960.0f;
+
+// Nothing draws with the stencil, but clearing it along with the depth lets a software driver
+// fill whole words instead of keeping the stencil's bits of each one: over a large window
+// that masked clear cost as much as drawing the scene.
+constexpr GLbitfield kDepthBits = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+
 void SetMat4(GlProgram& p, const char* name, const Mat4& m) {
     glUniformMatrix4fv(p.Uniform(name), 1, GL_FALSE, &m[0][0]);
 }
@@ -244,6 +247,25 @@ void SetView(GlProgram& p, const ViewSetup& v) {
     SetVec3(p, "uCameraForward", v.forward);
 }
 
+// The corners triangles share (same place, same normal: the two halves of a flat face) made
+// one vertex each, with the triangles as indices in their order. A software driver shades each
+// vertex of a draw once per batch of indices, so a box costs 24 vertices instead of 36 and a
+// cylinder about half of its 192; the pictures are the same.
+std::vector<MeshVertex> SharedCorners(const std::vector<MeshVertex>& corners,
+                                      std::vector<uint16_t>& indices) {
+    std::vector<MeshVertex> unique;
+    std::map<std::array<float, 6>, uint16_t> seen;
+    indices.clear();
+    for (const MeshVertex& v : corners) {
+        const std::array<float, 6> key{v.position.x, v.position.y, v.position.z,
+                                       v.normal.x,   v.normal.y,   v.normal.z};
+        auto [it, fresh] = seen.emplace(key, static_cast<uint16_t>(unique.size()));
+        if (fresh) unique.push_back(v);
+        indices.push_back(it->second);
+    }
+    return unique;
+}
+
 uint32_t NameHash(const std::string& s) {
     uint32_t h = 2166136261u;
     for (char c : s)
@@ -261,6 +283,7 @@ GlRenderer::GlRenderer() {
 GlRenderer::~GlRenderer() {
     for (ShapeMesh& m : meshes_) {
         glDeleteBuffers(1, &m.vbo);
+        glDeleteBuffers(1, &m.ebo);
         glDeleteVertexArrays(1, &m.vao);
     }
     glDeleteBuffers(1, &instanceVbo_);
@@ -290,13 +313,19 @@ void GlRenderer::Build() {
         ShapeMesh& m = meshes_[s];
         std::vector<MeshVertex> vertices =
             s == kLongBox ? BuildLongBoxMesh(kLongBoxSegments) : BuildShapeMesh(static_cast<Shape>(s));
-        m.vertexCount = static_cast<int>(vertices.size());
+        std::vector<uint16_t> indices;
+        vertices = SharedCorners(vertices, indices);
+        m.vertexCount = static_cast<int>(indices.size());
         glGenVertexArrays(1, &m.vao);
         glBindVertexArray(m.vao);
         glGenBuffers(1, &m.vbo);
         glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
                      vertices.data(), GL_STATIC_DRAW);
+        glGenBuffers(1, &m.ebo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ebo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)),
+                     indices.data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(0);
         glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                               reinterpret_cast<void*>(offsetof(MeshVertex, position)));
@@ -337,10 +366,11 @@ void GlRenderer::SetViewport(int width, int height) {
     height_ = std::max(1, height);
 }
 
-void GlRenderer::SetDynamicResolution(bool on, float targetFps) {
+void GlRenderer::SetDynamicResolution(bool on, float targetFps, bool paced) {
     const float budget = 1.0f / std::max(1.0f, targetFps);
-    if (on == dynamic_ && budget == frameBudget_) return;  // may be called every frame
+    if (on == dynamic_ && budget == frameBudget_ && paced == paced_) return;  // may be called every frame
     dynamic_ = on;
+    paced_ = paced;
     frameBudget_ = budget;
     lastRender_ = -1;
     averageFrame_ = 0;
@@ -354,30 +384,44 @@ void GlRenderer::SetSceneScale(float scale) {
 }
 
 // Steered by the time between frames, which on the software renderer is mostly the drawing:
-// a clear miss of the budget steps the scale down at once; a clear margin, or a long spell on
-// budget (a synchronised display never shows a margin), steps it back up a little.
+// a clear miss of the budget (paced) or too thin a margin (unpaced) steps the scale down at
+// once; a clear margin, or a long spell on budget when paced (a synchronised display never
+// shows a margin), steps it back up a little.
 void GlRenderer::ControlSceneScale() {
     if (!dynamic_) return;
     const double now =
         std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    if (lastRender_ < 0 && sceneScale_ >= 1.0f) {
+        // No evidence yet: a large window starts from a scene of about a small window's pixels,
+        // and the control raises it within seconds where the frames leave room.
+        const float fit = std::sqrt(kStartScenePixels / (static_cast<float>(width_) * height_));
+        sceneScale_ = std::clamp(fit, kMinSceneScale, 1.0f);
+    }
     const double interval = lastRender_ < 0 ? 0.0 : now - lastRender_;
     lastRender_ = now;
     if (interval <= 0 || interval > 0.5) return;  // the first frame, or a pause: no evidence
+    ++framesSinceChange_;
+    // The first frame at a new scale also makes its framebuffer: no evidence of the scale.
+    if (framesSinceChange_ == 1) return;
     averageFrame_ = averageFrame_ <= 0
                         ? static_cast<float>(interval)
                         : averageFrame_ + 0.15f * (static_cast<float>(interval) - averageFrame_);
-    ++framesSinceChange_;
     if (framesSinceChange_ < 6) return;
     float next = sceneScale_;
-    if (averageFrame_ > frameBudget_ * 1.04f)
-        next = sceneScale_ * std::clamp(std::sqrt(frameBudget_ / averageFrame_), 0.8f, 0.97f);
+    const float over = paced_ ? 1.04f : 0.97f;
+    if (averageFrame_ > frameBudget_ * over)
+        next = sceneScale_ * std::clamp(std::sqrt(frameBudget_ * over / averageFrame_), 0.6f, 0.97f);
     else if (averageFrame_ < frameBudget_ * 0.8f ||
-             (framesSinceChange_ > 240 && averageFrame_ < frameBudget_ * 1.01f))
+             (paced_ && framesSinceChange_ > 240 && averageFrame_ < frameBudget_ * 1.01f))
         next = sceneScale_ * 1.04f;
+    // Past half scale the stretch filters linearly, which costs about as much again as the
+    // nearest texel over a large window: that step up needs the margin to pay for it.
+    if (sceneScale_ <= kNearestStretchScale && next > kNearestStretchScale && next > sceneScale_)
+        next = averageFrame_ < frameBudget_ * 0.6f ? next : kNearestStretchScale;
     next = std::clamp(next, kMinSceneScale, 1.0f);
     if (next == sceneScale_) return;
     sceneScale_ = next;
-    averageFrame_ = frameBudget_;
+    averageFrame_ = 0;  // measured afresh at the new scale
     framesSinceChange_ = 0;
 }
 
@@ -408,11 +452,11 @@ bool GlRenderer::BeginScaledScene() {
         glBindTexture(GL_TEXTURE_2D, 0);
         glGenRenderbuffers(1, &sceneDepth_);
         glBindRenderbuffer(GL_RENDERBUFFER, sceneDepth_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, w, h);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
         glBindRenderbuffer(GL_RENDERBUFFER, 0);
         glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, sceneColor_, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, sceneDepth_);
         const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         if (!complete) {
@@ -429,7 +473,7 @@ bool GlRenderer::BeginScaledScene() {
     sceneWidth_ = w;
     sceneHeight_ = h;
     glViewport(0, 0, w, h);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | kDepthBits);
     return true;
 }
 
@@ -443,6 +487,12 @@ void GlRenderer::EndScaledScene() {
     stretchProgram_->Use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, sceneColor_);
+    // Linear filtering costs a software driver about twice what the nearest texel does over a
+    // large window; once a scene pixel covers two window pixels or more its softness hides
+    // little anyway, so the stretch takes the nearest there.
+    const GLint filter = sceneScale_ <= kNearestStretchScale ? GL_NEAREST : GL_LINEAR;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glUniform1i(stretchProgram_->Uniform("uScene"), 0);
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -455,12 +505,17 @@ void GlRenderer::EndScaledScene() {
 void GlRenderer::Render(World& world) {
     stats_ = {};
     ControlSceneScale();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width_, height_);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The stretch of a scaled scene covers every pixel of the window and the views drawn over
+    // the interface clear their own depth, so the window itself is cleared only when the scene
+    // is drawn straight into it: on a software driver a clear of a large window is not cheap.
     const bool scaled = ready_ && BeginScaledScene();
+    if (!scaled) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width_, height_);
+        glClear(GL_COLOR_BUFFER_BIT | kDepthBits);
+    }
     if (!ready_) return;
     list_.Gather(world);
     for (const Camera* camera : list_.cameras)
@@ -521,7 +576,8 @@ void GlRenderer::DrawRun(const Run& run) {
     glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, color)));
     glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, emission)));
     glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(Instance, unlit)));
-    glDrawArraysInstanced(GL_TRIANGLES, 0, m.vertexCount, static_cast<GLsizei>(run.count));
+    glDrawElementsInstanced(GL_TRIANGLES, m.vertexCount, GL_UNSIGNED_SHORT, nullptr,
+                            static_cast<GLsizei>(run.count));
     ++stats_.drawCalls;
     stats_.shapes += static_cast<int>(run.count);
 }
@@ -536,7 +592,7 @@ void GlRenderer::DrawCamera(const Camera& camera, const RenderList& list) {
     glScissor(x, y, w, h);
     if (!camera.clearDepthOnly) DrawSky(camera);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    glClear(kDepthBits);
 
     const float aspect = static_cast<float>(w) / static_cast<float>(h);
     const ViewSetup setup = SetupOf(camera, aspect);

@@ -1,7 +1,8 @@
 #pragma once
 // The OpenGL 3.3 renderer of the desktop game. Each frame it draws, for every camera by depth,
 // the sky (the camera's background fading to the fog colour at the horizon), every shown shape
-// the camera's layers hold (a directional light and ambient, linear fog, the world bending of
+// the camera's layers hold (a directional light and ambient worked out per vertex, which is
+// exact for meshes with one normal per triangle, linear fog, the world bending of
 // RenderSettings computed in the vertex shader exactly as RenderSettings::BendOffset does),
 // transparent shapes back to front, and the playing particle effects; then the interface
 // canvases on top (GlUiRenderer). Shapes of one kind share one instanced draw call.
@@ -48,7 +49,11 @@ public:
     // Dynamic resolution: when frames run longer than the target's budget the 3D scene is
     // drawn at a lower internal resolution and stretched to the window; the interface is
     // always drawn at the window's own. Off by default (pictures and tests want every pixel).
-    void SetDynamicResolution(bool on, float targetFps = 60.0f);
+    // Paced: something (vsync, a frame limiter) holds frames to the target, so a frame on time
+    // shows no margin and the scale is only lowered on a clear miss. Unpaced, the time between
+    // frames is the work itself, and the scale is kept where frames have a little margin, so
+    // that the rate stays at the target rather than hovering just under it.
+    void SetDynamicResolution(bool on, float targetFps = 60.0f, bool paced = true);
     // The fraction of the window's width and height the 3D scene is drawn at (1 = full).
     float SceneScale() const { return sceneScale_; }
     // Fixes the scale (clamped to [kMinSceneScale, 1]); the dynamic control starts from it.
@@ -67,8 +72,8 @@ public:
 
 private:
     struct ShapeMesh {
-        unsigned vao = 0, vbo = 0;
-        int vertexCount = 0;
+        unsigned vao = 0, vbo = 0, ebo = 0;
+        int vertexCount = 0;  // indices drawn
     };
     struct Instance {
         float model[16];
@@ -101,6 +106,7 @@ private:
     // What the world's cameras draw into: the window, or the smaller scene framebuffer.
     int sceneWidth_ = 1, sceneHeight_ = 1;
     bool dynamic_ = false;
+    bool paced_ = true;
     float frameBudget_ = 1.0f / 60.0f;
     float sceneScale_ = 1.0f;
     double lastRender_ = -1;  // seconds, steady clock

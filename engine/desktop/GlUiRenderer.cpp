@@ -366,8 +366,15 @@ void GlUiRenderer::DrawText(const class Text& text, const SceneObject& o, float 
         Flush();
         glBindTexture(GL_TEXTURE_2D, atlas_);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.Side(), atlas.Side(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                     atlas.Pixels());
+        if (atlasSide_ != atlas.Side()) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.Side(), atlas.Side(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                         atlas.Pixels());
+            atlasSide_ = atlas.Side();
+        } else {
+            const int first = atlas.DirtyBegin(), rows = atlas.DirtyEnd() - atlas.DirtyBegin();
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, atlas.Side(), rows, GL_RED, GL_UNSIGNED_BYTE,
+                            atlas.Pixels() + static_cast<size_t>(first) * atlas.Side());
+        }
         atlas.MarkClean();
         currentTexture_ = 0;
     }

@@ -71,6 +71,7 @@ private:
     std::unique_ptr<TextEngine> text_;
     std::unique_ptr<class GlProgram> program_;
     unsigned vao_ = 0, vbo_ = 0, white_ = 0, atlas_ = 0;
+    int atlasSide_ = 0;  // the atlas texture's size once made; later uploads send changed rows
     unsigned currentTexture_ = 0;
     int currentMode_ = 0;
     std::vector<Vertex> vertices_;

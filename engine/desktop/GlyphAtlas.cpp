@@ -6,7 +6,8 @@
 
 namespace eng {
 
-GlyphAtlas::GlyphAtlas(int side) : side_(side), pixels_(static_cast<size_t>(side) * side, 0) {
+GlyphAtlas::GlyphAtlas(int side)
+    : side_(side), pixels_(static_cast<size_t>(side) * side, 0), dirtyEnd_(side) {
 }
 
 void GlyphAtlas::Reset() {
@@ -14,7 +15,8 @@ void GlyphAtlas::Reset() {
     penX_ = penY_ = 1;
     rowHeight_ = 0;
     ++generation_;
-    dirty_ = true;
+    dirtyBegin_ = 0;
+    dirtyEnd_ = side_;
 }
 
 bool GlyphAtlas::Insert(int w, int h, const uint8_t* bitmap, int pitch, Slot& out) {
@@ -30,9 +32,10 @@ bool GlyphAtlas::Insert(int w, int h, const uint8_t* bitmap, int pitch, Slot& ou
     for (int row = 0; row < h; ++row)
         std::memcpy(&pixels_[static_cast<size_t>(penY_ + row) * side_ + penX_],
                     bitmap + static_cast<std::ptrdiff_t>(row) * pitch, static_cast<size_t>(w));
+    dirtyBegin_ = Dirty() ? std::min(dirtyBegin_, penY_) : penY_;
+    dirtyEnd_ = std::max(dirtyEnd_, penY_ + h);
     penX_ += w + 1;
     rowHeight_ = std::max(rowHeight_, h);
-    dirty_ = true;
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // One-channel coverage pictures of rasterised glyphs packed in rows on a square page. The
-// renderer uploads the page when it is dirty. A full page starts over (generation + 1), so
-// layouts made before must be made again.
+// renderer uploads the rows that changed since its last upload (a whole page is 4 MB, too much
+// to copy into a software driver for every new glyph). A full page starts over (generation +
+// 1), so layouts made before must be made again.
 
 #include <cstdint>
 #include <vector>
@@ -23,15 +24,18 @@ public:
     int Side() const { return side_; }
     const uint8_t* Pixels() const { return pixels_.data(); }
     uint64_t Generation() const { return generation_; }
-    bool Dirty() const { return dirty_; }
-    void MarkClean() { dirty_ = false; }
+    bool Dirty() const { return dirtyEnd_ > dirtyBegin_; }
+    // The band of rows [DirtyBegin, DirtyEnd) holds every pixel changed since MarkClean.
+    int DirtyBegin() const { return dirtyBegin_; }
+    int DirtyEnd() const { return dirtyEnd_; }
+    void MarkClean() { dirtyBegin_ = dirtyEnd_ = 0; }
 
 private:
     int side_;
     std::vector<uint8_t> pixels_;
     int penX_ = 1, penY_ = 1, rowHeight_ = 0;
     uint64_t generation_ = 1;
-    bool dirty_ = true;
+    int dirtyBegin_ = 0, dirtyEnd_;
 };
 
 }  // namespace eng

@@ -163,6 +163,29 @@ TEST_F(GlRendererTest, FogReachesItsColourAtItsEnd) {
     EXPECT_EQ(At(img, int(clearPx.x), int(clearPx.y)).r, 255);
 }
 
+// The fog grows straight with the depth inside a face, also where the face's own corners lie
+// before the fog's start and past its end: a floor from depth 5 to 75, cut into slices of about
+// 17 units, under a fog from 10 to 30.
+TEST_F(GlRendererTest, FogGrowsWithTheDepthAcrossALongFace) {
+    Camera* cam = MakeCamera();
+    MakeBox({0, -2, 40}, {6, 0.2f, 70}, {1, 1, 1, 1});
+    RenderSettings& rs = RenderSettings::Current();
+    rs.fog = true;
+    rs.fogStart = 10;
+    rs.fogEnd = 30;
+    rs.fogColor = {0, 0, 0, 1};
+    const ImageData img = Draw();
+    auto red = [&](float depth) {
+        const Vec2 px = Project(*cam, {0, -1.9f, depth});
+        return At(img, static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(px.y))).r;
+    };
+    const int clear = red(7);
+    ASSERT_GT(clear, 100);
+    for (float depth : {12.0f, 15.0f, 20.0f, 25.0f, 28.0f})
+        EXPECT_NEAR(red(depth), clear * (1 - (depth - 10) / 20), 4.0) << depth;
+    EXPECT_LE(red(40), 1);
+}
+
 TEST_F(GlRendererTest, LayersTransparencyAndInstancedDrawCalls) {
     Camera* cam = MakeCamera();
     cam->cullingMask = 1u << 0;
