@@ -24,4 +24,12 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:swrast_dri.so\nleak:libLLVM\nleak:libEGL_mesa\nleak:libglapi\nleak:libdbus-1.so\n";
 }
 
+// The leak checker follows the dynamic TLS blocks it saw handed out, and a block of a library
+// the driver has let go can leave it a stale slot that crashes the check at exit, depending
+// only on the process's memory layout (the same binary passed or failed by the length of its
+// folder's path). Not watching those hand-outs keeps the check and loses nothing it reports.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 #endif
