@@ -2,6 +2,7 @@
 
 #include "content/scene/SceneParts.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/World.h"
 #include "engine/device/ProgramFiles.h"
 #include "engine/physics/Physics.h"
@@ -44,6 +45,7 @@ std::filesystem::path DefaultContentDir() {
 
 namespace {
 constexpr int kTrackGroupSlots = 80;
+constexpr size_t kTimedCalls = 128;
 }  // namespace
 
 void BuildMainScene(eng::World& world, const SceneOptions& options) {
@@ -76,6 +78,8 @@ void BuildMainScene(eng::World& world, const SceneOptions& options) {
     parts.loader->CallStart();
     // Room for every track piece and obstacle the run will have laid out at once.
     if (auto* physics = world.GetSystem<eng::PhysicsWorld>()) physics->ReserveGroups(kTrackGroupSlots);
+    // The track's lights and the run's timers keep this many calls waiting at their busiest.
+    world.Calls().Reserve(kTimedCalls);
 }
 
 }  // namespace zd
