@@ -368,9 +368,12 @@ void World::FlushDestroyed() {
     if (destroyQueue_.empty() && componentDestroyQueue_.empty()) return;
     // OnDestroy hooks may destroy more: loop until nothing is queued.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        std::vector<Component*> comps;
+        // The queue takes the kept buffer and this round works on the queue's.
+        std::vector<Component*> comps = std::move(flushComponents_);
+        comps.clear();
         comps.swap(componentDestroyQueue_);
-        std::vector<Ref<SceneObject>> objs(destroyQueue_.begin(), destroyQueue_.end());
+        std::vector<Ref<SceneObject>> objs = std::move(flushObjects_);
+        objs.assign(destroyQueue_.begin(), destroyQueue_.end());
         destroyQueue_.clear();
         // Children made or moved under a dying object since it was marked go with it.
         for (auto& r : objs)
@@ -389,6 +392,10 @@ void World::FlushDestroyed() {
         }
         for (auto& r : objs)
             if (SceneObject* o = r.Get()) DestroyNow(o);
+        comps.clear();
+        objs.clear();
+        flushComponents_ = std::move(comps);
+        flushObjects_ = std::move(objs);
     }
 }
 
