@@ -125,6 +125,8 @@ SceneObject* World::Clone(const SceneObject& original, SceneObject* parent, bool
         ctx.Map(*from, *to);
     detail::gCloneContext = &ctx;
     for (auto& [from, to] : pairs) {
+        // Room for one more, added in play (a magnet's pull on a coin), taken once here.
+        to->components_.reserve(from->components_.size() + 1);
         for (auto& c : from->components_) {
             if (c->destroyPending_) continue;
             std::unique_ptr<Component> cc = c->CloneComponent();
