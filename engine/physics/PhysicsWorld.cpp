@@ -201,6 +201,9 @@ void PhysicsWorld::ReserveGroups(int count) {
         spare.push_back(Impl::RoomyGroup());
 }
 
+int PhysicsWorld::GroupSlotCount() const {
+    return static_cast<int>(impl_->groups.size());
+}
 int PhysicsWorld::GroupCount() const {
     return static_cast<int>(impl_->activeGroups.size());
 }

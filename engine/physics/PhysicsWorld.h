@@ -66,6 +66,7 @@ public:
     int ColliderCount() const;
     int BodyCount() const;
     int GroupCount() const;
+    int GroupSlotCount() const;  // slots ever opened, live or free
 
     // Called by Collider and Body as they wake and sleep.
     void AddCollider(Collider& c);

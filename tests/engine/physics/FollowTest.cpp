@@ -93,6 +93,21 @@ TEST_F(FollowTest, ReservedGroupSlotsCarryNothingFromTheirLastPiece) {
     }
 }
 
+// A coin laid on piece after piece, each of which lives on: the group a piece held for the
+// coin goes when the coin leaves, so the slots do not pile up over a long run.
+TEST_F(FollowTest, AGroupEmptiedByAMoveGivesItsSlotBack) {
+    SceneObject* coin = Box("coin", {0, 1, 0}, {1, 1, 1});
+    for (int lap = 0; lap < 40; ++lap) {
+        SceneObject* piece = world.CreateObject("piece");
+        piece->SetPosition({0, 0, 10.0f * lap});
+        coin->SetParent(piece, false);
+        Steps(1);
+        ASSERT_EQ(DownAt(0, 10.0f * lap), "coin") << "lap " << lap;
+        ASSERT_EQ(Sim().GroupCount(), 1) << "lap " << lap;
+    }
+    EXPECT_LE(Sim().GroupSlotCount(), 3);
+}
+
 TEST_F(FollowTest, OneOffMovesInsideAPieceAreTakenInAtOnce) {
     SceneObject* piece = world.CreateObject("piece");
     SceneObject* coin = Box("coin", {0, 1, 5}, {1, 1, 1}, piece, true);
