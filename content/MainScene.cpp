@@ -45,7 +45,7 @@ std::filesystem::path DefaultContentDir() {
 
 namespace {
 constexpr int kTrackGroupSlots = 80;
-constexpr size_t kTimedCalls = 128;
+constexpr size_t kTimedCalls = 512;
 }  // namespace
 
 void BuildMainScene(eng::World& world, const SceneOptions& options) {
