@@ -6,6 +6,7 @@
 //                                 part (World::RunFrame) and of the autopilot's part, and
 //                                 heap allocations per frame of each in steady play
 // Allocations are counted by replacing the global operator new of this binary.
+// ZD_BENCH_MINUTES (1 to 60, default 1) sets how long BM_FrameCost plays.
 //
 //   cmake --build build/rel --target bench_SimBench && build/rel/bench/bench_SimBench
 
@@ -217,7 +218,10 @@ void BM_FrameCost(benchmark::State& state) {
         state.SkipWithError("no run started");
         return;
     }
-    constexpr int kFrames = 3600;  // a minute of play
+    // A minute of play; ZD_BENCH_MINUTES=10 plays ten, which tells what is left after the
+    // first growth of every list from what comes back at every event.
+    const char* minutes = std::getenv("ZD_BENCH_MINUTES");
+    const int kFrames = 3600 * std::clamp(minutes ? std::atoi(minutes) : 1, 1, 60);
     std::vector<double> game, pilot, whole;
     game.reserve(kFrames);
     pilot.reserve(kFrames);

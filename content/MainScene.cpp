@@ -2,9 +2,11 @@
 
 #include "content/scene/SceneParts.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/World.h"
 #include "engine/device/ProgramFiles.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/prefs/SqlitePreferenceStore.h"
 #include "engine/render/RenderSettings.h"
@@ -41,6 +43,11 @@ std::filesystem::path DefaultContentDir() {
     return installed.empty() ? std::filesystem::path(ZD_CONTENT_DIR) : installed;
 }
 
+namespace {
+constexpr int kTrackGroupSlots = 80;
+constexpr size_t kTimedCalls = 512;
+}  // namespace
+
 void BuildMainScene(eng::World& world, const SceneOptions& options) {
     const std::filesystem::path contentDir =
         options.contentDir.empty() ? DefaultContentDir() : options.contentDir;
@@ -69,6 +76,10 @@ void BuildMainScene(eng::World& world, const SceneOptions& options) {
     parts.loader->poolTerrains = parts.poolTerrains;
     parts.loader->poolOthers = parts.poolOthers;
     parts.loader->CallStart();
+    // Room for every track piece and obstacle the run will have laid out at once.
+    if (auto* physics = world.GetSystem<eng::PhysicsWorld>()) physics->ReserveGroups(kTrackGroupSlots);
+    // The track's lights and the run's timers keep this many calls waiting at their busiest.
+    world.Calls().Reserve(kTimedCalls);
 }
 
 }  // namespace zd

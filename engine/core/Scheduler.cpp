@@ -54,6 +54,14 @@ size_t Scheduler::Count() const {
     return n;
 }
 
+void Scheduler::Reserve(size_t count) {
+    entries_.reserve(count);
+    spare_.reserve(count);
+    dueScratch_.reserve(count);
+    while (entries_.size() + spare_.size() < count)
+        spare_.push_back(std::make_unique<Entry>());
+}
+
 void Scheduler::Recycle() {
     auto done = [](const std::unique_ptr<Entry>& e) { return e->cancelled || !e->owner; };
     for (auto& e : entries_)

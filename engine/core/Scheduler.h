@@ -29,6 +29,9 @@ public:
         spare_.clear();
     }
     size_t Count() const;
+    // Makes entries and list room for this many calls at once before play, so that a scene
+    // that schedules more calls than ever before does not allocate mid-run.
+    void Reserve(size_t count);
 
 private:
     void Recycle();

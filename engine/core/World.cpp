@@ -125,6 +125,8 @@ SceneObject* World::Clone(const SceneObject& original, SceneObject* parent, bool
         ctx.Map(*from, *to);
     detail::gCloneContext = &ctx;
     for (auto& [from, to] : pairs) {
+        // Room for one more, added in play (a magnet's pull on a coin), taken once here.
+        to->components_.reserve(from->components_.size() + 1);
         for (auto& c : from->components_) {
             if (c->destroyPending_) continue;
             std::unique_ptr<Component> cc = c->CloneComponent();
@@ -368,9 +370,12 @@ void World::FlushDestroyed() {
     if (destroyQueue_.empty() && componentDestroyQueue_.empty()) return;
     // OnDestroy hooks may destroy more: loop until nothing is queued.
     while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
-        std::vector<Component*> comps;
+        // The queue takes the kept buffer and this round works on the queue's.
+        std::vector<Component*> comps = std::move(flushComponents_);
+        comps.clear();
         comps.swap(componentDestroyQueue_);
-        std::vector<Ref<SceneObject>> objs(destroyQueue_.begin(), destroyQueue_.end());
+        std::vector<Ref<SceneObject>> objs = std::move(flushObjects_);
+        objs.assign(destroyQueue_.begin(), destroyQueue_.end());
         destroyQueue_.clear();
         // Children made or moved under a dying object since it was marked go with it.
         for (auto& r : objs)
@@ -389,6 +394,10 @@ void World::FlushDestroyed() {
         }
         for (auto& r : objs)
             if (SceneObject* o = r.Get()) DestroyNow(o);
+        comps.clear();
+        objs.clear();
+        flushComponents_ = std::move(comps);
+        flushObjects_ = std::move(objs);
     }
 }
 

@@ -149,6 +149,9 @@ private:
     std::vector<SceneObject*> destroyQueue_;
     std::vector<SceneObject*> destroyScratch_;  // DestroyNow's subtree, kept for its capacity
     std::vector<Component*> componentDestroyQueue_;
+    // FlushDestroyed's lists, handed back after each round so their buffers are kept.
+    std::vector<Component*> flushComponents_;
+    std::vector<Ref<SceneObject>> flushObjects_;
     struct DelayedDestroy {
         double due;
         Ref<SceneObject> object;

@@ -192,6 +192,18 @@ int PhysicsWorld::ColliderCount() const {
 int PhysicsWorld::BodyCount() const {
     return static_cast<int>(impl_->bodyOrder.size());
 }
+void PhysicsWorld::ReserveGroups(int count) {
+    const size_t want = std::min<size_t>(static_cast<size_t>(std::max(count, 0)), Impl::kGroupSlots);
+    auto& spare = impl_->spareGroups;
+    if (impl_->groups.size() + spare.size() >= want) return;
+    spare.reserve(want - impl_->groups.size());
+    while (impl_->groups.size() + spare.size() < want)
+        spare.push_back(Impl::RoomyGroup());
+}
+
+int PhysicsWorld::GroupSlotCount() const {
+    return static_cast<int>(impl_->groups.size());
+}
 int PhysicsWorld::GroupCount() const {
     return static_cast<int>(impl_->activeGroups.size());
 }

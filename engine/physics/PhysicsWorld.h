@@ -58,10 +58,15 @@ public:
     // Skin added around a body's colliders when looking for contacts, so resting contact holds.
     static constexpr float kContactSkin = 0.02f;
 
+    // Makes room for this many groups of colliders before play, so that a track laying more
+    // pieces than ever before does not allocate mid-run. Slots are handed out as before.
+    void ReserveGroups(int count);
+
     // Awake colliders and bodies (for tests and diagnostics).
     int ColliderCount() const;
     int BodyCount() const;
     int GroupCount() const;
+    int GroupSlotCount() const;  // slots ever opened, live or free
 
     // Called by Collider and Body as they wake and sleep.
     void AddCollider(Collider& c);

@@ -11,15 +11,12 @@ int PhysicsWorld::Impl::GroupFor(SceneObject* anchor) {
         freeGroups.pop_back();
     } else {
         gi = static_cast<int>(groups.size());
-        groups.emplace_back();
-        // Room for a big piece up front: group slots are reused by whichever piece comes
-        // next, and should not grow (allocate) when a bigger one takes a slot.
-        Group& slot = groups.back();
-        slot.members.reserve(kGroupRoom);
-        slot.firstCell.reserve(kGroupRoom);
-        slot.cellItems.reserve(8 * kGroupRoom);
-        slot.cellStart.reserve(kMaxRows * kMaxColumns + 1);
-        slot.wide.reserve(16);
+        if (spareGroups.empty()) {
+            groups.push_back(RoomyGroup());
+        } else {
+            groups.push_back(std::move(spareGroups.back()));
+            spareGroups.pop_back();
+        }
     }
     Group& g = groups[gi];
     g.anchor = anchor;
@@ -34,6 +31,18 @@ int PhysicsWorld::Impl::GroupFor(SceneObject* anchor) {
     ReadFrame(g, *anchor);
     groupByAnchor.Set(g.anchorId, gi);
     return gi;
+}
+
+// Room for a big piece up front: group slots are reused by whichever piece comes next, and
+// should not grow (allocate) when a bigger one takes a slot.
+PhysicsWorld::Impl::Group PhysicsWorld::Impl::RoomyGroup() {
+    Group slot;
+    slot.members.reserve(kGroupRoom);
+    slot.firstCell.reserve(kGroupRoom);
+    slot.cellItems.reserve(8 * kGroupRoom);
+    slot.cellStart.reserve(kMaxRows * kMaxColumns + 1);
+    slot.wide.reserve(16);
+    return slot;
 }
 
 // Returns true when the anchor's scale changed (boxes in the frame must be taken again).

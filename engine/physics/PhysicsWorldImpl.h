@@ -229,6 +229,8 @@ struct PhysicsWorld::Impl {
     std::vector<int> freeEntries;
     std::vector<Group> groups;
     std::vector<int> freeGroups;
+    // Slots made with their buffers before play, taken in turn as the track needs a new one.
+    std::vector<Group> spareGroups;
     std::vector<int> activeGroups;
     // Anchor instance id -> group, sorted by id: pieces come and go as the track recycles them,
     // and a flat list takes them back without allocating once it has held its largest count.
@@ -285,6 +287,7 @@ struct PhysicsWorld::Impl {
     static constexpr size_t kGroupRoom = 512;
     static constexpr size_t kGroupSlots = 256;
     int GroupFor(SceneObject* anchor);
+    static Group RoomyGroup();
     bool ReadFrame(Group& g, SceneObject& anchor);
     void ListGroup(int gi);
     void UnlistIfEmpty(int gi);

@@ -94,7 +94,13 @@ void PhysicsWorld::Impl::Detach(int slot) {
                                [slot](const Member& m) { return m.slot == slot; });
         if (it != g.members.end()) g.members.erase(it);
         g.dirty = true;
-        UnlistIfEmpty(e.group);
+        // An emptied group gives its slot back at once: an anchor that lives on (a coin
+        // parked under its pool) would otherwise hold a slot for good, and the track keeps
+        // opening new ones.
+        if (g.members.empty())
+            DropGroup(e.group);
+        else
+            UnlistIfEmpty(e.group);
         e.group = -1;
     } else if (e.body >= 0) {
         auto& list = bodies[e.body].colliders;

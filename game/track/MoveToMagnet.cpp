@@ -20,11 +20,12 @@ void MoveToMagnet::OnStart() {
     SetCollidersEnabled(false);
 }
 
+// Walks the components in place: a list made here would be a heap allocation for every
+// coin a magnet pulls.
 void MoveToMagnet::SetCollidersEnabled(bool enabled) {
-    std::vector<eng::Collider*> colliders;
-    Object().GetComponents<eng::Collider>(colliders);
-    for (eng::Collider* c : colliders)
-        c->SetEnabled(enabled);
+    const auto& components = Object().Components();
+    for (size_t i = 0; i < components.size(); ++i)
+        if (auto* c = eng::detail::ComponentAs<eng::Collider>(components[i].get())) c->SetEnabled(enabled);
 }
 
 void MoveToMagnet::OnPhysicsStep() {

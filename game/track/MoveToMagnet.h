@@ -3,11 +3,13 @@
 // fixed distance per physics step toward its target and is counted when it arrives.
 
 #include "engine/core/Component.h"
+#include "engine/core/Recycled.h"
 #include "engine/core/Ref.h"
 
 namespace zd {
 
-class MoveToMagnet : public eng::Behaviour<MoveToMagnet> {
+// Recycled: every pull adds one and every arrival removes it.
+class MoveToMagnet : public eng::Behaviour<MoveToMagnet>, public eng::Recycled<MoveToMagnet> {
 public:
     eng::Ref<eng::SceneObject> myMagnet;
     float speedMove = 0.1f;

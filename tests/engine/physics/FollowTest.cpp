@@ -62,6 +62,52 @@ TEST_F(FollowTest, CollidersFollowTheirMovingPieceAndTheTrainsMovingInsideIt) {
     EXPECT_EQ(Sim().GroupCount(), 3);
 }
 
+// Slots made before play are handed out as fresh ones are: a piece laid in a slot another
+// piece had before finds only its own boxes, and none of the old frame or cells.
+TEST_F(FollowTest, ReservedGroupSlotsCarryNothingFromTheirLastPiece) {
+    Sim().ReserveGroups(4);
+    Sim().ReserveGroups(2);  // never shrinks what is there
+    for (int lap = 0; lap < 6; ++lap) {
+        SCOPED_TRACE(testing::Message() << "lap " << lap);
+        std::vector<SceneObject*> pieces;
+        for (int i = 0; i <= lap % 3; ++i) {
+            SceneObject* piece = world.CreateObject("piece");
+            piece->SetPosition({0, 0, 40.0f * i + 7.0f * lap});
+            if (lap % 2) piece->SetLocalEuler({0, 90, 0});
+            Box(i == 0 ? "a" : "b", {i == 0 ? -5.0f : 5.0f, 0, 0}, {2, 1, 2}, piece);
+            pieces.push_back(piece);
+        }
+        Steps(1);
+        EXPECT_EQ(Sim().GroupCount(), static_cast<int>(pieces.size()));
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const Vec3 p = pieces[i]->Position();
+            const float x = lap % 2 ? 0.0f : (i == 0 ? -5.0f : 5.0f);
+            const float z = lap % 2 ? p.z + (i == 0 ? 5.0f : -5.0f) : p.z;
+            EXPECT_EQ(DownAt(p.x + x, z), i == 0 ? "a" : "b") << "piece " << i;
+            EXPECT_EQ(DownAt(p.x, p.z), "") << "piece " << i;
+        }
+        for (SceneObject* piece : pieces)
+            world.Destroy(piece);
+        Steps(2);
+        EXPECT_EQ(Sim().GroupCount(), 0);
+    }
+}
+
+// A coin laid on piece after piece, each of which lives on: the group a piece held for the
+// coin goes when the coin leaves, so the slots do not pile up over a long run.
+TEST_F(FollowTest, AGroupEmptiedByAMoveGivesItsSlotBack) {
+    SceneObject* coin = Box("coin", {0, 1, 0}, {1, 1, 1});
+    for (int lap = 0; lap < 40; ++lap) {
+        SceneObject* piece = world.CreateObject("piece");
+        piece->SetPosition({0, 0, 10.0f * lap});
+        coin->SetParent(piece, false);
+        Steps(1);
+        ASSERT_EQ(DownAt(0, 10.0f * lap), "coin") << "lap " << lap;
+        ASSERT_EQ(Sim().GroupCount(), 1) << "lap " << lap;
+    }
+    EXPECT_LE(Sim().GroupSlotCount(), 3);
+}
+
 TEST_F(FollowTest, OneOffMovesInsideAPieceAreTakenInAtOnce) {
     SceneObject* piece = world.CreateObject("piece");
     SceneObject* coin = Box("coin", {0, 1, 5}, {1, 1, 1}, piece, true);
