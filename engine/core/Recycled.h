@@ -4,6 +4,8 @@
 // heap only until as many have lived at once as ever will. Derive a class from Recycled<Self>
 // next to its other bases. Blocks of another size (a subclass) go to the heap as usual.
 
+#include <sanitizer/asan_interface.h>
+
 #include <array>
 #include <cstddef>
 #include <new>
@@ -30,15 +32,26 @@ private:
     struct Blocks {
         std::array<void*, Kept> kept{};
         std::size_t count = 0;
-        void* Take() { return count > 0 ? kept[--count] : nullptr; }
+        // A kept block is poisoned, so the address checker still reports a use after its
+        // object was destroyed.
+        void* Take() {
+            if (count == 0) return nullptr;
+            void* p = kept[--count];
+            ASAN_UNPOISON_MEMORY_REGION(p, sizeof(T));
+            return p;
+        }
         bool Keep(void* p) {
             if (count == Kept) return false;
+            ASAN_POISON_MEMORY_REGION(p, sizeof(T));
             kept[count++] = p;
             return true;
         }
         ~Blocks() {
-            while (count > 0)
-                ::operator delete(kept[--count]);
+            while (count > 0) {
+                void* p = kept[--count];
+                ASAN_UNPOISON_MEMORY_REGION(p, sizeof(T));
+                ::operator delete(p);
+            }
         }
     };
     // Per thread: simulations checked on server threads each keep their own.
